@@ -1,0 +1,109 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/core/Coroutine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Message.h"
+#include "engine/core/Object.h"
+
+class Collider2D;
+class Json;
+
+/// Behaviour attached to a GameObject. The engine calls the hooks below in this order:
+/// Awake when the object is created (or first activated), OnEnable/OnDisable on every change of
+/// activation, Start once before the first Update, Update every frame, FixedUpdate every physics
+/// step, OnDestroy when the object goes.
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    GameObject* gameObject = nullptr;
+    Transform* transform = nullptr;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+    /// Enabled, on an object active in the hierarchy, and not being destroyed.
+    bool isActiveAndEnabled() const;
+    Scene& scene() const { return gameObject->scene(); }
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDestroy() {}
+
+    /// Physics calls on both objects of an overlap where at least one collider is a trigger.
+    virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
+    virtual void OnTriggerStay2D(Collider2D* /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
+
+    /// Called when this object's transform or one of its parents' moved, turned or scaled; for
+    /// facilities that mirror the transform elsewhere (physics bodies).
+    virtual void OnTransformChanged() {}
+
+    /// Named values this component shows to script probes; add keys to `out`.
+    virtual void OnProbe(Json& /*out*/) {}
+
+    /// Calls by method name. Register each callable method once, in the constructor.
+    void RegisterMethod(std::string name, std::function<void()> fn);
+    void RegisterMethod(std::string name, std::function<void(int)> fn);
+    void RegisterMethod(std::string name, std::function<void(float)> fn);
+    void RegisterMethod(std::string name, std::function<void(const std::string&)> fn);
+    template <class C>
+    void Register(std::string name, void (C::*method)()) {
+        RegisterMethod(std::move(name), std::function<void()>([this, method] { (static_cast<C*>(this)->*method)(); }));
+    }
+    template <class C>
+    void Register(std::string name, void (C::*method)(int)) {
+        RegisterMethod(std::move(name), std::function<void(int)>([this, method](int v) { (static_cast<C*>(this)->*method)(v); }));
+    }
+    template <class C>
+    void Register(std::string name, void (C::*method)(float)) {
+        RegisterMethod(std::move(name), std::function<void(float)>([this, method](float v) { (static_cast<C*>(this)->*method)(v); }));
+    }
+    template <class C>
+    void Register(std::string name, void (C::*method)(std::string)) {
+        RegisterMethod(std::move(name), std::function<void(const std::string&)>([this, method](const std::string& v) { (static_cast<C*>(this)->*method)(v); }));
+    }
+    template <class C>
+    void Register(std::string name, void (C::*method)(const std::string&)) {
+        RegisterMethod(std::move(name), std::function<void(const std::string&)>([this, method](const std::string& v) { (static_cast<C*>(this)->*method)(v); }));
+    }
+    bool HasMethod(std::string_view name) const;
+    /// Runs a registered method. An int reaches a float method as a decimal; a method without a
+    /// parameter ignores the argument; any other mismatch is logged and skipped. Returns false when
+    /// the name is not registered here.
+    bool CallMethod(std::string_view name, const MessageArg& arg = {});
+
+    /// Calls the registered method `name` after `delay` seconds of scaled time (then every `rate`
+    /// seconds for the repeating form). Scheduling twice runs twice.
+    void Invoke(std::string name, float delay);
+    void InvokeRepeating(std::string name, float delay, float rate);
+    void CancelInvoke();
+    void CancelInvoke(std::string_view name);
+    bool IsInvoking(std::string_view name) const;
+
+    /// Timed sequences. The routine runs at once up to its first wait. It stops when this
+    /// component's object is destroyed or deactivated, or when stopped here.
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineHandle handle);
+    void StopAllCoroutines();
+
+private:
+    friend class Scene;
+    using Method = std::variant<std::function<void()>, std::function<void(int)>, std::function<void(float)>,
+                                std::function<void(const std::string&)>>;
+    std::unordered_map<std::string, Method> methods_;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableDelivered_ = false;
+    bool startQueued_ = false;
+    size_t liveIndex_ = 0;
+};

@@ -1,0 +1,66 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+
+#include "engine/core/Time.h"
+
+namespace {
+Engine* running = nullptr;
+}
+
+Engine::Engine() : previous_(running) {
+    running = this;
+    Time::Reset();
+    scenes_.onSceneCleared = [this] {
+        accumulator_ = 0;
+        for (EngineSystem* s : systems_) s->SceneCleared();
+    };
+}
+
+Engine::~Engine() {
+    scene_.Clear();
+    running = previous_;
+}
+
+Engine* Engine::current() { return running; }
+
+void Engine::AddSystem(EngineSystem* system) { systems_.push_back(system); }
+
+void Engine::RemoveSystem(EngineSystem* system) {
+    systems_.erase(std::remove(systems_.begin(), systems_.end(), system), systems_.end());
+}
+
+void Engine::Frame(float realDeltaTime) {
+    Time::unscaledDeltaTime = realDeltaTime;
+    Time::deltaTime = realDeltaTime * Time::timeScale;
+    Time::time += Time::deltaTime;
+    Time::unscaledTime += realDeltaTime;
+    ++Time::frameCount;
+
+    for (EngineSystem* s : systems_) s->BeginFrame();
+
+    // Physics runs on scaled time in fixed steps: none at time scale 0.
+    const float frameDelta = Time::deltaTime;
+    accumulator_ += frameDelta;
+    lastSteps_ = 0;
+    const double step = Time::fixedDeltaTime;
+    while (accumulator_ + 1e-9 >= step) {
+        accumulator_ -= step;
+        if (lastSteps_ >= maxStepsPerFrame) continue;
+        ++lastSteps_;
+        Time::deltaTime = Time::fixedDeltaTime;
+        scene_.RunStarts();
+        scene_.RunFixedUpdates();
+        for (EngineSystem* s : systems_) s->PhysicsStep(Time::fixedDeltaTime);
+    }
+    if (accumulator_ < 0) accumulator_ = 0;
+    Time::deltaTime = frameDelta;
+
+    scene_.RunStarts();
+    scene_.RunUpdates();
+    scene_.RunTimers();
+    for (EngineSystem* s : systems_) s->Animate(Time::deltaTime);
+    scene_.RunDestroys();
+    scenes_.EndOfFrame(scene_);
+    for (EngineSystem* s : systems_) s->Render();
+}

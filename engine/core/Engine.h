@@ -1,0 +1,46 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+
+/// Owns the scene and the scene manager and runs frames. One engine runs at a time; creating one
+/// makes it current, so static look-ups (GameObject::Find, SceneManager::LoadScene) reach it.
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine* current();
+
+    Scene& scene() { return scene_; }
+    SceneManager& sceneManager() { return scenes_; }
+
+    /// Adds a facility to the frame; not owned. Systems run in the order they were added.
+    void AddSystem(EngineSystem* system);
+    void RemoveSystem(EngineSystem* system);
+
+    /// Runs one frame of `realDeltaTime` seconds: input; the physics steps that scaled time has
+    /// accumulated (each: fixed updates, then the world step); updates; delayed calls and timed
+    /// sequences; animation; end-of-frame destruction; a pending scene switch; drawing.
+    void Frame(float realDeltaTime);
+
+    /// Physics steps run in the last frame.
+    int lastPhysicsSteps() const { return lastSteps_; }
+    /// Steps at most this many times per frame, so a stall cannot snowball.
+    int maxStepsPerFrame = 8;
+
+    /// Set by Application::Quit; the main loop ends after the frame.
+    bool quitRequested = false;
+
+private:
+    Scene scene_;
+    SceneManager scenes_;
+    std::vector<EngineSystem*> systems_;
+    double accumulator_ = 0;
+    int lastSteps_ = 0;
+    Engine* previous_;
+};

@@ -1,0 +1,53 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Scene.h"
+
+GameObject::GameObject(Scene& scene, std::string n) : name(std::move(n)), scene_(&scene) {}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::activeInHierarchy() const {
+    for (const Transform* t = &transform; t; t = t->parent())
+        if (!t->gameObject->activeSelf_) return false;
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (active == activeSelf_) return;
+    const bool wasActive = activeInHierarchy();
+    activeSelf_ = active;
+    scene_->ActivationChanged(*this, wasActive);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component& c = *component;
+    c.gameObject = this;
+    c.transform = &transform;
+    components_.push_back(std::move(component));
+    scene_->ComponentAttached(c);
+}
+
+void GameObject::SendMessage(std::string_view method, const MessageArg& arg) const {
+    // Index loop: a handler may add components.
+    for (size_t i = 0; i < components_.size(); ++i) components_[i]->CallMethod(method, arg);
+}
+
+void GameObject::SendMessageUpwards(std::string_view method, const MessageArg& arg) const {
+    for (const Transform* t = &transform; t; t = t->parent()) t->gameObject->SendMessage(method, arg);
+}
+
+GameObject* GameObject::Find(std::string_view nameOrPath) {
+    Scene* s = Scene::current();
+    return s ? s->Find(nameOrPath) : nullptr;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    Scene* s = Scene::current();
+    return s ? s->FindWithTag(tag) : nullptr;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+    Scene* s = Scene::current();
+    return s ? s->FindGameObjectsWithTag(tag) : std::vector<GameObject*>{};
+}

@@ -1,0 +1,39 @@
+#include "engine/core/Object.h"
+
+namespace {
+struct SlotTable {
+    std::vector<uint32_t> generations;
+    std::vector<uint32_t> freeSlots;
+    uint64_t nextId = 1;
+};
+
+SlotTable& Table() {
+    // Never freed: objects in static storage may outlive any other static.
+    static SlotTable* table = new SlotTable;
+    return *table;
+}
+}  // namespace
+
+Object::Object() {
+    SlotTable& t = Table();
+    instanceId_ = t.nextId++;
+    if (t.freeSlots.empty()) {
+        slot_ = static_cast<uint32_t>(t.generations.size());
+        t.generations.push_back(1);
+    } else {
+        slot_ = t.freeSlots.back();
+        t.freeSlots.pop_back();
+    }
+    generation_ = t.generations[slot_];
+}
+
+Object::~Object() {
+    SlotTable& t = Table();
+    ++t.generations[slot_];
+    t.freeSlots.push_back(slot_);
+}
+
+bool Object::IsLive(uint32_t slot, uint32_t generation) {
+    const SlotTable& t = Table();
+    return slot < t.generations.size() && t.generations[slot] == generation;
+}

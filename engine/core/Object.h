@@ -1,0 +1,62 @@
+#pragma once
+#include <cstdint>
+#include <type_traits>
+#include <vector>
+
+/// Base of everything that lives in a scene (objects and components). Each instance holds a slot in
+/// one table of generations; a Weak reference remembers the slot and its generation, so it reads as
+/// empty once its target is gone, without the target needing to know who points at it.
+class Object {
+public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    /// Unique for the life of the program; never reused.
+    uint64_t GetInstanceID() const { return instanceId_; }
+
+    uint32_t Slot() const { return slot_; }
+    uint32_t Generation() const { return generation_; }
+
+    /// True while the slot still belongs to the instance it was taken from.
+    static bool IsLive(uint32_t slot, uint32_t generation);
+
+private:
+    uint64_t instanceId_;
+    uint32_t slot_;
+    uint32_t generation_;
+};
+
+/// A reference that reads as empty once its target is destroyed. Use it in every field or list
+/// that can outlive the object it points at.
+template <class T>
+class Weak {
+public:
+    Weak() = default;
+    Weak(std::nullptr_t) {}
+    Weak(T* target) { Reset(target); }
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Weak(const Weak<U>& other) { Reset(other.Get()); }
+
+    void Reset(T* target = nullptr) {
+        ptr_ = target;
+        if (target) {
+            slot_ = target->Slot();
+            generation_ = target->Generation();
+        }
+    }
+
+    /// The target, or nullptr when it has been destroyed (or was never set).
+    T* Get() const { return ptr_ && Object::IsLive(slot_, generation_) ? ptr_ : nullptr; }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    bool operator==(const Weak& o) const { return Get() == o.Get(); }
+    bool operator==(const T* p) const { return Get() == p; }
+
+private:
+    T* ptr_ = nullptr;
+    uint32_t slot_ = 0;
+    uint32_t generation_ = 0;
+};

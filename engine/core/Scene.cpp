@@ -1,0 +1,546 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace {
+// Frame times are sums of small steps; a hair of slack keeps "after 0.5 s" from slipping a frame.
+constexpr double kTimeSlack = 1e-6;
+}  // namespace
+
+Scene::Scene() = default;
+
+Scene::~Scene() { Clear(); }
+
+Scene* Scene::current() {
+    Engine* e = Engine::current();
+    return e ? &e->scene() : nullptr;
+}
+
+GameObject* Scene::CreateObject(std::string name, Transform* parent) {
+    auto owned = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject* object = owned.get();
+    object->sceneIndex_ = objects_.size();
+    objects_.push_back(std::move(owned));
+    ++liveObjects_;
+    if (parent) {
+        object->transform.parent_ = parent;
+        parent->children_.push_back(&object->transform);
+    } else {
+        roots_.push_back(&object->transform);
+    }
+    return object;
+}
+
+GameObject* Scene::Instantiate(const Template& recipe, Transform* parent) {
+    if (!recipe.build) {
+        Log::Error("template \"" + recipe.path + "\" has no builder");
+        return nullptr;
+    }
+    BeginBuild();
+    GameObject* root = recipe.build(*this);
+    if (root && parent) root->transform.SetParent(parent, false);
+    EndBuild();
+    return root;
+}
+
+GameObject* Scene::Instantiate(const Template& recipe, Vector2 position, float rotation, Transform* parent) {
+    if (!recipe.build) {
+        Log::Error("template \"" + recipe.path + "\" has no builder");
+        return nullptr;
+    }
+    BeginBuild();
+    GameObject* root = recipe.build(*this);
+    if (root) {
+        if (parent) root->transform.SetParent(parent, false);
+        root->transform.SetPosition(position);
+        root->transform.SetRotation(rotation);
+    }
+    EndBuild();
+    return root;
+}
+
+void Scene::BeginBuild() { ++buildDepth_; }
+
+void Scene::EndBuild() {
+    if (--buildDepth_ > 0) return;
+    // Awaken in creation order everything the build added that stands active; objects left
+    // inactive are awakened when first switched on.
+    std::vector<Weak<Component>> pending;
+    pending.swap(pendingAwake_);
+    for (auto& weak : pending) {
+        Component* c = weak.Get();
+        if (!c || c->awoken_ || !c->gameObject->activeInHierarchy() || c->gameObject->IsDestroying()) continue;
+        c->awoken_ = true;
+        c->Awake();
+        if (c->enabled_ && !c->enableDelivered_ && c->gameObject->activeInHierarchy()) {
+            c->enableDelivered_ = true;
+            c->OnEnable();
+        }
+        if (c->enableDelivered_ && !c->started_ && !c->startQueued_) {
+            c->startQueued_ = true;
+            pendingStarts_.push_back(c);
+        }
+    }
+}
+
+void Scene::ComponentAttached(Component& c) {
+    c.liveIndex_ = live_.size();
+    live_.push_back(&c);
+    if (buildDepth_ > 0) {
+        pendingAwake_.push_back(&c);
+        return;
+    }
+    if (!c.gameObject->activeInHierarchy()) return;
+    c.awoken_ = true;
+    c.Awake();
+    if (c.enabled_ && !c.enableDelivered_ && c.gameObject->activeInHierarchy()) {
+        c.enableDelivered_ = true;
+        c.OnEnable();
+    }
+    if (c.enableDelivered_ && !c.started_ && !c.startQueued_) {
+        c.startQueued_ = true;
+        pendingStarts_.push_back(&c);
+    }
+}
+
+void Scene::ComponentEnabledChanged(Component& c) {
+    if (!c.awoken_ || !c.gameObject->activeInHierarchy()) return;
+    if (c.enabled_ && !c.enableDelivered_) {
+        c.enableDelivered_ = true;
+        c.OnEnable();
+        if (!c.started_ && !c.startQueued_) {
+            c.startQueued_ = true;
+            pendingStarts_.push_back(&c);
+        }
+    } else if (!c.enabled_ && c.enableDelivered_) {
+        c.enableDelivered_ = false;
+        c.OnDisable();
+    }
+}
+
+void Scene::ActivationChanged(GameObject& object, bool wasActive) {
+    const bool nowActive = object.activeInHierarchy();
+    if (nowActive != wasActive) Deliver(object, nowActive);
+}
+
+void Scene::Deliver(GameObject& object, bool nowActive) {
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        if (nowActive) {
+            // A hook may have switched the object off again; then the rest waits.
+            if (!object.activeInHierarchy()) return;
+            if (!c.awoken_) {
+                if (buildDepth_ > 0) continue;  // the build's end awakens it
+                c.awoken_ = true;
+                c.Awake();
+                if (!object.activeInHierarchy()) return;
+            }
+            if (c.enabled_ && !c.enableDelivered_) {
+                c.enableDelivered_ = true;
+                c.OnEnable();
+            }
+            if (c.enableDelivered_ && !c.started_ && !c.startQueued_) {
+                c.startQueued_ = true;
+                pendingStarts_.push_back(&c);
+            }
+        } else {
+            if (c.enableDelivered_) {
+                c.enableDelivered_ = false;
+                c.OnDisable();
+            }
+            StopRoutines(&c);
+        }
+    }
+    // Children that are switched off themselves do not change.
+    const std::vector<Transform*> children = object.transform.children_;
+    for (Transform* child : children)
+        if (child->gameObject->activeSelf_) Deliver(*child->gameObject, nowActive);
+}
+
+void Scene::RootChanged(Transform& t, bool isRoot) {
+    if (isRoot)
+        roots_.push_back(&t);
+    else
+        roots_.erase(std::remove(roots_.begin(), roots_.end(), &t), roots_.end());
+}
+
+void Scene::RunStarts() {
+    std::vector<Weak<Component>> due;
+    due.swap(pendingStarts_);
+    for (auto& weak : due) {
+        Component* c = weak.Get();
+        if (!c || c->started_) continue;
+        c->startQueued_ = false;
+        // Switched off since it was queued: it starts when it is switched on again.
+        if (!c->enableDelivered_) continue;
+        c->started_ = true;
+        c->Start();
+    }
+}
+
+void Scene::RunFixedUpdates() {
+    const size_t n = live_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = live_[i];
+        if (c && c->started_ && c->enableDelivered_) c->FixedUpdate();
+    }
+}
+
+void Scene::RunUpdates() {
+    const size_t n = live_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = live_[i];
+        if (c && c->started_ && c->enableDelivered_) c->Update();
+    }
+}
+
+void Scene::ScheduleInvoke(Component* owner, std::string name, float delay, float rate) {
+    invokes_.push_back({owner, std::move(name), Time::time + delay, rate, invokeOrder_++, false});
+}
+
+void Scene::CancelInvokes(const Component* owner, std::string_view name) {
+    for (auto& inv : invokes_)
+        if (inv.owner.Get() == owner && (name.empty() || inv.name == name)) inv.cancelled = true;
+}
+
+bool Scene::IsInvoking(const Component* owner, std::string_view name) const {
+    for (const auto& inv : invokes_)
+        if (!inv.cancelled && inv.owner.Get() == owner && (name.empty() || inv.name == name)) return true;
+    return false;
+}
+
+RoutineHandle Scene::StartRoutine(Component* owner, Routine routine) {
+    Routine::Handle h = routine.Release();
+    if (!h) return {};
+    if (!owner || !owner->gameObject->activeInHierarchy()) {
+        Log::Warn("a timed sequence cannot start on an inactive object" +
+                  (owner ? " (" + owner->gameObject->name + ")" : std::string()));
+        h.destroy();
+        return {};
+    }
+    h.promise().scene = this;
+    h.promise().owner = owner;
+    const uint64_t id = nextRoutineId_++;
+    routines_.push_back({id, owner, h, false});
+    h.resume();
+    // Look it up again: the routine may have started others, moving the list.
+    for (auto& r : routines_)
+        if (r.id == id && r.handle.done()) r.stopped = true;
+    return {id};
+}
+
+void Scene::StopRoutine(RoutineHandle handle) {
+    for (auto& r : routines_)
+        if (r.id == handle.id) r.stopped = true;
+}
+
+void Scene::StopRoutines(const Component* owner) {
+    for (auto& r : routines_)
+        if (r.owner.Get() == owner) r.stopped = true;
+}
+
+bool Scene::IsRoutineRunning(uint64_t id) const {
+    for (const auto& r : routines_)
+        if (r.id == id) return !r.stopped;
+    return false;
+}
+
+bool Scene::ShouldStop(const Running& r) const {
+    if (r.stopped) return true;
+    const Component* owner = r.owner.Get();
+    return !owner || !owner->gameObject->activeInHierarchy();
+}
+
+void Scene::RunTimers() {
+    const double now = Time::time + kTimeSlack;
+
+    // Delayed calls, earliest first; calls scheduled while these run wait for a later frame.
+    std::vector<size_t> due;
+    for (size_t i = 0; i < invokes_.size(); ++i)
+        if (!invokes_[i].cancelled && invokes_[i].due <= now) due.push_back(i);
+    std::stable_sort(due.begin(), due.end(), [this](size_t a, size_t b) {
+        return invokes_[a].due < invokes_[b].due ||
+               (invokes_[a].due == invokes_[b].due && invokes_[a].order < invokes_[b].order);
+    });
+    for (size_t i : due) {
+        if (invokes_[i].cancelled) continue;
+        Component* owner = invokes_[i].owner.Get();
+        const std::string name = invokes_[i].name;
+        if (!owner) {
+            invokes_[i].cancelled = true;
+            continue;
+        }
+        if (invokes_[i].rate > 0)
+            invokes_[i].due += invokes_[i].rate;
+        else
+            invokes_[i].cancelled = true;
+        if (!owner->CallMethod(name))
+            Log::Warn("delayed call \"" + name + "\" is not a method of " + owner->gameObject->name);
+    }
+    invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](const Invocation& i) { return i.cancelled; }),
+                   invokes_.end());
+
+    // Timed sequences. Each waits at least until the frame after it suspended.
+    const size_t n = routines_.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (ShouldStop(routines_[i])) {
+            routines_[i].stopped = true;
+            continue;
+        }
+        Routine::promise_type& p = routines_[i].handle.promise();
+        if (p.frame >= Time::frameCount) continue;
+        using W = Routine::promise_type::Wait;
+        bool ready = false;
+        switch (p.wait) {
+            case W::None:
+            case W::Frame: ready = true; break;
+            case W::Seconds: ready = p.until <= now; break;
+            case W::Realtime: ready = p.until <= Time::unscaledTime + kTimeSlack; break;
+            case W::While: ready = !p.condition || !p.condition(); break;
+            case W::Until: ready = !p.condition || p.condition(); break;
+            case W::Child: ready = !IsRoutineRunning(p.child); break;
+        }
+        if (!ready) continue;
+        p.wait = W::None;
+        Routine::Handle h = routines_[i].handle;
+        h.resume();
+        if (h.done()) routines_[i].stopped = true;
+    }
+    // A stopped sequence is destroyed only here, never while it is running.
+    for (auto& r : routines_)
+        if (r.stopped && r.handle) {
+            r.handle.destroy();
+            r.handle = {};
+        }
+    routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](const Running& r) { return !r.handle; }),
+                    routines_.end());
+
+    // Destruction that was asked for with a delay.
+    for (auto& d : delayedDestroys_) {
+        if (d.due > now) continue;
+        if (Object* target = d.target.Get()) {
+            if (d.isObject)
+                MarkForDestroy(*static_cast<GameObject*>(target));
+            else
+                destroyComponents_.push_back(static_cast<Component*>(target));
+        }
+        d.target.Reset();
+    }
+    delayedDestroys_.erase(std::remove_if(delayedDestroys_.begin(), delayedDestroys_.end(),
+                                          [](const DelayedDestroy& d) { return !d.target; }),
+                           delayedDestroys_.end());
+}
+
+void Scene::Destroy(GameObject* object, float delay) {
+    if (!object) return;
+    if (delay > 0) {
+        delayedDestroys_.push_back({object, true, Time::time + delay});
+        return;
+    }
+    MarkForDestroy(*object);
+}
+
+void Scene::Destroy(Component* component, float delay) {
+    if (!component) return;
+    if (delay > 0) {
+        delayedDestroys_.push_back({component, false, Time::time + delay});
+        return;
+    }
+    destroyComponents_.push_back(component);
+}
+
+void Scene::SetDestroying(GameObject& object) {
+    object.destroying_ = true;
+    for (Transform* child : object.transform.children_) SetDestroying(*child->gameObject);
+}
+
+void Scene::MarkForDestroy(GameObject& object) {
+    if (object.destroying_) return;
+    SetDestroying(object);
+    destroyObjects_.push_back(&object);
+}
+
+void Scene::DestroyImmediate(GameObject* object) {
+    if (!object) return;
+    SetDestroying(*object);
+    Transform* parent = object->transform.parent_;
+    DestroyNow(*object);
+    if (parent)
+        parent->children_.erase(std::remove_if(parent->children_.begin(), parent->children_.end(),
+                                               [](Transform* t) { return t->gameObject->gone_; }),
+                                parent->children_.end());
+    else
+        roots_.erase(std::remove_if(roots_.begin(), roots_.end(), [](Transform* t) { return t->gameObject->gone_; }),
+                     roots_.end());
+    FreeGone();
+}
+
+void Scene::DestroyNow(GameObject& object) {
+    if (object.gone_) return;
+    if (object.activeInHierarchy() && !object.gone_) Deliver(object, false);
+    CallOnDestroy(object);
+}
+
+void Scene::CallOnDestroy(GameObject& object) {
+    object.gone_ = true;
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        StopRoutines(&c);
+        if (c.awoken_) c.OnDestroy();
+    }
+    const std::vector<Transform*> children = object.transform.children_;
+    for (Transform* child : children) CallOnDestroy(*child->gameObject);
+    gone_.push_back(&object);
+}
+
+void Scene::DestroyComponentNow(Component& c) {
+    GameObject& owner = *c.gameObject;
+    if (owner.gone_) return;
+    if (c.enableDelivered_) {
+        c.enableDelivered_ = false;
+        c.OnDisable();
+    }
+    StopRoutines(&c);
+    if (c.awoken_) c.OnDestroy();
+    live_[c.liveIndex_] = nullptr;
+    ++liveHoles_;
+    auto it = std::find_if(owner.components_.begin(), owner.components_.end(),
+                           [&c](const std::unique_ptr<Component>& p) { return p.get() == &c; });
+    if (it != owner.components_.end()) owner.components_.erase(it);
+}
+
+void Scene::FreeGone() {
+    // Every hook has run; now the objects really go, children with their parents.
+    std::vector<GameObject*> gone;
+    gone.swap(gone_);
+    for (GameObject* object : gone) {
+        for (auto& c : object->components_) {
+            live_[c->liveIndex_] = nullptr;
+            ++liveHoles_;
+        }
+        objects_[object->sceneIndex_].reset();
+        --liveObjects_;
+        ++objectHoles_;
+    }
+}
+
+void Scene::RunDestroys() {
+    // Hooks may destroy more; keep going until nothing is left to do.
+    while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
+        std::vector<Weak<Component>> components;
+        components.swap(destroyComponents_);
+        for (auto& weak : components)
+            if (Component* c = weak.Get()) DestroyComponentNow(*c);
+
+        std::vector<Weak<GameObject>> objects;
+        objects.swap(destroyObjects_);
+        std::vector<Transform*> parents;
+        bool rootsTouched = false;
+        for (auto& weak : objects) {
+            GameObject* object = weak.Get();
+            if (!object || object->gone_) continue;
+            Transform* parent = object->transform.parent_;
+            if (parent)
+                parents.push_back(parent);
+            else
+                rootsTouched = true;
+            DestroyNow(*object);
+        }
+        // Unlink once per parent, so destroying many siblings stays linear.
+        std::sort(parents.begin(), parents.end());
+        parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
+        for (Transform* parent : parents) {
+            if (parent->gameObject->gone_) continue;
+            auto& ch = parent->children_;
+            ch.erase(std::remove_if(ch.begin(), ch.end(), [](Transform* t) { return t->gameObject->gone_; }), ch.end());
+        }
+        if (rootsTouched)
+            roots_.erase(std::remove_if(roots_.begin(), roots_.end(), [](Transform* t) { return t->gameObject->gone_; }),
+                         roots_.end());
+        FreeGone();
+    }
+    Compact();
+}
+
+void Scene::Compact() {
+    if (liveHoles_ > 0 && liveHoles_ * 4 >= live_.size()) {
+        size_t j = 0;
+        for (Component* c : live_)
+            if (c) {
+                c->liveIndex_ = j;
+                live_[j++] = c;
+            }
+        live_.resize(j);
+        liveHoles_ = 0;
+    }
+    if (objectHoles_ > 0 && objectHoles_ * 4 >= objects_.size()) {
+        size_t j = 0;
+        for (auto& o : objects_)
+            if (o) {
+                o->sceneIndex_ = j;
+                objects_[j++] = std::move(o);
+            }
+        objects_.resize(j);
+        objectHoles_ = 0;
+    }
+}
+
+void Scene::Clear() {
+    const std::vector<Transform*> roots = roots_;
+    for (Transform* t : roots)
+        if (!t->gameObject->gone_) DestroyNow(*t->gameObject);
+    roots_.clear();
+    FreeGone();
+    invokes_.clear();
+    for (auto& r : routines_)
+        if (r.handle) r.handle.destroy();
+    routines_.clear();
+    delayedDestroys_.clear();
+    destroyObjects_.clear();
+    destroyComponents_.clear();
+    pendingStarts_.clear();
+    pendingAwake_.clear();
+    objects_.clear();
+    live_.clear();
+    liveHoles_ = objectHoles_ = 0;
+    liveObjects_ = 0;
+}
+
+GameObject* Scene::Find(std::string_view nameOrPath) const {
+    if (nameOrPath.empty()) return nullptr;
+    const bool isPath = nameOrPath.find('/') != std::string_view::npos;
+    if (isPath) {
+        std::string_view path = nameOrPath;
+        if (path.front() == '/') path.remove_prefix(1);
+        const size_t slash = path.find('/');
+        const std::string_view first = path.substr(0, slash);
+        const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        for (Transform* root : roots_) {
+            if (root->gameObject->name != first) continue;
+            Transform* t = rest.empty() ? root : root->Find(rest);
+            if (t && t->gameObject->activeInHierarchy() && !t->gameObject->gone_) return t->gameObject;
+        }
+        return nullptr;
+    }
+    for (const auto& o : objects_)
+        if (o && !o->gone_ && o->name == nameOrPath && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+
+GameObject* Scene::FindWithTag(std::string_view tag) const {
+    for (const auto& o : objects_)
+        if (o && !o->gone_ && o->tag == tag && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (const auto& o : objects_)
+        if (o && !o->gone_ && o->tag == tag && o->activeInHierarchy()) out.push_back(o.get());
+    return out;
+}

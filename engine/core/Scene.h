@@ -1,0 +1,129 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Coroutine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Message.h"
+#include "engine/core/Template.h"
+
+class Component;
+
+/// The live world: every object of the loaded scene, their lifecycle, delayed calls, timed
+/// sequences and deferred destruction. The Engine drives it one frame at a time.
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    /// The scene of the running engine (set while an Engine exists).
+    static Scene* current();
+
+    /// A new empty object, at the root or under `parent`. Inside a build its components are
+    /// awakened when the build ends; otherwise AddComponent awakens them at once.
+    GameObject* CreateObject(std::string name, Transform* parent = nullptr);
+
+    /// Builds a copy of a template, placed at a world position and rotation (degrees) under
+    /// `parent`, and awakens it at once; its start runs before its next update.
+    GameObject* Instantiate(const Template& recipe, Vector2 position, float rotation = 0,
+                            Transform* parent = nullptr);
+    GameObject* Instantiate(const Template& recipe, Transform* parent = nullptr);
+
+    /// While a build is open, awakening waits until the outermost build closes, so a builder can
+    /// add components and set their fields first. Scene loads and Instantiate open one.
+    void BeginBuild();
+    void EndBuild();
+
+    /// Destroys at the end of this frame, or after `delay` seconds of scaled time.
+    void Destroy(GameObject* object, float delay = 0);
+    void Destroy(Component* component, float delay = 0);
+    /// Destroys at once. Not for objects whose components are running right now.
+    void DestroyImmediate(GameObject* object);
+
+    /// Finds an active object by name, or by a path from a root ("Canvas/UI").
+    GameObject* Find(std::string_view nameOrPath) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    const std::vector<Transform*>& roots() const { return roots_; }
+    size_t objectCount() const { return liveObjects_; }
+
+    /// Every live component in creation order (entries may be null until the next compaction).
+    const std::vector<Component*>& components() const { return live_; }
+
+    // Frame phases, called by the Engine in this order.
+    void RunStarts();
+    void RunFixedUpdates();
+    void RunUpdates();
+    void RunTimers();
+    void RunDestroys();
+    /// Destroys every object, drops every timer and sequence: the scene is unloaded.
+    void Clear();
+
+    // Used by Component and GameObject.
+    void ScheduleInvoke(Component* owner, std::string name, float delay, float rate);
+    void CancelInvokes(const Component* owner, std::string_view name);
+    bool IsInvoking(const Component* owner, std::string_view name) const;
+    RoutineHandle StartRoutine(Component* owner, Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopRoutines(const Component* owner);
+    bool IsRoutineRunning(uint64_t id) const;
+    void ActivationChanged(GameObject& object, bool wasActive);
+    void ComponentAttached(Component& component);
+    void ComponentEnabledChanged(Component& component);
+    void RootChanged(Transform& transform, bool isRoot);
+
+private:
+    struct Invocation {
+        Weak<Component> owner;
+        std::string name;
+        double due;
+        float rate;  // <= 0: once
+        uint64_t order;
+        bool cancelled;
+    };
+    struct Running {
+        uint64_t id;
+        Weak<Component> owner;
+        Routine::Handle handle;
+        bool stopped;
+    };
+    struct DelayedDestroy {
+        Weak<Object> target;
+        bool isObject;
+        double due;
+    };
+
+    void Deliver(GameObject& object, bool nowActive);
+    void Awaken(GameObject& object);
+    static void SetDestroying(GameObject& object);
+    void MarkForDestroy(GameObject& object);
+    void DestroyNow(GameObject& object);
+    void CallOnDestroy(GameObject& object);
+    void DestroyComponentNow(Component& component);
+    void FreeGone();
+    void Compact();
+    bool ShouldStop(const Running& r) const;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    size_t liveObjects_ = 0;
+    size_t objectHoles_ = 0;
+    std::vector<GameObject*> gone_;
+    std::vector<Transform*> roots_;
+    std::vector<Component*> live_;
+    size_t liveHoles_ = 0;
+    std::vector<Weak<Component>> pendingStarts_;
+    int buildDepth_ = 0;
+    std::vector<Weak<Component>> pendingAwake_;
+    std::vector<Invocation> invokes_;
+    uint64_t invokeOrder_ = 0;
+    std::vector<Running> routines_;
+    uint64_t nextRoutineId_ = 1;
+    std::vector<DelayedDestroy> delayedDestroys_;
+    std::vector<Weak<GameObject>> destroyObjects_;
+    std::vector<Weak<Component>> destroyComponents_;
+};

@@ -1,0 +1,170 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+Transform::Affine Transform::LocalMatrix() const {
+    const float r = localRotation_ * Mathf::Deg2Rad;
+    const float cs = std::cos(r), sn = std::sin(r);
+    return {cs * localScale_.x, sn * localScale_.x, -sn * localScale_.y, cs * localScale_.y,
+            localPosition_.x, localPosition_.y};
+}
+
+Transform::Affine Transform::WorldMatrix() const {
+    Affine m = LocalMatrix();
+    for (const Transform* p = parent_; p; p = p->parent_) {
+        const Affine q = p->LocalMatrix();
+        m = {q.a * m.a + q.c * m.b, q.b * m.a + q.d * m.b, q.a * m.c + q.c * m.d, q.b * m.c + q.d * m.d,
+             q.a * m.tx + q.c * m.ty + q.tx, q.b * m.tx + q.d * m.ty + q.ty};
+    }
+    return m;
+}
+
+void Transform::Changed() {
+    // Components that mirror the transform elsewhere (bodies, colliders) follow at once.
+    for (const auto& c : gameObject->components()) c->OnTransformChanged();
+    for (Transform* child : children_) child->Changed();
+}
+
+void Transform::SetLocalPosition(Vector2 p) {
+    localPosition_ = p;
+    Changed();
+}
+
+void Transform::SetLocalRotation(float degrees) {
+    localRotation_ = degrees;
+    Changed();
+}
+
+void Transform::SetLocalScale(Vector2 s) {
+    localScale_ = s;
+    Changed();
+}
+
+Vector2 Transform::position() const {
+    if (!parent_) return localPosition_;
+    return parent_->TransformPoint(localPosition_);
+}
+
+void Transform::SetPosition(Vector2 p) {
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
+}
+
+float Transform::rotation() const {
+    float r = localRotation_;
+    for (const Transform* p = parent_; p; p = p->parent_) {
+        // A mirrored parent turns its children the other way.
+        if (p->localScale_.x * p->localScale_.y < 0) r = -r;
+        r += p->localRotation_;
+    }
+    return r;
+}
+
+void Transform::SetRotation(float degrees) {
+    float r = degrees;
+    std::vector<const Transform*> chain;
+    for (const Transform* p = parent_; p; p = p->parent_) chain.push_back(p);
+    for (const Transform* p : chain) {
+        r -= p->localRotation_;
+        if (p->localScale_.x * p->localScale_.y < 0) r = -r;
+    }
+    SetLocalRotation(r);
+}
+
+Vector2 Transform::lossyScale() const {
+    Vector2 s = localScale_;
+    for (const Transform* p = parent_; p; p = p->parent_) s = {s.x * p->localScale_.x, s.y * p->localScale_.y};
+    return s;
+}
+
+Vector2 Transform::TransformPoint(Vector2 local) const { return WorldMatrix().Apply(local); }
+
+Vector2 Transform::InverseTransformPoint(Vector2 world) const {
+    const Affine m = WorldMatrix();
+    const float det = m.a * m.d - m.b * m.c;
+    if (std::fabs(det) < 1e-12f) return {};
+    const float x = world.x - m.tx, y = world.y - m.ty;
+    return {(m.d * x - m.c * y) / det, (-m.b * x + m.a * y) / det};
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    if (newParent == parent_ || newParent == this || (newParent && newParent->IsChildOf(this))) return;
+    const Vector2 worldPos = position();
+    const float worldRot = rotation();
+    const Vector2 worldScale = lossyScale();
+    const bool wasActive = gameObject->activeInHierarchy();
+    Scene& scene = gameObject->scene();
+
+    if (parent_) {
+        auto& siblings = parent_->children_;
+        siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    } else {
+        scene.RootChanged(*this, false);
+    }
+    parent_ = newParent;
+    if (parent_) {
+        parent_->children_.push_back(this);
+    } else {
+        scene.RootChanged(*this, true);
+    }
+
+    if (worldPositionStays) {
+        localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPos) : worldPos;
+        const Vector2 ps = parent_ ? parent_->lossyScale() : Vector2{1, 1};
+        localScale_ = {ps.x != 0 ? worldScale.x / ps.x : worldScale.x, ps.y != 0 ? worldScale.y / ps.y : worldScale.y};
+        localRotation_ = 0;
+        SetRotation(worldRot);
+    }
+    Changed();
+    scene.ActivationChanged(*gameObject, wasActive);
+}
+
+int Transform::GetSiblingIndex() const {
+    const auto& list = parent_ ? parent_->children_ : gameObject->scene().roots();
+    auto it = std::find(list.begin(), list.end(), this);
+    return it == list.end() ? 0 : static_cast<int>(it - list.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (!parent_) return;
+    auto& list = parent_->children_;
+    list.erase(std::find(list.begin(), list.end(), this));
+    index = std::clamp(index, 0, static_cast<int>(list.size()));
+    list.insert(list.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(parent_ ? parent_->children_.size() : 0)); }
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* at = this;
+    while (!path.empty()) {
+        const size_t slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        const Transform* next = nullptr;
+        for (Transform* child : at->children_)
+            if (child->gameObject->name == part) {
+                next = child;
+                break;
+            }
+        if (!next) return nullptr;
+        at = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<Transform*>(at);
+}
+
+Transform* Transform::root() {
+    Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return t;
+}
+
+bool Transform::IsChildOf(const Transform* other) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == other) return true;
+    return false;
+}

@@ -1,0 +1,67 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+class GameObject;
+
+/// Position, rotation (degrees, counter-clockwise) and scale of an object relative to its parent.
+/// A negative x scale mirrors the object and everything under it.
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : gameObject(&owner) {}
+
+    GameObject* const gameObject;
+
+    Vector2 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector2 p);
+    float localRotation() const { return localRotation_; }
+    void SetLocalRotation(float degrees);
+    Vector2 localScale() const { return localScale_; }
+    void SetLocalScale(Vector2 s);
+
+    /// World position, rotation in degrees, and the product of every scale up the tree.
+    Vector2 position() const;
+    void SetPosition(Vector2 p);
+    float rotation() const;
+    void SetRotation(float degrees);
+    Vector2 lossyScale() const;
+
+    void Translate(Vector2 delta) { SetPosition(position() + delta); }
+
+    /// Points and directions between this transform's space and the world.
+    Vector2 TransformPoint(Vector2 local) const;
+    Vector2 InverseTransformPoint(Vector2 world) const;
+
+    Transform* parent() const { return parent_; }
+    /// Re-parents; with worldPositionStays the object keeps where it stands in the world.
+    void SetParent(Transform* newParent, bool worldPositionStays = true);
+    const std::vector<Transform*>& children() const { return children_; }
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int i) const { return children_.at(static_cast<size_t>(i)); }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    /// A child by name, or a path of names separated by '/' ("HeroControl/btn_attack").
+    Transform* Find(std::string_view path) const;
+    Transform* root();
+    bool IsChildOf(const Transform* other) const;
+
+private:
+    friend class Scene;
+    struct Affine {
+        float a, b, c, d, tx, ty;  // x' = a*x + c*y + tx; y' = b*x + d*y + ty
+        Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    };
+    Affine LocalMatrix() const;
+    Affine WorldMatrix() const;
+    void Changed();
+
+    Vector2 localPosition_{};
+    float localRotation_ = 0;
+    Vector2 localScale_{1, 1};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
