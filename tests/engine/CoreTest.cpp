@@ -294,3 +294,31 @@ TEST(Hierarchy, FindByNamePathAndTagAndTransforms) {
 }
 
 }  // namespace
+
+namespace {
+
+class Marker : public Component {};
+class OtherMarker : public Component {};
+
+TEST(Hierarchy, ComponentLookupOnObjectChildrenAndParent) {
+    Engine engine;
+    Scene& s = engine.scene();
+    GameObject* root = s.CreateObject("root");
+    GameObject* mid = s.CreateObject("mid", &root->transform);
+    GameObject* leaf = s.CreateObject("leaf", &mid->transform);
+    auto* rootMarker = root->AddComponent<Marker>();
+    auto* leafMarker = leaf->AddComponent<Marker>();
+    auto* leafOther = leaf->AddComponent<OtherMarker>();
+
+    EXPECT_EQ(leaf->GetComponent<OtherMarker>(), leafOther);
+    EXPECT_EQ(mid->GetComponent<Marker>(), nullptr);
+    EXPECT_EQ(mid->GetComponentInChildren<Marker>(), leafMarker);
+    EXPECT_EQ(mid->GetComponentInParent<Marker>(), rootMarker);
+    EXPECT_EQ(leaf->GetComponentInParent<Marker>(), leafMarker) << "the object itself comes first";
+    EXPECT_EQ(root->GetComponentsInChildren<Marker>().size(), 2u);
+    mid->SetActive(false);
+    EXPECT_EQ(root->GetComponentsInChildren<Marker>().size(), 1u) << "inactive branches are skipped";
+    EXPECT_EQ(root->GetComponentsInChildren<Marker>(true).size(), 2u);
+}
+
+}  // namespace
