@@ -1,10 +1,20 @@
-#include "engine/core/Engine.h"
-#include "scenes/GameScenes.h"
+#include <cstdio>
+#include <string>
+#include <vector>
 
-int main() {
-    Engine engine;
-    RegisterGameScenes(engine.sceneManager());
-    engine.sceneManager().LoadNow(engine.scene(), 0);
-    for (int i = 0; i < 10; ++i) engine.Frame(1.0f / 60);
-    return 0;
+#include "app/Options.h"
+#include "app/Runner.h"
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::fprintf(stderr, "brawl: %s (see brawl --help)\n", error.c_str());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(UsageText(), stdout);
+        return 0;
+    }
+    return RunGame(*options);
 }

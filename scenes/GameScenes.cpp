@@ -22,3 +22,8 @@ void RegisterGameScenes(SceneManager& scenes) {
     RegisterPlaceholders(scenes, GameMode::Championship, "championship");
     RegisterPlaceholders(scenes, GameMode::Classic, "classic");
 }
+
+int StartScene(GameMode, int scene, int level) {
+    if (scene >= 0) return scene;
+    return level >= 0 ? 3 : 0;
+}

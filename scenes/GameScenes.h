@@ -4,3 +4,9 @@ class SceneManager;
 
 /// Registers every scene of every mode under its build number.
 void RegisterGameScenes(SceneManager& scenes);
+
+enum class GameMode;
+
+/// The scene the program opens in: `scene` when given (>= 0), the battle when a level is given,
+/// else the mode's start screen.
+int StartScene(GameMode mode, int scene, int level);

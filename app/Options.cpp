@@ -1,0 +1,100 @@
+#include "app/Options.h"
+
+#include <charconv>
+
+namespace {
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+}  // namespace
+
+const char* UsageText() {
+    return "usage: brawl [options]\n"
+           "  --mode campaign|championship|classic   which game to play (default campaign)\n"
+           "  --scene N          start in scene N of the mode (0 start, 1 select, 2 loading, 3 battle)\n"
+           "  --level N          start straight in the battle of level N\n"
+           "  --headless         no window and no sound device; fixed frame time, as fast as possible\n"
+           "  --frames N         stop after N frames\n"
+           "  --seconds S        stop after S seconds of game time (real time in a window)\n"
+           "  --frame-time S     the fixed frame time of headless runs (default 1/60)\n"
+           "  --seed N           seed the random numbers, for a repeatable game\n"
+           "  --data-dir DIR     keep saves in DIR (also BRAWL_DATA_DIR)\n"
+           "  --script FILE      timed input and probes (see README)\n"
+           "  --screenshot FILE  with --headless: write the last frame as a PNG\n"
+           "  --autoplay         a bot plays the battle\n"
+           "  --help             this text\n";
+}
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        auto number = [&](auto& out) {
+            if (!value(v)) return false;
+            if (!ParseNumber(v, out)) {
+                error = a + ": \"" + v + "\" is not a valid number";
+                return false;
+            }
+            return true;
+        };
+        if (a == "--mode") {
+            if (!value(o.mode)) return std::nullopt;
+            if (o.mode != "campaign" && o.mode != "championship" && o.mode != "classic") {
+                error = "--mode: \"" + o.mode + "\" is not one of campaign, championship, classic";
+                return std::nullopt;
+            }
+        } else if (a == "--scene") {
+            if (!number(o.scene)) return std::nullopt;
+        } else if (a == "--level") {
+            if (!number(o.level)) return std::nullopt;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--frames") {
+            if (!number(o.frames)) return std::nullopt;
+        } else if (a == "--seconds") {
+            if (!number(o.seconds)) return std::nullopt;
+        } else if (a == "--frame-time") {
+            if (!number(o.frameTime)) return std::nullopt;
+            if (!(o.frameTime > 0 && o.frameTime <= 1)) {
+                error = "--frame-time must be above 0 and at most 1 second";
+                return std::nullopt;
+            }
+        } else if (a == "--seed") {
+            uint64_t seed = 0;
+            if (!number(seed)) return std::nullopt;
+            o.seed = seed;
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return std::nullopt;
+        } else if (a == "--script") {
+            if (!value(o.script)) return std::nullopt;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return std::nullopt;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--showcase") {
+            o.showcase = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else {
+            error = "unknown option " + a;
+            return std::nullopt;
+        }
+        if (o.scene < -1 || o.level < -1 || o.frames < -1) {
+            error = a + " must not be negative";
+            return std::nullopt;
+        }
+    }
+    return o;
+}

@@ -1,0 +1,144 @@
+#include "app/Runner.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "app/ScriptPlayer.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "scenes/GameScenes.h"
+
+namespace {
+
+GameMode ModeOf(const std::string& name) {
+    if (name == "championship") return GameMode::Championship;
+    if (name == "classic") return GameMode::Classic;
+    return GameMode::Campaign;
+}
+
+bool ReadFile(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    out = s.str();
+    return true;
+}
+
+class InputSystem : public EngineSystem {
+public:
+    void BeginFrame() override { Input::BeginFrame(); }
+};
+
+// Whether the run has reached the limit the options set.
+bool LimitReached(const Options& o, int frames) {
+    if (o.frames >= 0 && frames >= o.frames) return true;
+    if (o.seconds >= 0 && Time::unscaledTime + 1e-9 >= o.seconds) return true;
+    return false;
+}
+
+// SDL quietly falls back to its off-screen driver when there is no display; a player asking for
+// a window must hear that instead of staring at nothing.
+bool DisplayAvailable() {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        SDL_Quit();
+        SDL_SetError("no window system found");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int RunGame(const Options& options) {
+    if (options.headless) {
+        // No window and no sound device, whatever the machine has.
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+
+    std::vector<ScriptPlayer::Command> commands;
+    if (!options.script.empty()) {
+        std::string text, error;
+        if (!ReadFile(options.script, text)) {
+            std::fprintf(stderr, "brawl: cannot read the script %s\n", options.script.c_str());
+            return 2;
+        }
+        auto parsed = ScriptPlayer::Parse(text, options.script, error);
+        if (!parsed) {
+            std::fprintf(stderr, "brawl: %s\n", error.c_str());
+            return 2;
+        }
+        commands = std::move(*parsed);
+    }
+
+    if (!options.headless && !DisplayAvailable()) {
+        std::fprintf(stderr, "brawl: no display available (%s). To run without one: brawl --headless --frames 600\n",
+                     SDL_GetError());
+        return 1;
+    }
+
+    Random::InitState(options.seed.value_or(static_cast<uint64_t>(SDL_GetTicks64()) ^ 0x9e3779b97f4a7c15ULL));
+    Input::Reset();
+
+    Engine engine;
+    ScriptPlayer script(engine, std::move(commands));
+    InputSystem input;
+    engine.AddSystem(&script);
+    engine.AddSystem(&input);
+
+    SceneManager& scenes = engine.sceneManager();
+    RegisterGameScenes(scenes);
+    const GameMode mode = ModeOf(options.mode);
+    scenes.SetMode(mode);
+    const int first = StartScene(mode, options.scene, options.level);
+    if (!scenes.LoadNow(engine.scene(), first)) {
+        std::fprintf(stderr, "brawl: the %s mode has no scene %d\n", options.mode.c_str(), first);
+        return 2;
+    }
+
+    int frames = 0;
+    if (options.headless) {
+        while (!engine.quitRequested && !LimitReached(options, frames)) {
+            engine.Frame(options.frameTime);
+            ++frames;
+        }
+    } else {
+        SDL_Window* window = SDL_CreateWindow("brawl", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
+                                              SDL_WINDOW_RESIZABLE);
+        if (!window) {
+            std::fprintf(stderr,
+                         "brawl: cannot open a window (%s). To run without one: brawl --headless --frames 600\n",
+                         SDL_GetError());
+            SDL_Quit();
+            return 1;
+        }
+        Uint64 last = SDL_GetPerformanceCounter();
+        while (!engine.quitRequested && !LimitReached(options, frames)) {
+            SDL_Event e;
+            while (SDL_PollEvent(&e))
+                if (e.type == SDL_QUIT || (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE))
+                    engine.quitRequested = true;
+            const Uint64 now = SDL_GetPerformanceCounter();
+            const float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
+            last = now;
+            engine.Frame(dt > 0.1f ? 0.1f : dt);
+            ++frames;
+            SDL_Delay(16);
+        }
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+    }
+    return 0;
+}

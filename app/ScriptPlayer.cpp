@@ -1,0 +1,144 @@
+#include "app/ScriptPlayer.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+
+namespace {
+bool ToFloat(const std::string& s, float& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
+}
+
+const char* ModeName(GameMode m) {
+    switch (m) {
+        case GameMode::Campaign: return "campaign";
+        case GameMode::Championship: return "championship";
+        case GameMode::Classic: return "classic";
+    }
+    return "?";
+}
+
+// Returns an empty string when the words make a valid command, else the reason.
+std::string Check(const std::vector<std::string>& w) {
+    float f;
+    const std::string& verb = w[0];
+    if (verb == "key") {
+        if (w.size() != 3 || (w[1] != "down" && w[1] != "up" && w[1] != "press")) return "expected: key down|up|press NAME";
+        if (KeyFromName(w[2]) == KeyCode::None) return "unknown key \"" + w[2] + "\"";
+    } else if (verb == "axis") {
+        if (w.size() != 3 || (w[1] != "Horizontal" && w[1] != "Vertical")) return "expected: axis Horizontal|Vertical VALUE";
+        if (w[2] != "none" && (!ToFloat(w[2], f) || f < -1 || f > 1)) return "axis value must be from -1 to 1 or none";
+    } else if (verb == "pointer") {
+        if (w.size() != 4 || (w[1] != "down" && w[1] != "up" && w[1] != "move")) return "expected: pointer down|up|move X Y";
+        if (!ToFloat(w[2], f) || !ToFloat(w[3], f)) return "pointer coordinates must be numbers";
+    } else if (verb == "probe") {
+        if (w.size() > 2) return "expected: probe [label]";
+    } else if (verb == "screenshot") {
+        if (w.size() != 2) return "expected: screenshot FILE";
+    } else if (verb == "quit") {
+        if (w.size() != 1) return "expected: quit";
+    } else {
+        return "unknown command \"" + verb + "\"";
+    }
+    return {};
+}
+}  // namespace
+
+std::optional<std::vector<ScriptPlayer::Command>> ScriptPlayer::Parse(const std::string& text,
+                                                                      const std::string& fileName,
+                                                                      std::string& error) {
+    std::vector<Command> out;
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        std::istringstream words(line);
+        std::vector<std::string> w;
+        for (std::string word; words >> word;) w.push_back(word);
+        if (w.empty() || w[0][0] == '#') continue;
+        const std::string where = fileName + ":" + std::to_string(number) + ": ";
+        float at = 0;
+        if (w.size() < 3 || w[0] != "at" || !ToFloat(w[1], at) || at < 0) {
+            error = where + "expected \"at SECONDS COMMAND ...\"";
+            return std::nullopt;
+        }
+        w.erase(w.begin(), w.begin() + 2);
+        if (std::string reason = Check(w); !reason.empty()) {
+            error = where + reason;
+            return std::nullopt;
+        }
+        out.push_back({at, number, std::move(w)});
+    }
+    // Lines run in time order; equal times keep the order they were written in.
+    std::stable_sort(out.begin(), out.end(), [](const Command& a, const Command& b) { return a.at < b.at; });
+    return out;
+}
+
+ScriptPlayer::ScriptPlayer(Engine& engine, std::vector<Command> commands)
+    : engine_(engine), commands_(std::move(commands)) {}
+
+void ScriptPlayer::BeginFrame() {
+    for (int key : releaseNextFrame_) Input::QueueKey(static_cast<KeyCode>(key), false);
+    releaseNextFrame_.clear();
+    while (next_ < commands_.size() && commands_[next_].at <= Time::unscaledTime + 1e-6) Run(commands_[next_++]);
+}
+
+void ScriptPlayer::Run(const Command& c) {
+    const auto& w = c.words;
+    float x = 0, y = 0;
+    if (w[0] == "key") {
+        const KeyCode key = KeyFromName(w[2]);
+        Input::QueueKey(key, w[1] != "up");
+        if (w[1] == "press") releaseNextFrame_.push_back(static_cast<int>(key));
+    } else if (w[0] == "axis") {
+        ToFloat(w[2], x);
+        Input::SetAxisOverride(w[1], w[2] == "none" ? NAN : x);
+    } else if (w[0] == "pointer") {
+        ToFloat(w[2], x);
+        ToFloat(w[3], y);
+        if (w[1] == "move")
+            Input::QueuePointerMove({x, y});
+        else
+            Input::QueuePointer({x, y}, w[1] == "down");
+    } else if (w[0] == "probe") {
+        const std::string line = Probe(engine_, w.size() > 1 ? w[1] : std::string()).Dump();
+        std::fwrite(line.data(), 1, line.size(), stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+    } else if (w[0] == "screenshot") {
+        if (takeScreenshot)
+            takeScreenshot(w[1]);
+        else
+            Log::Warn("screenshot at line " + std::to_string(c.line) + " skipped: nothing is being drawn");
+    } else if (w[0] == "quit") {
+        engine_.quitRequested = true;
+    }
+}
+
+Json ScriptPlayer::Probe(Engine& engine, const std::string& label) {
+    Json out = Json::MakeObject();
+    if (!label.empty()) out["label"] = label;
+    const SceneManager& scenes = engine.sceneManager();
+    out["mode"] = ModeName(scenes.mode());
+    out["scene"] = scenes.activeBuildIndex();
+    out["sceneName"] = scenes.activeName();
+    out["frame"] = Time::frameCount;
+    out["time"] = Time::time;
+    out["unscaledTime"] = Time::unscaledTime;
+    out["timeScale"] = Time::timeScale;
+    Json& values = out["values"];
+    values = Json::MakeObject();
+    for (Component* c : engine.scene().components())
+        if (c && c->isActiveAndEnabled()) c->OnProbe(values);
+    return out;
+}

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+struct Result {
+    int exitCode;
+    std::string out;  // standard output, then standard error
+};
+
+// Runs the real program through the shell, the way a player or a test script would.
+Result RunBrawl(const std::string& args, const std::string& envPrefix = "") {
+    const std::string command = envPrefix + std::string(BRAWL_BINARY) + " " + args + " 2>&1";
+    Result r{-1, {}};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return r;
+    std::array<char, 4096> buf{};
+    while (size_t n = fread(buf.data(), 1, buf.size(), pipe)) r.out.append(buf.data(), n);
+    const int status = pclose(pipe);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+std::string TempPath(const std::string& name) {
+    const auto dir = std::filesystem::temp_directory_path() / ("brawl-e2e-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    return (dir / name).string();
+}
+
+TEST(HeadlessRun, SixHundredFramesExitCleanly) {
+    const Result r = RunBrawl("--headless --frames 600 --data-dir " + TempPath("data"));
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+}
+
+TEST(HeadlessRun, ScriptProbesPrintJsonLines) {
+    const std::string script = TempPath("probe.txt");
+    std::ofstream(script) << "at 0.5 probe a\nat 1.0 key down J\nat 1.0 probe b\nat 1.5 quit\n";
+    const Result r = RunBrawl("--headless --seed 3 --data-dir " + TempPath("data") + " --script " + script);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("{\"label\":\"a\",\"mode\":\"campaign\""), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("{\"label\":\"b\""), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"frame\":30,"), std::string::npos) << r.out;
+}
+
+TEST(HeadlessRun, BadInputGetsOneLineAndExitCodeTwo) {
+    const std::string script = TempPath("bad.txt");
+    std::ofstream(script) << "at 1 jump\n";
+    for (const std::string& args : {"--headless --script " + script, std::string("--headless --frames x"),
+                                    std::string("--headless --script /nonexistent/script.txt")}) {
+        const Result r = RunBrawl(args);
+        EXPECT_EQ(r.exitCode, 2) << args << ": " << r.out;
+        EXPECT_NE(r.out.find("brawl: "), std::string::npos) << r.out;
+    }
+}
+
+TEST(HeadlessRun, WithoutADisplayTheWindowedStartSaysHowToRunHeadless) {
+    const Result r = RunBrawl("--frames 5", "env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY ");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.out.find("--headless"), std::string::npos) << r.out;
+}
+
+}  // namespace

@@ -1,0 +1,324 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "tests/engine/CoreTestSupport.h"
+
+namespace {
+
+class Counter : public Component {
+public:
+    int calls = 0;
+    int lastInt = 0;
+    float lastFloat = 0;
+    std::string lastText;
+    std::vector<int> frames;
+    Counter() {
+        Register("Tick", &Counter::Tick);
+        Register("TakeDamage", &Counter::TakeDamage);
+        Register("Scale", &Counter::Scale);
+        Register("Say", &Counter::Say);
+    }
+    void Tick() {
+        ++calls;
+        frames.push_back(Time::frameCount);
+    }
+    void TakeDamage(int v) { lastInt = v; }
+    void Scale(float v) { lastFloat = v; }
+    void Say(const std::string& v) { lastText = v; }
+};
+
+TEST(DelayedCalls, ScheduledTwiceRunsTwiceOnScaledTime) {
+    Engine engine;
+    auto* c = engine.scene().CreateObject("c")->AddComponent<Counter>();
+    c->Invoke("Tick", 0.5f);
+    c->Invoke("Tick", 0.5f);
+    EXPECT_TRUE(c->IsInvoking("Tick"));
+    for (int i = 0; i < 29; ++i) engine.Frame(kFrame);
+    EXPECT_EQ(c->calls, 0);
+    engine.Frame(kFrame);
+    EXPECT_EQ(c->calls, 2);
+    EXPECT_FALSE(c->IsInvoking("Tick"));
+}
+
+TEST(DelayedCalls, PausedByTimeScaleRepeatingAndCancelled) {
+    Engine engine;
+    auto* c = engine.scene().CreateObject("c")->AddComponent<Counter>();
+    c->InvokeRepeating("Tick", 0.1f, 0.1f);
+    Time::timeScale = 0;
+    for (int i = 0; i < 60; ++i) engine.Frame(kFrame);
+    EXPECT_EQ(c->calls, 0) << "no scaled time passes at time scale 0";
+    Time::timeScale = 1;
+    for (int i = 0; i < 30; ++i) engine.Frame(kFrame);
+    EXPECT_EQ(c->calls, 5);
+    c->CancelInvoke("Tick");
+    for (int i = 0; i < 30; ++i) engine.Frame(kFrame);
+    EXPECT_EQ(c->calls, 5);
+}
+
+TEST(DelayedCalls, DroppedWhenTheOwnerIsDestroyed) {
+    Engine engine;
+    GameObject* o = engine.scene().CreateObject("c");
+    o->AddComponent<Counter>()->Invoke("Tick", 0.1f);
+    engine.scene().Destroy(o);
+    for (int i = 0; i < 30; ++i) engine.Frame(kFrame);  // must not touch the freed component
+    SUCCEED();
+}
+
+TEST(CallsByName, ReachEveryComponentWithTheArgumentKinds) {
+    Engine engine;
+    GameObject* o = engine.scene().CreateObject("c");
+    auto* a = o->AddComponent<Counter>();
+    auto* b = o->AddComponent<Counter>();
+    o->SendMessage("TakeDamage", 35);
+    o->SendMessage("Scale", 2);  // an integer reaches a decimal method
+    o->SendMessage("Say", std::string("hi"));
+    o->SendMessage("Tick", 7);  // a method without a parameter ignores the argument
+    o->SendMessage("Nobody", 1);
+    for (Counter* c : {a, b}) {
+        EXPECT_EQ(c->lastInt, 35);
+        EXPECT_FLOAT_EQ(c->lastFloat, 2.0f);
+        EXPECT_EQ(c->lastText, "hi");
+        EXPECT_EQ(c->calls, 1);
+    }
+    o->SendMessage("TakeDamage", std::string("x"));  // mismatch: logged and skipped
+    EXPECT_EQ(a->lastInt, 35);
+}
+
+class Sequencer : public Component {
+public:
+    std::vector<std::string> log;
+    RoutineHandle handle;
+    bool flag = false;
+
+    Routine Steps() {
+        log.push_back("begin");
+        co_await WaitForSeconds{0.5f};
+        log.push_back("after 0.5");
+        co_await NextFrame{};
+        log.push_back("next frame");
+        co_await WaitUntil{[this] { return flag; }};
+        log.push_back("flag");
+        co_await Child();
+        log.push_back("end");
+    }
+    Routine Child() {
+        co_await WaitForSecondsRealtime{0.1f};
+        log.push_back("child");
+    }
+};
+
+TEST(Sequences, WaitKindsInOrder) {
+    Engine engine;
+    auto* s = engine.scene().CreateObject("s")->AddComponent<Sequencer>();
+    s->StartCoroutine(s->Steps());
+    EXPECT_EQ(s->log, (std::vector<std::string>{"begin"})) << "runs at once up to its first wait";
+    for (int i = 0; i < 30; ++i) engine.Frame(kFrame);
+    EXPECT_EQ(s->log.back(), "after 0.5");
+    engine.Frame(kFrame);
+    EXPECT_EQ(s->log.back(), "next frame");
+    engine.Frame(kFrame);
+    EXPECT_EQ(s->log.back(), "next frame");
+    s->flag = true;
+    engine.Frame(kFrame);
+    EXPECT_EQ(s->log.back(), "flag");
+    Time::timeScale = 0;  // the child waits in real time
+    for (int i = 0; i < 7; ++i) engine.Frame(kFrame);
+    EXPECT_EQ(s->log.back(), "end");
+}
+
+TEST(Sequences, StopOnDestroyDeactivationAndRequest) {
+    struct Row {
+        const char* how;
+        std::function<void(Engine&, Sequencer*)> stop;
+    };
+    const Row rows[] = {
+        {"destroy", [](Engine& e, Sequencer* s) { e.scene().Destroy(s->gameObject); }},
+        {"deactivate", [](Engine&, Sequencer* s) { s->gameObject->SetActive(false); }},
+        {"deactivate parent", [](Engine&, Sequencer* s) { s->transform->parent()->gameObject->SetActive(false); }},
+        {"stop handle", [](Engine&, Sequencer* s) { s->StopCoroutine(s->handle); }},
+        {"stop all", [](Engine&, Sequencer* s) { s->StopAllCoroutines(); }},
+    };
+    for (const Row& row : rows) {
+        Engine engine;
+        GameObject* parent = engine.scene().CreateObject("p");
+        GameObject* o = engine.scene().CreateObject("s", &parent->transform);
+        auto* s = o->AddComponent<Sequencer>();
+        s->handle = s->StartCoroutine(s->Steps());
+        std::vector<std::string>* log = &s->log;
+        Weak<Sequencer> alive = s;
+        row.stop(engine, s);
+        for (int i = 0; i < 40; ++i) engine.Frame(kFrame);
+        if (alive) {
+            EXPECT_EQ(*log, (std::vector<std::string>{"begin"})) << row.how;
+            o->SetActive(true);
+            parent->SetActive(true);
+            for (int i = 0; i < 40; ++i) engine.Frame(kFrame);
+            EXPECT_EQ(*log, (std::vector<std::string>{"begin"})) << row.how << ": a stopped sequence stays stopped";
+        }
+    }
+}
+
+TEST(TimeAndPhysics, StepCountFollowsScaledTime) {
+    struct Row {
+        float scale;
+        int frames;
+        int expectedSteps;
+    };
+    // 1 s of real time at 60 frames per second.
+    for (Row row : {Row{1.0f, 60, 50}, Row{0.2f, 60, 10}, Row{0.0f, 60, 0}}) {
+        Engine engine;
+        Time::timeScale = row.scale;
+        int steps = 0;
+        for (int i = 0; i < row.frames; ++i) {
+            engine.Frame(kFrame);
+            steps += engine.lastPhysicsSteps();
+        }
+        EXPECT_EQ(steps, row.expectedSteps) << "time scale " << row.scale;
+        EXPECT_NEAR(Time::time, row.scale, 1e-4);
+        EXPECT_NEAR(Time::unscaledTime, 1.0, 1e-4);
+    }
+}
+
+TEST(TimeAndPhysics, OneStepEveryTenthOfASecondInSlowMotion) {
+    Engine engine;
+    Time::timeScale = 0.2f;
+    std::vector<int> stepFrames;
+    for (int i = 1; i <= 30; ++i) {
+        engine.Frame(kFrame);
+        if (engine.lastPhysicsSteps() > 0) stepFrames.push_back(i);
+    }
+    EXPECT_EQ(stepFrames, (std::vector<int>{6, 12, 18, 24, 30}));
+}
+
+TEST(RandomRanges, IntegersExcludeTheTopDecimalsIncludeBothEnds) {
+    Random::InitState(42);
+    bool sawLow = false, sawHigh = false;
+    for (int i = 0; i < 10000; ++i) {
+        const int v = Random::Range(0, 3);
+        ASSERT_GE(v, 0);
+        ASSERT_LT(v, 3);
+        sawLow |= v == 0;
+        sawHigh |= v == 2;
+        const float f = Random::Range(-1.0f, 1.0f);
+        ASSERT_GE(f, -1.0f);
+        ASSERT_LE(f, 1.0f);
+    }
+    EXPECT_TRUE(sawLow && sawHigh);
+    EXPECT_EQ(Random::Range(5, 5), 5);
+    EXPECT_EQ(Random::Range(2.5f, 2.5f), 2.5f);
+
+    Random::InitState(7);
+    const int first = Random::Range(0, 1000000);
+    Random::InitState(7);
+    EXPECT_EQ(Random::Range(0, 1000000), first) << "the same seed gives the same numbers";
+}
+
+TEST(Scenes, LoadRequestedMidFrameTakesEffectAfterTheFrame) {
+    Engine engine;
+    struct Loader : Component {
+        bool ranAfterLoad = false;
+        void Update() override {
+            SceneManager::LoadScene(1);
+            ranAfterLoad = GameObject::Find("first") != nullptr;
+        }
+    };
+    engine.sceneManager().Register(GameMode::Campaign, 0, "first", [](Scene& s) {
+        s.CreateObject("first")->AddComponent<Loader>();
+    });
+    engine.sceneManager().Register(GameMode::Campaign, 1, "second", [](Scene& s) { s.CreateObject("second"); });
+    engine.sceneManager().LoadNow(engine.scene(), 0);
+    Weak<Loader> loader = GameObject::Find("first")->GetComponent<Loader>();
+    engine.Frame(kFrame);
+    EXPECT_FALSE(loader);
+    EXPECT_EQ(engine.sceneManager().activeBuildIndex(), 1);
+    EXPECT_NE(GameObject::Find("second"), nullptr);
+    EXPECT_EQ(GameObject::Find("first"), nullptr);
+}
+
+TEST(Scenes, BackgroundLoadReportsProgressAndWaitsForActivation) {
+    Engine engine;
+    engine.sceneManager().Register(GameMode::Campaign, 0, "a", [](Scene& s) { s.CreateObject("a"); });
+    engine.sceneManager().Register(GameMode::Campaign, 3, "b", [](Scene& s) { s.CreateObject("b"); });
+    engine.sceneManager().LoadNow(engine.scene(), 0);
+    auto op = SceneManager::LoadSceneAsync(3);
+    op->allowSceneActivation = false;
+    float last = op->progress;
+    EXPECT_EQ(last, 0.0f);
+    for (int i = 0; i < 20; ++i) {
+        engine.Frame(kFrame);
+        EXPECT_GE(op->progress, last);
+        last = op->progress;
+    }
+    EXPECT_FLOAT_EQ(op->progress, 0.9f);
+    EXPECT_FALSE(op->isDone);
+    EXPECT_NE(GameObject::Find("a"), nullptr);
+    op->allowSceneActivation = true;
+    engine.Frame(kFrame);
+    EXPECT_TRUE(op->isDone);
+    EXPECT_FLOAT_EQ(op->progress, 1.0f);
+    EXPECT_NE(GameObject::Find("b"), nullptr);
+}
+
+TEST(Hierarchy, FindByNamePathAndTagAndTransforms) {
+    Engine engine;
+    Scene& s = engine.scene();
+    GameObject* canvas = s.CreateObject("Canvas");
+    GameObject* control = s.CreateObject("HeroControl", &canvas->transform);
+    GameObject* button = s.CreateObject("btn_attack", &control->transform);
+    button->tag = "Player";
+    EXPECT_EQ(s.Find("Canvas/HeroControl/btn_attack"), button);
+    EXPECT_EQ(s.Find("btn_attack"), button);
+    EXPECT_EQ(s.Find("HeroControl/btn_attack"), nullptr) << "a path starts at a root";
+    EXPECT_EQ(s.FindWithTag("Player"), button);
+    control->SetActive(false);
+    EXPECT_EQ(s.Find("btn_attack"), nullptr) << "inactive objects are not found";
+
+    GameObject* hero = s.CreateObject("hero");
+    GameObject* hand = s.CreateObject("hand", &hero->transform);
+    hero->transform.SetPosition({2, 1});
+    hand->transform.SetLocalPosition({1, 0.5f});
+    EXPECT_EQ(hand->transform.position(), (Vector2{3, 1.5f}));
+    hero->transform.SetLocalScale({-1, 1});
+    EXPECT_EQ(hand->transform.position(), (Vector2{1, 1.5f})) << "a negative x scale mirrors children";
+    hand->transform.SetParent(nullptr, true);
+    EXPECT_EQ(hand->transform.position(), (Vector2{1, 1.5f}));
+    EXPECT_FLOAT_EQ(hand->transform.localScale().x, -1.0f) << "keeps its mirrored look in the world";
+    hand->transform.SetParent(&hero->transform, false);
+    EXPECT_EQ(hand->transform.localPosition(), (Vector2{1, 1.5f}));
+    hero->transform.SetLocalScale({1, 1});
+    hero->transform.SetRotation(90);
+    EXPECT_NEAR(hand->transform.position().x, 2 - 1.5f, 1e-4);
+    EXPECT_NEAR(hand->transform.position().y, 1 + 1, 1e-4);
+    EXPECT_NEAR(hand->transform.rotation(), 90, 1e-4);
+}
+
+}  // namespace
+
+namespace {
+
+class Marker : public Component {};
+class OtherMarker : public Component {};
+
+TEST(Hierarchy, ComponentLookupOnObjectChildrenAndParent) {
+    Engine engine;
+    Scene& s = engine.scene();
+    GameObject* root = s.CreateObject("root");
+    GameObject* mid = s.CreateObject("mid", &root->transform);
+    GameObject* leaf = s.CreateObject("leaf", &mid->transform);
+    auto* rootMarker = root->AddComponent<Marker>();
+    auto* leafMarker = leaf->AddComponent<Marker>();
+    auto* leafOther = leaf->AddComponent<OtherMarker>();
+
+    EXPECT_EQ(leaf->GetComponent<OtherMarker>(), leafOther);
+    EXPECT_EQ(mid->GetComponent<Marker>(), nullptr);
+    EXPECT_EQ(mid->GetComponentInChildren<Marker>(), leafMarker);
+    EXPECT_EQ(mid->GetComponentInParent<Marker>(), rootMarker);
+    EXPECT_EQ(leaf->GetComponentInParent<Marker>(), leafMarker) << "the object itself comes first";
+    EXPECT_EQ(root->GetComponentsInChildren<Marker>().size(), 2u);
+    mid->SetActive(false);
+    EXPECT_EQ(root->GetComponentsInChildren<Marker>().size(), 1u) << "inactive branches are skipped";
+    EXPECT_EQ(root->GetComponentsInChildren<Marker>(true).size(), 2u);
+}
+
+}  // namespace
