@@ -1,0 +1,50 @@
+#include "engine/audio/AudioSystem.h"
+
+#include <algorithm>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/HeadlessAudioBackend.h"
+
+namespace {
+std::vector<AudioSystem*>& LiveSystems() {
+    static std::vector<AudioSystem*> systems;
+    return systems;
+}
+}  // namespace
+
+AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)) {
+    if (!backend_) backend_ = std::make_unique<HeadlessAudioBackend>();
+    LiveSystems().push_back(this);
+}
+
+AudioSystem::~AudioSystem() {
+    for (const Weak<AudioSource>& s : sources_)
+        if (AudioSource* source = s.Get()) source->Detach();
+    auto& live = LiveSystems();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+}
+
+AudioSystem& AudioSystem::current() {
+    if (!LiveSystems().empty()) return *LiveSystems().back();
+    // Created on first use and never destroyed, so it outlives every source that plays through it.
+    // It is kept off the list of live systems, so a system created later takes over.
+    static AudioSystem* fallback = [] {
+        auto* s = new AudioSystem(nullptr);
+        LiveSystems().pop_back();
+        return s;
+    }();
+    return *fallback;
+}
+
+void AudioSystem::Animate(float) {
+    sources_.erase(std::remove_if(sources_.begin(), sources_.end(), [](const Weak<AudioSource>& s) { return !s; }),
+                   sources_.end());
+    for (const Weak<AudioSource>& s : sources_) s->Sync();
+    backend_->Update();
+}
+
+void AudioSystem::Register(AudioSource* source) { sources_.emplace_back(source); }
+
+void AudioSystem::Unregister(AudioSource* source) {
+    sources_.erase(std::remove(sources_.begin(), sources_.end(), Weak<AudioSource>(source)), sources_.end());
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Object.h"
+
+class AudioSource;
+
+/// Owns the backend that plays sound and keeps the sound sources in step with it. Add it to the
+/// engine (`engine.AddSystem(&audio)`) so changes to a source's fields reach the device each frame.
+/// Sources play through the most recently created system that is still alive; without any, they
+/// play through a shared headless one, so scenes built without sound still time their clips.
+class AudioSystem : public EngineSystem {
+public:
+    /// Plays through `backend`; none means headless (see SdlAudioBackend::Open for the device).
+    explicit AudioSystem(std::unique_ptr<AudioBackend> backend = nullptr);
+    ~AudioSystem() override;
+    AudioSystem(const AudioSystem&) = delete;
+    AudioSystem& operator=(const AudioSystem&) = delete;
+
+    static AudioSystem& current();
+
+    AudioBackend& backend() { return *backend_; }
+    bool headless() const { return backend_->headless(); }
+
+    /// After updates: pushes each source's loop, mute and volume to its voices.
+    void Animate(float dt) override;
+
+    // Used by AudioSource.
+    void Register(AudioSource* source);
+    void Unregister(AudioSource* source);
+
+private:
+    std::unique_ptr<AudioBackend> backend_;
+    std::vector<Weak<AudioSource>> sources_;
+};
