@@ -1,0 +1,204 @@
+#include "engine/input/sdl/SdlInput.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace {
+KeyCode Offset(KeyCode first, int by) { return static_cast<KeyCode>(static_cast<int>(first) + by); }
+
+GamepadButton ButtonFromSdl(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A: return GamepadButton::A;
+        case SDL_CONTROLLER_BUTTON_B: return GamepadButton::B;
+        case SDL_CONTROLLER_BUTTON_X: return GamepadButton::X;
+        case SDL_CONTROLLER_BUTTON_Y: return GamepadButton::Y;
+        case SDL_CONTROLLER_BUTTON_BACK: return GamepadButton::Back;
+        case SDL_CONTROLLER_BUTTON_GUIDE: return GamepadButton::Guide;
+        case SDL_CONTROLLER_BUTTON_START: return GamepadButton::Start;
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK: return GamepadButton::LeftStick;
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return GamepadButton::RightStick;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return GamepadButton::LeftShoulder;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return GamepadButton::RightShoulder;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return GamepadButton::DPadUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return GamepadButton::DPadDown;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return GamepadButton::DPadLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return GamepadButton::DPadRight;
+        default: return GamepadButton::Count;
+    }
+}
+
+// SDL's stick range is -32768..32767.
+float StickValue(Sint16 raw) { return std::fmax(raw / 32767.0f, -1.0f); }
+}  // namespace
+
+SdlInput::~SdlInput() {
+    for (auto& [id, pad] : pads_)
+        if (pad.controller) SDL_GameControllerClose(pad.controller);
+}
+
+KeyCode SdlInput::KeyFromSdl(SDL_Keycode key) {
+    if (key >= SDLK_a && key <= SDLK_z) return Offset(KeyCode::A, key - SDLK_a);
+    if (key >= SDLK_0 && key <= SDLK_9) return Offset(KeyCode::Alpha0, key - SDLK_0);
+    if (key >= SDLK_F1 && key <= SDLK_F12) return Offset(KeyCode::F1, key - SDLK_F1);
+    switch (key) {
+        case SDLK_SPACE: return KeyCode::Space;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return KeyCode::Return;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return KeyCode::Escape;  // Android's back key
+        case SDLK_BACKSPACE: return KeyCode::Backspace;
+        case SDLK_TAB: return KeyCode::Tab;
+        case SDLK_LEFT: return KeyCode::LeftArrow;
+        case SDLK_RIGHT: return KeyCode::RightArrow;
+        case SDLK_UP: return KeyCode::UpArrow;
+        case SDLK_DOWN: return KeyCode::DownArrow;
+        case SDLK_LSHIFT: return KeyCode::LeftShift;
+        case SDLK_RSHIFT: return KeyCode::RightShift;
+        case SDLK_LCTRL: return KeyCode::LeftControl;
+        case SDLK_RCTRL: return KeyCode::RightControl;
+        default: return KeyCode::None;
+    }
+}
+
+void SdlInput::SetWindowSize(int width, int height) {
+    width_ = width;
+    height_ = height;
+}
+
+bool SdlInput::HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const bool down = event.type == SDL_KEYDOWN;
+            if (event.key.repeat) return true;
+            const KeyCode key = KeyFromSdl(event.key.keysym.sym);
+            if (key == KeyCode::None) return true;
+            if (down) {
+                keyboardHeld_.insert(key);
+            } else {
+                keyboardHeld_.erase(key);
+            }
+            Input::QueueKey(key, down);
+            return true;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // Touches arrive as touches; SDL's mouse copies of them would press twice.
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return true;
+            Input::QueuePointer({static_cast<float>(event.button.x), static_cast<float>(event.button.y)},
+                                event.type == SDL_MOUSEBUTTONDOWN);
+            return true;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) return true;
+            Input::QueuePointerMove({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+            return true;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const SDL_TouchFingerEvent& f = event.tfinger;
+            if (f.touchId == SDL_MOUSE_TOUCHID) return true;  // the mouse copied as a touch
+            const Vector2 at{f.x * static_cast<float>(width_), f.y * static_cast<float>(height_)};
+            if (event.type == SDL_FINGERDOWN && !fingerDown_) {
+                fingerDown_ = true;
+                finger_ = f.fingerId;
+                Input::QueuePointer(at, true);
+            } else if (fingerDown_ && f.fingerId == finger_) {
+                if (event.type == SDL_FINGERMOTION) {
+                    Input::QueuePointerMove(at);
+                } else if (event.type == SDL_FINGERUP) {
+                    fingerDown_ = false;
+                    Input::QueuePointer(at, false);
+                }
+            }
+            return true;
+        }
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: PadButton(event.cbutton, event.type == SDL_CONTROLLERBUTTONDOWN); return true;
+        case SDL_CONTROLLERAXISMOTION: {
+            Pad& pad = pads_[event.caxis.which];
+            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
+                pad.x = StickValue(event.caxis.value);
+            } else if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+                pad.y = StickValue(event.caxis.value);
+            } else {
+                return true;
+            }
+            PadStick(pad);
+            return true;
+        }
+        case SDL_CONTROLLERDEVICEADDED: PadAdded(event.cdevice.which); return true;
+        case SDL_CONTROLLERDEVICEREMOVED: PadRemoved(event.cdevice.which); return true;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                SetWindowSize(event.window.data1, event.window.data2);
+            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                // The key-up events of keys let go elsewhere never come.
+                ReleaseKeyboard();
+            }
+            return false;
+        default: return false;
+    }
+}
+
+void SdlInput::PadButton(const SDL_ControllerButtonEvent& e, bool down) {
+    const GamepadButton button = ButtonFromSdl(e.button);
+    Pad& pad = pads_[e.which];
+    if (down) {
+        const KeyCode key = Gamepad::ButtonKey(button);
+        if (key == KeyCode::None || pad.held.count(button)) return;
+        pad.held[button] = key;
+        Input::QueueKey(key, true);
+        return;
+    }
+    // Let go of the key it pressed, even when the table has changed since.
+    auto it = pad.held.find(button);
+    if (it == pad.held.end()) return;
+    Input::QueueKey(it->second, false);
+    pad.held.erase(it);
+}
+
+void SdlInput::PadStick(Pad& pad) {
+    // A centred stick hands the axes back to the keys. SDL's y grows downward; "Vertical" upward.
+    const float h = Gamepad::ApplyDeadZone(pad.x);
+    const float v = -Gamepad::ApplyDeadZone(pad.y);
+    Input::SetAxisOverride("Horizontal", h != 0 ? h : NAN);
+    Input::SetAxisOverride("Vertical", v != 0 ? v : NAN);
+}
+
+void SdlInput::PadAdded(int deviceIndex) {
+    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    if (!controller) {
+        Log::Warn("Cannot open gamepad " + std::to_string(deviceIndex) + ": " + SDL_GetError());
+        return;
+    }
+    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+    Pad& pad = pads_[id];
+    if (pad.controller) {
+        // SDL reports pads that were plugged in before it started once more.
+        SDL_GameControllerClose(controller);
+        return;
+    }
+    pad.controller = controller;
+    const char* name = SDL_GameControllerName(controller);
+    Log::Info(std::string("Gamepad connected: ") + (name ? name : "unnamed"));
+}
+
+void SdlInput::PadRemoved(SDL_JoystickID id) {
+    auto it = pads_.find(id);
+    if (it == pads_.end()) return;
+    Pad& pad = it->second;
+    for (auto [button, key] : pad.held) Input::QueueKey(key, false);
+    if (pad.x != 0 || pad.y != 0) {
+        pad.x = pad.y = 0;
+        PadStick(pad);
+    }
+    if (pad.controller) SDL_GameControllerClose(pad.controller);
+    pads_.erase(it);
+}
+
+void SdlInput::ReleaseKeyboard() {
+    for (KeyCode key : keyboardHeld_) Input::QueueKey(key, false);
+    keyboardHeld_.clear();
+}

@@ -1,0 +1,46 @@
+#pragma once
+#include <SDL.h>
+
+#include <map>
+#include <set>
+
+#include "engine/input/Gamepad.h"
+#include "engine/input/Input.h"
+
+/// Turns SDL's events into Input's queued events: the keyboard, the mouse and the first touch as
+/// the primary pointer (in window pixels), and gamepads (opened when plugged in, closed when pulled
+/// out) through the Gamepad table and stick. The window's event pump hands it every event.
+class SdlInput {
+public:
+    SdlInput() = default;
+    ~SdlInput();
+    SdlInput(const SdlInput&) = delete;
+    SdlInput& operator=(const SdlInput&) = delete;
+
+    /// Queues what the event means for the game; returns false for events that are not input.
+    bool HandleEvent(const SDL_Event& event);
+    /// The window's size in pixels, which turns touches (0..1 across the window) into pixels. The
+    /// window sets it when it opens; resizes reach it through HandleEvent.
+    void SetWindowSize(int width, int height);
+
+    /// The key of an SDL key; KeyCode::None for keys the game does not read.
+    static KeyCode KeyFromSdl(SDL_Keycode key);
+
+private:
+    struct Pad {
+        SDL_GameController* controller = nullptr;  // null for a pad we did not open ourselves
+        std::map<GamepadButton, KeyCode> held;  // the key each pressed button pressed
+        float x = 0, y = 0;
+    };
+    void PadButton(const SDL_ControllerButtonEvent& e, bool down);
+    void PadStick(Pad& pad);
+    void PadAdded(int deviceIndex);
+    void PadRemoved(SDL_JoystickID id);
+    void ReleaseKeyboard();
+
+    std::map<SDL_JoystickID, Pad> pads_;
+    std::set<KeyCode> keyboardHeld_;
+    bool fingerDown_ = false;
+    SDL_FingerID finger_ = 0;
+    int width_ = 1280, height_ = 720;
+};
