@@ -27,6 +27,7 @@ public:
     float length() const { return length_; }
     bool empty() const { return length_ <= 0; }
 
+    /// A clip of an already measured file; the loaders make these. A length of 0 makes it empty.
     AudioClip(std::string name, std::string file, float length)
         : name_(std::move(name)), file_(std::move(file)), length_(length) {}
 

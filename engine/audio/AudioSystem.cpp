@@ -37,8 +37,9 @@ AudioSystem& AudioSystem::current() {
 }
 
 void AudioSystem::Animate(float) {
-    sources_.erase(std::remove_if(sources_.begin(), sources_.end(), [](const Weak<AudioSource>& s) { return !s; }),
-                   sources_.end());
+    sources_.erase(
+        std::remove_if(sources_.begin(), sources_.end(), [](const Weak<AudioSource>& s) { return !s; }),
+        sources_.end());
     for (const Weak<AudioSource>& s : sources_) s->Sync();
     backend_->Update();
 }

@@ -52,7 +52,8 @@ std::optional<double> OggLength(const Bytes& b) {
     const uint64_t rate = LittleEndian(b, packet + 12, 4);
     if (rate == 0) return std::nullopt;
     for (size_t at = b.size() - 27; at > 0; --at) {
-        if (Tag(b, at, "OggS")) return static_cast<double>(LittleEndian(b, at + 6, 8)) / static_cast<double>(rate);
+        if (Tag(b, at, "OggS"))
+            return static_cast<double>(LittleEndian(b, at + 6, 8)) / static_cast<double>(rate);
     }
     return std::nullopt;
 }

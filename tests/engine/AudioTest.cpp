@@ -45,6 +45,49 @@ std::string Wav(double seconds, int rate = 8000, int channels = 1, int bits = 16
     return out;
 }
 
+void PutLE(std::string& out, uint64_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+}
+
+/// The two Ogg pages the length is read from: the Vorbis identification header and a last page
+/// whose granule position counts the samples. (No audio packets; only the headers matter here.)
+std::string OggVorbisHeaders(uint32_t rate, uint64_t samples) {
+    std::string out;
+    auto page = [&out](uint8_t type, uint64_t granule, uint32_t sequence, const std::string& packet) {
+        out += "OggS";
+        out.push_back(0);
+        out.push_back(static_cast<char>(type));
+        PutLE(out, granule, 8);
+        PutLE(out, 1, 4);  // stream serial number
+        PutLE(out, sequence, 4);
+        PutLE(out, 0, 4);  // checksum, not checked
+        out.push_back(1);
+        out.push_back(static_cast<char>(packet.size()));
+        out += packet;
+    };
+    std::string id = std::string("\x01vorbis", 7);
+    PutLE(id, 0, 4);
+    id.push_back(1);
+    PutLE(id, rate, 4);
+    id += std::string(12, '\0');  // bit rates
+    id.push_back(static_cast<char>(0xb8));
+    id.push_back(1);
+    page(2, 0, 0, id);
+    page(4, samples, 1, std::string(10, '\0'));
+    return out;
+}
+
+/// A FLAC stream info block: sample rate and total samples packed big-endian.
+std::string FlacHeaders(uint32_t rate, uint64_t samples) {
+    std::string out = "fLaC";
+    out += std::string("\x80\x00\x00\x22", 4);
+    out += std::string(10, '\0');
+    const uint64_t packed = (uint64_t{rate} << 44) | (uint64_t{1} << 41) | (uint64_t{15} << 36) | samples;
+    for (int i = 7; i >= 0; --i) out.push_back(static_cast<char>((packed >> (8 * i)) & 0xff));
+    out += std::string(16, '\0');
+    return out;
+}
+
 /// The headless backend, noting the volume each voice was last given and which voices are alive.
 class RecordingBackend : public HeadlessAudioBackend {
 public:
@@ -100,10 +143,19 @@ TEST_F(AudioTest, LengthComesFromTheFile) {
         const std::string file = folder.Put("Sound/m.wav", Wav(c.seconds, c.rate, c.channels, c.bits));
         AudioClip::UnloadAll();
         const AudioClip* clip = AudioClip::Load("Sound/m");
-        EXPECT_NEAR(clip->length(), c.seconds, 1e-3) << c.rate << " Hz, " << c.channels << " ch, " << c.bits << " bit";
+        EXPECT_NEAR(clip->length(), c.seconds, 1e-3)
+            << c.rate << " Hz, " << c.channels << " ch, " << c.bits << " bit";
         EXPECT_EQ(clip->name(), "m");
         EXPECT_EQ(clip->file(), file);
     }
+}
+
+TEST_F(AudioTest, HeadlessReadsOggAndFlacLengthsFromTheirHeaders) {
+    folder.Put("Music/a.ogg", OggVorbisHeaders(44100, 66150));
+    folder.Put("Music/b.flac", FlacHeaders(48000, 96000));
+    EXPECT_NEAR(AudioClip::Load("Music/a")->length(), 1.5, 1e-6);
+    EXPECT_NEAR(AudioClip::Load("Music/b")->length(), 2.0, 1e-6);
+    EXPECT_EQ(AudioClip::LoadFolder("Music").size(), 2u);
 }
 
 TEST_F(AudioTest, ClipsAreCachedByFile) {

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <initializer_list>
@@ -120,12 +119,24 @@ TEST_F(InputTest, KeysGoDownStayHeldAndComeUpAcrossFrames) {
 
 TEST_F(InputTest, SdlKeysMapOntoKeyCodes) {
     const std::pair<SDL_Keycode, KeyCode> cases[] = {
-        {SDLK_a, KeyCode::A},           {SDLK_z, KeyCode::Z},           {SDLK_0, KeyCode::Alpha0},
-        {SDLK_9, KeyCode::Alpha9},      {SDLK_SPACE, KeyCode::Space},   {SDLK_RETURN, KeyCode::Return},
-        {SDLK_KP_ENTER, KeyCode::Return}, {SDLK_ESCAPE, KeyCode::Escape}, {SDLK_AC_BACK, KeyCode::Escape},
-        {SDLK_LEFT, KeyCode::LeftArrow}, {SDLK_RIGHT, KeyCode::RightArrow}, {SDLK_UP, KeyCode::UpArrow},
-        {SDLK_DOWN, KeyCode::DownArrow}, {SDLK_LSHIFT, KeyCode::LeftShift}, {SDLK_RCTRL, KeyCode::RightControl},
-        {SDLK_F1, KeyCode::F1},         {SDLK_F12, KeyCode::F12},       {SDLK_CAPSLOCK, KeyCode::None},
+        {SDLK_a, KeyCode::A},
+        {SDLK_z, KeyCode::Z},
+        {SDLK_0, KeyCode::Alpha0},
+        {SDLK_9, KeyCode::Alpha9},
+        {SDLK_SPACE, KeyCode::Space},
+        {SDLK_RETURN, KeyCode::Return},
+        {SDLK_KP_ENTER, KeyCode::Return},
+        {SDLK_ESCAPE, KeyCode::Escape},
+        {SDLK_AC_BACK, KeyCode::Escape},
+        {SDLK_LEFT, KeyCode::LeftArrow},
+        {SDLK_RIGHT, KeyCode::RightArrow},
+        {SDLK_UP, KeyCode::UpArrow},
+        {SDLK_DOWN, KeyCode::DownArrow},
+        {SDLK_LSHIFT, KeyCode::LeftShift},
+        {SDLK_RCTRL, KeyCode::RightControl},
+        {SDLK_F1, KeyCode::F1},
+        {SDLK_F12, KeyCode::F12},
+        {SDLK_CAPSLOCK, KeyCode::None},
     };
     for (auto [sdlKey, key] : cases) EXPECT_EQ(SdlInput::KeyFromSdl(sdlKey), key) << SDL_GetKeyName(sdlKey);
 }
@@ -169,14 +180,9 @@ TEST_F(InputTest, LeftStickDrivesTheAxesPastTheDeadZone) {
     };
     // Dead zone 0.25: travel 0.625 reads as half way.
     const Case cases[] = {
-        {0, 0, 0, 0},
-        {8000, -8000, 0, 0},  // inside the dead zone
-        {32767, 0, 1, 0},
-        {-32768, 0, -1, 0},
-        {0, -32768, 0, 1},  // SDL's y grows downward
-        {0, 32767, 0, -1},
-        {20479, 0, 0.5f, 0},
-        {-20479, 20479, -0.5f, -0.5f},
+        {0, 0, 0, 0},      {8000, -8000, 0, 0},                     // inside the dead zone
+        {32767, 0, 1, 0},  {-32768, 0, -1, 0},  {0, -32768, 0, 1},  // SDL's y grows downward
+        {0, 32767, 0, -1}, {20479, 0, 0.5f, 0}, {-20479, 20479, -0.5f, -0.5f},
     };
     for (const Case& c : cases) {
         Send({Stick(SDL_CONTROLLER_AXIS_LEFTX, c.x), Stick(SDL_CONTROLLER_AXIS_LEFTY, c.y)});
@@ -196,9 +202,12 @@ TEST_F(InputTest, CentredStickHandsTheAxesBackToTheKeys) {
 
 TEST_F(InputTest, GamepadButtonsPressKeysThroughTheTable) {
     const std::pair<SDL_GameControllerButton, KeyCode> defaults[] = {
-        {SDL_CONTROLLER_BUTTON_A, KeyCode::J},          {SDL_CONTROLLER_BUTTON_X, KeyCode::U},
-        {SDL_CONTROLLER_BUTTON_Y, KeyCode::I},          {SDL_CONTROLLER_BUTTON_B, KeyCode::O},
-        {SDL_CONTROLLER_BUTTON_START, KeyCode::Escape}, {SDL_CONTROLLER_BUTTON_DPAD_LEFT, KeyCode::LeftArrow},
+        {SDL_CONTROLLER_BUTTON_A, KeyCode::J},
+        {SDL_CONTROLLER_BUTTON_X, KeyCode::U},
+        {SDL_CONTROLLER_BUTTON_Y, KeyCode::I},
+        {SDL_CONTROLLER_BUTTON_B, KeyCode::O},
+        {SDL_CONTROLLER_BUTTON_START, KeyCode::Escape},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, KeyCode::LeftArrow},
         {SDL_CONTROLLER_BUTTON_DPAD_UP, KeyCode::UpArrow},
     };
     for (auto [button, key] : defaults) {
@@ -287,7 +296,8 @@ TEST_F(InputTest, LeftMouseButtonIsThePointer) {
     Send({Mouse(SDL_MOUSEMOTION, 30, 40)});
     EXPECT_EQ(Input::pointerPosition(), (Vector2{30, 40}));
     // SDL's mouse copies of touches are left to the touch events.
-    Send({Mouse(SDL_MOUSEMOTION, 99, 99, 0, SDL_TOUCH_MOUSEID), Mouse(SDL_MOUSEBUTTONUP, 99, 99, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)});
+    Send({Mouse(SDL_MOUSEMOTION, 99, 99, 0, SDL_TOUCH_MOUSEID),
+          Mouse(SDL_MOUSEBUTTONUP, 99, 99, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)});
     EXPECT_TRUE(Input::GetPointer());
     EXPECT_EQ(Input::pointerPosition(), (Vector2{30, 40}));
     Send({Mouse(SDL_MOUSEBUTTONUP, 31, 41)});

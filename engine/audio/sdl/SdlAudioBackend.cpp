@@ -13,7 +13,9 @@
 namespace {
 constexpr int kFirstChannels = 16;
 
-int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int MixerVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 }  // namespace
 
 std::unique_ptr<AudioBackend> SdlAudioBackend::Open() {
@@ -24,7 +26,8 @@ std::unique_ptr<AudioBackend> SdlAudioBackend::Open() {
     // Decoders that fail to load only matter for files that need them; loading those reports it.
     Mix_Init(MIX_INIT_OGG | MIX_INIT_FLAC);
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::Warn(std::string("Cannot open the sound device (") + Mix_GetError() + "); playing without sound");
+        Log::Warn(std::string("Cannot open the sound device (") + Mix_GetError() +
+                  "); playing without sound");
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return std::make_unique<HeadlessAudioBackend>();
@@ -50,7 +53,10 @@ double SdlAudioBackend::Now() const { return static_cast<double>(SDL_GetTicks64(
 
 Mix_Chunk* SdlAudioBackend::Chunk(const std::string& file) {
     if (auto it = chunks_.find(file); it != chunks_.end()) return it->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    // The file is closed here rather than by the mixer, which forgets to on some read errors.
+    SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
+    Mix_Chunk* chunk = in ? Mix_LoadWAV_RW(in, 0) : nullptr;
+    if (in) SDL_RWclose(in);
     if (!chunk) {
         Log::Warn("Cannot decode the sound file " + file + " (" + Mix_GetError() + ")");
         return nullptr;

@@ -29,7 +29,7 @@ public:
 private:
     struct Pad {
         SDL_GameController* controller = nullptr;  // null for a pad we did not open ourselves
-        std::map<GamepadButton, KeyCode> held;  // the key each pressed button pressed
+        std::map<GamepadButton, KeyCode> held;     // the key each pressed button pressed
         float x = 0, y = 0;
     };
     void PadButton(const SDL_ControllerButtonEvent& e, bool down);
