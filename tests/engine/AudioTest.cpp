@@ -354,6 +354,20 @@ TEST(AudioFallbackTest, SourcesTimeTheirClipsWithoutAnAudioSystem) {
     AudioClip::UnloadAll();
 }
 
+TEST(SdlAudioTest, NoDeviceLogsOneLineAndFallsBackToHeadless) {
+    const char* old = std::getenv("SDL_AUDIODRIVER");
+    const std::string saved = old ? old : "";
+    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    std::unique_ptr<AudioBackend> backend;
+    EXPECT_EQ(LineCount(CaptureLog([&] { backend = SdlAudioBackend::Open(); })), 1);
+    EXPECT_TRUE(backend->headless());
+    if (old) {
+        ::setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    } else {
+        ::unsetenv("SDL_AUDIODRIVER");
+    }
+}
+
 TEST(SdlAudioTest, DeviceBackendMeasuresAndPlays) {
     TempFolder folder;
     const std::string file = folder.Put("half.wav", Wav(0.5, 22050, 1, 16));
