@@ -16,7 +16,8 @@ std::string Env(const char* name) {
 std::string ChosenPath() {
     if (!pathOverride.empty()) return pathOverride;
     if (std::string dir = Env("BRAWL_DATA_DIR"); !dir.empty()) return dir;
-    if (std::string xdg = Env("XDG_DATA_HOME"); !xdg.empty()) return xdg + "/brawl";
+    // A relative XDG_DATA_HOME is invalid by its own convention and is ignored.
+    if (std::string xdg = Env("XDG_DATA_HOME"); xdg.starts_with('/')) return xdg + "/brawl";
     if (std::string home = Env("HOME"); !home.empty()) return home + "/.local/share/brawl";
     return "";
 }

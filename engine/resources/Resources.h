@@ -8,9 +8,6 @@
 
 #include "engine/core/Template.h"
 
-class GameObject;
-class Scene;
-
 /// Resources found by path under the resource root, without extension: "xml/MapInfo" is
 /// <root>/xml/MapInfo.xml. A missing resource logs one line naming the path and returns empty.
 /// Extensions are given with or without the dot (".png" or "png"); "" means the path as it stands.

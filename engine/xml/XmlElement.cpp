@@ -89,9 +89,7 @@ void XmlElement::SetAttribute(std::string_view name, std::string_view value) {
 void XmlElement::SetAttribute(std::string_view name, int value) { SetAttribute(name, FormatNumber(value)); }
 
 // The shortest text that reads back as the same float: 0.1f is saved as "0.1".
-void XmlElement::SetAttribute(std::string_view name, float value) {
-    SetAttribute(name, FormatNumber(value));
-}
+void XmlElement::SetAttribute(std::string_view name, float value) { SetAttribute(name, FormatNumber(value)); }
 
 std::vector<XmlElement> XmlElement::children() const {
     std::vector<XmlElement> result;

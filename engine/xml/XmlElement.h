@@ -12,6 +12,7 @@ struct xml_node_struct;
 class XmlElement {
 public:
     XmlElement() = default;
+    /// Made by XmlDocument and by lookups; game code never needs it.
     explicit XmlElement(pugi::xml_node_struct* node) : node_(node) {}
 
     bool valid() const { return node_ != nullptr; }
@@ -52,8 +53,6 @@ public:
     std::vector<XmlElement> SelectNodes(std::string_view xpath) const;
     /// The first of SelectNodes, or an empty handle.
     XmlElement SelectSingleNode(std::string_view xpath) const;
-
-    pugi::xml_node_struct* internal() const { return node_; }
 
 private:
     pugi::xml_node_struct* node_ = nullptr;

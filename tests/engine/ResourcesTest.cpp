@@ -58,8 +58,8 @@ TEST_F(ResourcesTest, LoadTextFindsAResourceByPathWithoutExtension) {
         const char* path;
         const char* text;
     } cases[] = {
-        {"xml/MapInfo", "<Infos/>"},  {"text/Credits", "credits"},     {"data/Config", "{}"},
-        {"plain/LICENSE", "plain"},   {"both/Table", "from xml"},      {"/xml/MapInfo", "<Infos/>"},
+        {"xml/MapInfo", "<Infos/>"}, {"text/Credits", "credits"}, {"data/Config", "{}"},
+        {"plain/LICENSE", "plain"},  {"both/Table", "from xml"},  {"/xml/MapInfo", "<Infos/>"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
@@ -161,23 +161,26 @@ protected:
 };
 
 TEST_F(DataFolderTest, SetPathWinsOverTheEnvironmentWhichWinsOverXdgAndHome) {
-    const std::string set = folder / "set", env = folder / "env", xdg = folder / "xdg", home = folder / "home";
+    const std::string set = folder / "set", env = folder / "env", xdg = folder / "xdg",
+                      home = folder / "home";
     const struct {
         const char* name;
-        bool setPath, dataDir, xdgHome;
+        bool setPath, dataDir;
+        std::string xdgHome;  // empty: unset
         std::string expected;
     } cases[] = {
-        {"everything", true, true, true, set},
-        {"environment", false, true, true, env},
-        {"xdg", false, false, true, xdg + "/brawl"},
-        {"home", false, false, false, home + "/.local/share/brawl"},
+        {"everything", true, true, xdg, set},
+        {"environment", false, true, xdg, env},
+        {"xdg", false, false, xdg, xdg + "/brawl"},
+        {"home", false, false, "", home + "/.local/share/brawl"},
+        {"relative xdg is ignored", false, false, "relative/data", home + "/.local/share/brawl"},
     };
     ScopedEnv homeEnv("HOME", home.c_str());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         DataFolder::SetPath(c.setPath ? set : "");
         ScopedEnv dataEnv("BRAWL_DATA_DIR", c.dataDir ? env.c_str() : nullptr);
-        ScopedEnv xdgEnv("XDG_DATA_HOME", c.xdgHome ? xdg.c_str() : nullptr);
+        ScopedEnv xdgEnv("XDG_DATA_HOME", c.xdgHome.empty() ? nullptr : c.xdgHome.c_str());
         EXPECT_EQ(DataFolder::persistentDataPath(), c.expected);
         EXPECT_TRUE(std::filesystem::is_directory(c.expected)) << "created on demand";
     }

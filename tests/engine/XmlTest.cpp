@@ -115,9 +115,9 @@ TEST(XmlTest, NumbersReadWholeOrFallBackToTheDefaultWithOneLogLine) {
         float floatValue;
         bool logs;  // reading it as an int logs
     } cases[] = {
-        {"12", 12, 12.0f, false},    {" 7 ", 7, 7.0f, false},  {"+3", 3, 3.0f, false},
-        {"-4", -4, -4.0f, false},    {"2.5", -1, 2.5f, true},  {"abc", -1, -1.0f, true},
-        {"12abc", -1, -1.0f, true},  {"", -1, -1.0f, true},    {nullptr, -1, -1.0f, false},
+        {"12", 12, 12.0f, false},         {" 7 ", 7, 7.0f, false}, {"+3", 3, 3.0f, false},
+        {"-4", -4, -4.0f, false},         {"2.5", -1, 2.5f, true}, {"abc", -1, -1.0f, true},
+        {"12abc", -1, -1.0f, true},       {"", -1, -1.0f, true},   {nullptr, -1, -1.0f, false},
         {"99999999999", -1, 1e11f, true},
     };
     for (const auto& c : cases) {
@@ -179,9 +179,8 @@ TEST(XmlTest, LoadingAResourceOrAMissingFile) {
     for (bool resource : {true, false}) {
         SCOPED_TRACE(resource ? "resource" : "file");
         bool loaded = true;
-        const std::string log = CaptureLog([&] {
-            loaded = resource ? doc.LoadResource("xml/Missing") : doc.Load(folder / "missing.xml");
-        });
+        const std::string log = CaptureLog(
+            [&] { loaded = resource ? doc.LoadResource("xml/Missing") : doc.Load(folder / "missing.xml"); });
         EXPECT_FALSE(loaded);
         EXPECT_NE(doc.error().find("issing"), std::string::npos) << doc.error();
         EXPECT_EQ(LineCount(log), 1);
