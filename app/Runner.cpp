@@ -14,6 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/resources/DataFolder.h"
 #include "scenes/GameScenes.h"
 
 namespace {
@@ -89,6 +90,7 @@ int RunGame(const Options& options) {
         return 1;
     }
 
+    if (!options.dataDir.empty()) DataFolder::SetPath(options.dataDir);
     Random::InitState(options.seed.value_or(static_cast<uint64_t>(SDL_GetTicks64()) ^ 0x9e3779b97f4a7c15ULL));
     Input::Reset();
 
