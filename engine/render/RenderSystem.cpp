@@ -88,6 +88,13 @@ void RenderSystem::DrawSprite(RenderBackend& backend, const Camera& camera, cons
         Placeholder::Draw(backend, sprite.texture, corners, renderer.color);
         return;
     }
+    if (sn == 0) {
+        // Not rotated: a plain copy, mirrored when the corners came out swapped.
+        bool flipX = corners[0].x > corners[1].x, flipY = corners[0].y < corners[3].y;
+        Rect dest{minX, minY, maxX - minX, maxY - minY};
+        backend.DrawTexture(texture, {rx, ry, rw, rh}, dest, renderer.color, flipX, flipY);
+        return;
+    }
     float u0 = rx / textureSize.x, u1 = (rx + rw) / textureSize.x;
     float vTop = ry / textureSize.y, vBottom = (ry + rh) / textureSize.y;
     const Vertex vertices[4] = {{corners[0], renderer.color, {u0, vBottom}},

@@ -44,6 +44,10 @@ public:
     void DrawTriangles(TextureId t, std::span<const Vertex> v, std::span<const int>) override {
         calls.push_back({t == NoTexture ? "untextured" : paths[static_cast<size_t>(t)], {v.begin(), v.end()}});
     }
+    void DrawTexture(TextureId t, const Rect&, const Rect& dest, Color tint, bool, bool) override {
+        Vertex corner{{dest.x, dest.y}, tint, {}};
+        calls.push_back({paths[static_cast<size_t>(t)], {corner}});
+    }
     void FillRect(const Rect&, Color) override { calls.push_back({"fill", {}}); }
     void DrawText(std::string_view text, const Rect&, const TextStyle&) override {
         calls.push_back({"text:" + std::string(text), {}});
@@ -231,17 +235,20 @@ TEST_F(RenderTest, NegativeScaleAndFlipMirrorThePicture) {
     struct Case {
         float scaleX, parentScaleX;
         bool flipX;
+        float rotation;
         uint32_t left;  // pixel left of the centre
     };
     const uint32_t red = 0xFF0000FF, blue = 0x0000FFFF;
     const Case cases[] = {
-        {1, 1, false, red}, {-1, 1, false, blue}, {1, 1, true, blue}, {-1, 1, true, red}, {1, -1, false, blue},
-        {-2, 1, false, blue},
+        {1, 1, false, 0, red},   {-1, 1, false, 0, blue}, {1, 1, true, 0, blue},   {-1, 1, true, 0, red},
+        {1, -1, false, 0, blue}, {-2, 1, false, 0, blue}, {1, 1, false, 180, blue}, {-1, 1, false, 180, red},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "scale " << c.scaleX << " parent " << c.parentScaleX << " flip " << c.flipX);
+        SCOPED_TRACE(testing::Message() << "scale " << c.scaleX << " parent " << c.parentScaleX << " flip " << c.flipX
+                                        << " rotation " << c.rotation);
         parent->transform.SetLocalScale({c.parentScaleX, 1});
         sr->transform->SetLocalScale({c.scaleX, 1});
+        sr->transform->SetLocalRotation(c.rotation);
         sr->flipX = c.flipX;
         engine.Frame(1.0f / 60);
         EXPECT_EQ(target.PixelAt(640 - 30, 360), c.left);

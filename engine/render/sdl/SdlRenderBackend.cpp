@@ -160,6 +160,20 @@ void SdlRenderBackend::DrawTriangles(TextureId texture, std::span<const Vertex> 
                        indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
 }
 
+void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& source, const Rect& dest, Color tint, bool flipX,
+                                   bool flipY) {
+    if (clipEmpty_ || texture < 0 || texture >= static_cast<int>(pictures_.size())) return;
+    SDL_Texture* sdlTexture = pictures_[static_cast<size_t>(texture)].texture;
+    SDL_SetTextureColorMod(sdlTexture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+    SDL_SetTextureAlphaMod(sdlTexture, Channel(tint.a));
+    SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width),
+                 static_cast<int>(source.height)};
+    Vector2 p = letterbox_.DesignToWindow({dest.x, dest.y});
+    SDL_FRect dst{p.x, p.y, dest.width * letterbox_.scale, dest.height * letterbox_.scale};
+    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer_, sdlTexture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
 void SdlRenderBackend::FillRect(const Rect& rect, Color color) {
     if (clipEmpty_) return;
     Vector2 p = letterbox_.DesignToWindow({rect.x, rect.y});

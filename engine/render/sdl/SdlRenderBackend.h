@@ -28,6 +28,8 @@ public:
     void BeginFrame(Color background) override;
     void EndFrame() override;
     void DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices = {}) override;
+    void DrawTexture(TextureId texture, const Rect& source, const Rect& dest, Color tint, bool flipX = false,
+                     bool flipY = false) override;
     void FillRect(const Rect& rect, Color color) override;
     void DrawText(std::string_view text, const Rect& box, const TextStyle& style) override;
     Vector2 MeasureText(std::string_view text, const TextStyle& style) override;
