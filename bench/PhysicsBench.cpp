@@ -36,9 +36,9 @@ void BM_PhysicsStep500Triggers(benchmark::State& state) {
         physics.PhysicsStep(0.02f);
         overlaps += physics.overlapCount();
     }
-    state.counters["overlaps"] = static_cast<double>(overlaps) / static_cast<double>(state.iterations());
-    state.counters["ms_per_step"] = benchmark::Counter(static_cast<double>(state.iterations()) * 1e-3,
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // The time per iteration is the time per step (goal: under 1 ms).
+    state.counters["overlapping_pairs"] =
+        static_cast<double>(overlaps) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_PhysicsStep500Triggers)->Iterations(500)->Unit(benchmark::kMicrosecond);
 

@@ -9,7 +9,8 @@ bool BoxCollider2D::WorldOutline(Outline& out) const {
     if (!(size_.x > 0) || !(size_.y > 0)) return false;
     const Vector2 h = size_ * 0.5f;
     const Vector2 o = offset();
-    out.points = {transform->TransformPoint(o + Vector2{-h.x, -h.y}), transform->TransformPoint(o + Vector2{h.x, -h.y}),
-                  transform->TransformPoint(o + Vector2{h.x, h.y}), transform->TransformPoint(o + Vector2{-h.x, h.y})};
+    out.points = {
+        transform->TransformPoint(o + Vector2{-h.x, -h.y}), transform->TransformPoint(o + Vector2{h.x, -h.y}),
+        transform->TransformPoint(o + Vector2{h.x, h.y}), transform->TransformPoint(o + Vector2{-h.x, h.y})};
     return true;
 }

@@ -52,10 +52,10 @@ private:
     friend class PhysicsSystem;
     Vector2 offset_{};
     PhysicsSystem* system_ = nullptr;
-    bool inWorld_ = false;     // registered and taking part
-    bool dirty_ = false;       // queued for a rebuild
-    b2Body* ownBody_ = nullptr;  // the static body of a collider without a rigid body
-    b2Body* body_ = nullptr;     // the body its fixtures hang on
+    bool inWorld_ = false;             // registered and taking part
+    bool dirty_ = false;               // queued for a rebuild
+    b2Body* ownBody_ = nullptr;        // the static body of a collider without a rigid body
+    b2Body* body_ = nullptr;           // the body its fixtures hang on
     Rigidbody2D* attached_ = nullptr;  // valid while body_ is its body
     std::vector<b2Fixture*> fixtures_;
     Outline built_;  // in the body's frame, to skip rebuilds that change nothing

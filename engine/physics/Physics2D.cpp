@@ -22,7 +22,8 @@ bool InMask(const Collider2D* c, int layerMask) {
 constexpr float kLongestRay = 1e5f;
 }  // namespace
 
-std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask) {
+std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance,
+                                                int layerMask) {
     PhysicsSystem* system = PhysicsSystem::current();
     const Vector2 dir = direction.Normalized();
     if (!system || dir.SqrMagnitude() == 0 || !(distance >= 0)) return {};
@@ -35,7 +36,8 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 directio
         const float d = std::max(0.0f, Vector2::Dot(point - origin, dir));
         for (RaycastHit2D& h : hits)
             if (h.collider == c) {
-                if (d < h.distance) h = {c, c->gameObject, c->transform, point, normal, d, length > 0 ? d / length : 0};
+                if (d < h.distance)
+                    h = {c, c->gameObject, c->transform, point, normal, d, length > 0 ? d / length : 0};
                 return;
             }
         hits.push_back({c, c->gameObject, c->transform, point, normal, d, length > 0 ? d / length : 0});
@@ -66,7 +68,8 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 directio
             }
         } ray;
         system->world_->RayCast(&ray, inside.at, ToB2(origin + dir * length));
-        for (auto& [f, pn] : ray.found) record(ColliderOf(f), {pn.first.x, pn.first.y}, {pn.second.x, pn.second.y});
+        for (auto& [f, pn] : ray.found)
+            record(ColliderOf(f), {pn.first.x, pn.first.y}, {pn.second.x, pn.second.y});
     }
     std::sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
         if (a.distance != b.distance) return a.distance < b.distance;
@@ -94,7 +97,8 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 center, float radiu
             if (std::find(found.begin(), found.end(), c) != found.end()) return true;
             b2Transform identity;
             identity.SetIdentity();
-            if (b2TestOverlap(&circle, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform())) found.push_back(c);
+            if (b2TestOverlap(&circle, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform()))
+                found.push_back(c);
             return true;
         }
     } q;
@@ -105,8 +109,9 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 center, float radiu
     box.lowerBound = q.circle.m_p - b2Vec2(radius, radius);
     box.upperBound = q.circle.m_p + b2Vec2(radius, radius);
     system->world_->QueryAABB(&q, box);
-    std::sort(q.found.begin(), q.found.end(),
-              [](const Collider2D* a, const Collider2D* b) { return a->GetInstanceID() < b->GetInstanceID(); });
+    std::sort(q.found.begin(), q.found.end(), [](const Collider2D* a, const Collider2D* b) {
+        return a->GetInstanceID() < b->GetInstanceID();
+    });
     return q.found;
 }
 

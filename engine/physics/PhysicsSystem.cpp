@@ -82,6 +82,23 @@ std::vector<std::array<b2Vec2, 3>> Triangulate(std::vector<b2Vec2> p) {
     return out;
 }
 
+// Where the shape stands now (a fixture's own box spans its whole last step).
+b2AABB BoundsOf(b2Fixture* f) {
+    b2AABB box;
+    f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), 0);
+    return box;
+}
+
+// An unturned rectangle is exactly its bounding box, which spares the general overlap test.
+bool IsUprightBox(b2Fixture* f) {
+    if (f->GetBody()->GetAngle() != 0 || f->GetType() != b2Shape::e_polygon) return false;
+    const auto* poly = static_cast<const b2PolygonShape*>(f->GetShape());
+    if (poly->m_count != 4) return false;
+    for (int i = 0; i < 4; ++i)
+        if (poly->m_normals[i].x != 0 && poly->m_normals[i].y != 0) return false;
+    return true;
+}
+
 b2Body* CreateBody(b2World& world, b2BodyType type, const Transform& t) {
     b2BodyDef def;
     def.type = type;
@@ -195,6 +212,7 @@ void PhysicsSystem::RemoveCollider(Collider2D& c) {
     c.system_ = nullptr;
     if (!wasInWorld) return;
     colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), &c), colliders_.end());
+    ++leaves_;
 
     // Overlaps it had end now, while both sides can still be named in the exit calls.
     const uint64_t id = c.GetInstanceID();
@@ -210,7 +228,8 @@ void PhysicsSystem::RemoveCollider(Collider2D& c) {
 
 void PhysicsSystem::ColliderMoved(Collider2D& c) {
     if (!c.inWorld_) return;
-    if (c.ownBody_) c.ownBody_->SetTransform(ToB2(c.transform->position()), c.transform->rotation() * Mathf::Deg2Rad);
+    if (c.ownBody_)
+        c.ownBody_->SetTransform(ToB2(c.transform->position()), c.transform->rotation() * Mathf::Deg2Rad);
     // Its body is following physics: the collider rides along unchanged.
     if (writingBack_ && c.attached_ == writingBack_) return;
     MarkDirty(c);
@@ -334,6 +353,7 @@ void PhysicsSystem::PhysicsStep(float dt) {
     std::vector<Pair> now;
     FindOverlaps(now);
     std::vector<std::pair<Pair, Call>> calls;
+    calls.reserve(touching_.size() + now.size());
     size_t i = 0, j = 0;
     while (i < touching_.size() || j < now.size()) {
         if (j == now.size() || (i < touching_.size() && touching_[i] < now[j])) {
@@ -346,6 +366,7 @@ void PhysicsSystem::PhysicsStep(float dt) {
         }
     }
     touching_ = std::move(now);
+    touchingSince_ = leaves_;
     for (const auto& [pair, call] : calls) Deliver(pair, call);
 }
 
@@ -353,6 +374,7 @@ void PhysicsSystem::FindOverlaps(std::vector<Pair>& out) {
     struct Query : b2QueryCallback {
         Collider2D* self;
         b2Fixture* fixture;
+        b2AABB aabb;
         std::vector<Pair>* out;
         bool ReportFixture(b2Fixture* other) override {
             Collider2D* o = ColliderOf(other);
@@ -362,9 +384,11 @@ void PhysicsSystem::FindOverlaps(std::vector<Pair>& out) {
             if (bodyA->GetType() == b2_staticBody && bodyB->GetType() == b2_staticBody) return true;
             // Two triggers find each other; the older one records the pair.
             if (o->isTrigger && o->GetInstanceID() < self->GetInstanceID()) return true;
-            if (!b2TestOverlap(fixture->GetShape(), 0, other->GetShape(), 0, bodyA->GetTransform(),
-                               bodyB->GetTransform()))
-                return true;
+            const bool overlap = IsUprightBox(fixture) && IsUprightBox(other)
+                                     ? b2TestOverlap(aabb, BoundsOf(other))
+                                     : b2TestOverlap(fixture->GetShape(), 0, other->GetShape(), 0,
+                                                     bodyA->GetTransform(), bodyB->GetTransform());
+            if (!overlap) return true;
             const bool selfFirst = self->GetInstanceID() < o->GetInstanceID();
             Collider2D* a = selfFirst ? self : o;
             Collider2D* b = selfFirst ? o : self;
@@ -380,7 +404,8 @@ void PhysicsSystem::FindOverlaps(std::vector<Pair>& out) {
         q.self = c;
         for (b2Fixture* f : c->fixtures_) {
             q.fixture = f;
-            world_->QueryAABB(&q, f->GetAABB(0));
+            q.aabb = BoundsOf(f);
+            world_->QueryAABB(&q, q.aabb);
         }
     }
     std::sort(out.begin(), out.end());
@@ -392,28 +417,37 @@ bool PhysicsSystem::IsTouching(const Pair& pair) const {
 }
 
 void PhysicsSystem::Deliver(const Pair& pair, Call call) {
-    // Every call may change the world: check again before each one that both sides still stand.
-    auto stillValid = [&] {
-        if (!pair.colliderA || !pair.colliderB) return false;
-        return call == Call::Exit || IsTouching(pair);
-    };
-    auto callOn = [&](const Weak<Collider2D>& selfWeak, const Weak<Collider2D>& otherWeak) {
-        Collider2D* self = selfWeak.Get();
-        if (!self) return;
-        Weak<GameObject> object = self->gameObject;
+    for (int side = 0; side < 2; ++side) {
+        const Weak<Collider2D>& selfWeak = side == 0 ? pair.colliderA : pair.colliderB;
+        const Weak<Collider2D>& otherWeak = side == 0 ? pair.colliderB : pair.colliderA;
+        Collider2D* self = nullptr;
+        Collider2D* other = nullptr;
+        uint64_t seen = 0;
         for (size_t k = 0;; ++k) {
-            GameObject* go = object.Get();
-            if (!go || k >= go->components().size() || !stillValid()) return;
-            if (!go->activeInHierarchy() || go->IsDestroying()) return;
-            Component* target = go->components()[k].get();
-            Collider2D* other = otherWeak.Get();
+            // A call can end overlaps, objects and colliders only by taking a collider out of the
+            // world, so everything is checked again only when that has happened.
+            if (k == 0 || seen != leaves_) {
+                seen = leaves_;
+                self = selfWeak.Get();
+                other = otherWeak.Get();
+                if (!self || !other || (call != Call::Exit && leaves_ != touchingSince_ && !IsTouching(pair)))
+                    return;
+                if (!self->gameObject->activeInHierarchy() || self->gameObject->IsDestroying()) break;
+            }
+            const auto& components = self->gameObject->components();
+            if (k >= components.size()) break;
+            Component* target = components[k].get();
             switch (call) {
-                case Call::Enter: target->OnTriggerEnter2D(other); break;
-                case Call::Stay: target->OnTriggerStay2D(other); break;
-                case Call::Exit: target->OnTriggerExit2D(other); break;
+                case Call::Enter:
+                    target->OnTriggerEnter2D(other);
+                    break;
+                case Call::Stay:
+                    target->OnTriggerStay2D(other);
+                    break;
+                case Call::Exit:
+                    target->OnTriggerExit2D(other);
+                    break;
             }
         }
-    };
-    callOn(pair.colliderA, pair.colliderB);
-    callOn(pair.colliderB, pair.colliderA);
+    }
 }

@@ -75,6 +75,8 @@ private:
     std::vector<Weak<Collider2D>> colliders_;
     std::vector<Weak<Collider2D>> dirty_;
     std::vector<Pair> touching_;  // sorted
+    uint64_t leaves_ = 0;         // colliders taken out of the world so far
+    uint64_t touchingSince_ = 0;  // leaves_ when touching_ was last found whole
     const Rigidbody2D* writingBack_ = nullptr;
     PhysicsSystem* previous_;
 };

@@ -136,14 +136,18 @@ TEST_P(TriggerEnds, SurvivorHearsOneExitAndNothingAfter) {
 INSTANTIATE_TEST_SUITE_P(
     Physics, TriggerEnds,
     ::testing::Values(
-        EndCase{"ColliderDisabled", [](Scene&, GameObject* g) { g->GetComponent<Collider2D>()->SetEnabled(false); },
-                true},
+        EndCase{"ColliderDisabled",
+                [](Scene&, GameObject* g) { g->GetComponent<Collider2D>()->SetEnabled(false); }, true},
         EndCase{"ObjectDeactivated", [](Scene&, GameObject* g) { g->SetActive(false); }, false},
         EndCase{"ObjectDestroyed", [](Scene& s, GameObject* g) { s.Destroy(g); }, false},
         EndCase{"ObjectDestroyedAtOnce", [](Scene& s, GameObject* g) { s.DestroyImmediate(g); }, false},
-        EndCase{"ColliderDestroyed", [](Scene& s, GameObject* g) { s.Destroy(g->GetComponent<Collider2D>()); },
-                true},
-        EndCase{"BodyMovedAway", [](Scene&, GameObject* g) { g->transform.SetPosition({9, 0}); }, true}),
+        EndCase{"ColliderDestroyed",
+                [](Scene& s, GameObject* g) { s.Destroy(g->GetComponent<Collider2D>()); }, true},
+        EndCase{"BodyMovedAway",
+                [](Scene&, GameObject* g) {
+                    g->transform.SetPosition({9, 0});
+                },
+                true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, SwitchedOffCollidersTakePartInNothingUntilSwitchedOn) {
@@ -182,8 +186,8 @@ TEST_F(PhysicsTest, DestroyingTheOtherInsideACallIsSafe) {
     killer->AddComponent<DestroyOnEnter>();
     for (int i = 0; i < 3; ++i) Actor("victim" + std::to_string(i), {0.2f * static_cast<float>(i), 0}, true);
     Step(2);
-    EXPECT_EQ(Log(killer), (Calls{"enter victim0", "exit victim0", "enter victim1", "exit victim1", "enter victim2",
-                                  "exit victim2"}));
+    EXPECT_EQ(Log(killer), (Calls{"enter victim0", "exit victim0", "enter victim1", "exit victim1",
+                                  "enter victim2", "exit victim2"}));
     EXPECT_EQ(engine.scene().objectCount(), 1u);
 }
 
@@ -244,8 +248,10 @@ TEST_F(PhysicsQueryTest, RaycastSkipsOtherLayers) {
     EXPECT_NEAR(hit.point.x, 4.5f, 1e-4f);
     EXPECT_NEAR(hit.normal.x, -1, 1e-4f);
 
-    EXPECT_EQ(Physics2D::Raycast({0, 0}, {1, 0}, 10, LayerMask::GetMask({"People"})).gameObject->name, "person");
-    EXPECT_EQ(Physics2D::Raycast({0, 0}, {1, 0}).gameObject->name, "person");  // default mask skips "Ignore Raycast"
+    EXPECT_EQ(Physics2D::Raycast({0, 0}, {1, 0}, 10, LayerMask::GetMask({"People"})).gameObject->name,
+              "person");
+    EXPECT_EQ(Physics2D::Raycast({0, 0}, {1, 0}).gameObject->name,
+              "person");  // default mask skips "Ignore Raycast"
     EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}, 4.4f, LayerMask::GetMask({"Casks"})));
     EXPECT_FALSE(Physics2D::Raycast({0, 0}, {-1, 0}));
     EXPECT_FALSE(Physics2D::Raycast({0, 0}, {0, 0}));
@@ -280,7 +286,8 @@ TEST_F(PhysicsQueryTest, ShapesAsQueriesSeeThem) {
     EXPECT_TRUE(Physics2D::OverlapCircle({1.5f, -2.5f}, 0.05f));
     EXPECT_TRUE(Physics2D::OverlapCircle({0.5f, -1.5f}, 0.05f));
     EXPECT_FALSE(Physics2D::OverlapCircle({1.5f, -1.5f}, 0.05f));  // the missing corner
-    EXPECT_EQ(Physics2D::OverlapCircleAll({0, 0}, 1.9f), std::vector<Collider2D*>{ell->GetComponent<Collider2D>()});
+    EXPECT_EQ(Physics2D::OverlapCircleAll({0, 0}, 1.9f),
+              std::vector<Collider2D*>{ell->GetComponent<Collider2D>()});
     EXPECT_EQ(Physics2D::OverlapCircleAll({0, 0}, 2.1f).size(), 2u);
 }
 
@@ -351,7 +358,8 @@ INSTANTIATE_TEST_SUITE_P(Physics, Hop,
                          ::testing::Values(HopCase{"NoGravityRisesSteadily", RigidbodyType2D::Dynamic, 0, 10},
                                            HopCase{"GravityScale2", RigidbodyType2D::Dynamic, 2, 10},
                                            HopCase{"GravityScale6", RigidbodyType2D::Dynamic, 6, 25},
-                                           HopCase{"KinematicIgnoresGravity", RigidbodyType2D::Kinematic, 6, 10}),
+                                           HopCase{"KinematicIgnoresGravity", RigidbodyType2D::Kinematic, 6,
+                                                   10}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, StaticBodiesTakeNoImpulseAndNoVelocity) {
