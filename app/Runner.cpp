@@ -14,6 +14,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/sdl/OffscreenTarget.h"
+#include "engine/render/sdl/SdlWindow.h"
 #include "engine/resources/DataFolder.h"
 #include "scenes/GameScenes.h"
 
@@ -89,6 +93,10 @@ int RunGame(const Options& options) {
                      SDL_GetError());
         return 1;
     }
+    if (!options.screenshot.empty() && !options.headless) {
+        std::fprintf(stderr, "brawl: --screenshot needs --headless (press F12 in the window instead)\n");
+        return 2;
+    }
 
     if (!options.dataDir.empty()) DataFolder::SetPath(options.dataDir);
     Random::InitState(options.seed.value_or(static_cast<uint64_t>(SDL_GetTicks64()) ^ 0x9e3779b97f4a7c15ULL));
@@ -97,8 +105,10 @@ int RunGame(const Options& options) {
     Engine engine;
     ScriptPlayer script(engine, std::move(commands));
     InputSystem input;
-    engine.AddSystem(&script);
-    engine.AddSystem(&input);
+    PhysicsSystem physics;
+    RenderSystem render;
+    for (EngineSystem* system : std::initializer_list<EngineSystem*>{&script, &input, &physics, &render})
+        engine.AddSystem(system);
 
     SceneManager& scenes = engine.sceneManager();
     RegisterGameScenes(scenes);
@@ -112,35 +122,46 @@ int RunGame(const Options& options) {
 
     int frames = 0;
     if (options.headless) {
+        // Headless frames draw nothing; a screenshot draws the state as it stands, off screen.
+        std::unique_ptr<OffscreenTarget> target;
+        auto shoot = [&](const std::string& file) {
+            if (!target) target = std::make_unique<OffscreenTarget>();
+            if (!target->ok()) return false;
+            render.SetBackend(&target->backend());
+            render.Render();
+            render.SetBackend(nullptr);
+            return target->SavePng(file);
+        };
+        script.takeScreenshot = [&](const std::string& file) { shoot(file); };
         while (!engine.quitRequested && !LimitReached(options, frames)) {
             engine.Frame(options.frameTime);
             ++frames;
         }
-    } else {
-        SDL_Window* window = SDL_CreateWindow("brawl", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
-                                              SDL_WINDOW_RESIZABLE);
-        if (!window) {
-            std::fprintf(stderr,
-                         "brawl: cannot open a window (%s). To run without one: brawl --headless --frames 600\n",
-                         SDL_GetError());
-            SDL_Quit();
+        if (!options.screenshot.empty() && !shoot(options.screenshot)) {
+            std::fprintf(stderr, "brawl: could not write the screenshot %s\n", options.screenshot.c_str());
             return 1;
         }
-        Uint64 last = SDL_GetPerformanceCounter();
-        while (!engine.quitRequested && !LimitReached(options, frames)) {
-            SDL_Event e;
-            while (SDL_PollEvent(&e))
-                if (e.type == SDL_QUIT || (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE))
-                    engine.quitRequested = true;
-            const Uint64 now = SDL_GetPerformanceCounter();
-            const float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
-            last = now;
-            engine.Frame(dt > 0.1f ? 0.1f : dt);
-            ++frames;
-            SDL_Delay(16);
-        }
-        SDL_DestroyWindow(window);
-        SDL_Quit();
+        return 0;
+    }
+
+    SdlWindow window;
+    if (!window.Open()) {
+        std::fprintf(stderr, "brawl: cannot open a window (%s). To run without one: brawl --headless --frames 600\n",
+                     window.error().c_str());
+        return 1;
+    }
+    render.SetBackend(&window.backend());
+    Uint64 last = SDL_GetPerformanceCounter();
+    auto onEvent = [&engine](const SDL_Event& e) {
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) engine.quitRequested = true;
+    };
+    while (!engine.quitRequested && !LimitReached(options, frames) && window.PumpEvents(onEvent)) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
+        last = now;
+        // A long stall (a dragged window) must not fling the game forward.
+        engine.Frame(dt > 0.1f ? 0.1f : dt);
+        ++frames;
     }
     return 0;
 }
