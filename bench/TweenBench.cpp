@@ -18,12 +18,20 @@ void BM_TweenStep2000(benchmark::State& state) {
         GameObject* go = engine.scene().CreateObject("t");
         Transform* t = &go->transform;
         switch (i % 4) {
-            case 0: Tween::LocalMove(t, {5, 3}, 2).SetLoops(-1, LoopType::Yoyo); break;
-            case 1: Tween::Scale(t, 2, 1.5f).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::OutBack); break;
-            case 2: Tween::LocalJump(t, {0, -1}, 1, 2, 1).SetLoops(-1).SetSnapping(); break;
+            case 0:
+                Tween::LocalMove(t, {5, 3}, 2).SetLoops(-1, LoopType::Yoyo);
+                break;
+            case 1:
+                Tween::Scale(t, 2, 1.5f).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::OutBack);
+                break;
+            case 2:
+                Tween::LocalJump(t, {0, -1}, 1, 2, 1).SetLoops(-1).SetSnapping();
+                break;
             case 3: {
                 float* a = &alphas[i / 4];
-                Tween::To(go, [a] { return *a; }, [a](float v) { *a = v; }, 1.0f, 1).SetLoops(-1, LoopType::Yoyo);
+                Tween::To(
+                    go, [a] { return *a; }, [a](float v) { *a = v; }, 1.0f, 1)
+                    .SetLoops(-1, LoopType::Yoyo);
                 break;
             }
         }

@@ -39,7 +39,8 @@ void SpawnPool::CreatePool(const Template& recipe, const PoolDef& def) {
     pool->recipe = recipe;
     pool->def = def;
     if (def.limitInstances && def.limitAmount < 0) {
-        Log::Warn("pool \"" + recipe.path + "\": limit " + std::to_string(def.limitAmount) + " is below 0; using 0");
+        Log::Warn("pool \"" + recipe.path + "\": limit " + std::to_string(def.limitAmount) +
+                  " is below 0; using 0");
         pool->def.limitAmount = 0;
     }
     Pool& p = *pool;
@@ -215,7 +216,8 @@ int SpawnPool::SpawnedCount(std::string_view path) const {
 int SpawnPool::DespawnedCount(std::string_view path) const {
     const Pool* p = Find(path);
     if (!p) return 0;
-    return static_cast<int>(std::count_if(p->idle.begin(), p->idle.end(), [](const auto& w) { return !Gone(w); }));
+    return static_cast<int>(
+        std::count_if(p->idle.begin(), p->idle.end(), [](const auto& w) { return !Gone(w); }));
 }
 
 void SpawnPool::Update() {

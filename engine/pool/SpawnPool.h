@@ -46,7 +46,8 @@ public:
     /// A template without a pool gets one with default settings. Null when the limit forbids more
     /// or the template builds nothing.
     GameObject* Spawn(const Template& recipe);
-    GameObject* Spawn(const Template& recipe, Vector2 position, float rotation = 0, Transform* parent = nullptr);
+    GameObject* Spawn(const Template& recipe, Vector2 position, float rotation = 0,
+                      Transform* parent = nullptr);
 
     /// Returns a spawned instance to its pool: "OnDespawned", then switched off and moved under
     /// this object. With a delay (seconds of scaled time) this happens later, unless the instance

@@ -21,7 +21,8 @@ TweenRecord* Tween::Controllable(const char* what) const {
     return r;
 }
 
-Tween Tween::Make(const char* what, TweenKind kind, float duration, const std::function<void(TweenRecord&)>& setup) {
+Tween Tween::Make(const char* what, TweenKind kind, float duration,
+                  const std::function<void(TweenRecord&)>& setup) {
     TweenSystem* s = TweenSystem::current();
     if (!s) {
         Log::Error(std::string("tween ") + what + ": no tween system is running");
@@ -77,7 +78,9 @@ Tween Tween::Scale(Transform* target, Vector2 to, float duration) {
     return OnTransform("Scale", target, TweenKind::Scale, to, duration);
 }
 
-Tween Tween::Scale(Transform* target, float to, float duration) { return Scale(target, Vector2{to, to}, duration); }
+Tween Tween::Scale(Transform* target, float to, float duration) {
+    return Scale(target, Vector2{to, to}, duration);
+}
 
 Tween Tween::ShakePosition(Transform* target, float duration, float strength, int vibrato, float randomness,
                            bool fadeOut) {
@@ -105,13 +108,15 @@ void Access(TweenRecord& r, Object* link, uint8_t dims, Get get, Set set) {
 }
 }  // namespace
 
-Tween Tween::To(Object* link, std::function<float()> get, std::function<void(float)> set, float to, float duration) {
+Tween Tween::To(Object* link, std::function<float()> get, std::function<void(float)> set, float to,
+                float duration) {
     if (!get || !set) {
         Log::Warn("tween To: a getter and a setter are needed");
         return {};
     }
     return Make("To", TweenKind::Value, duration, [&](TweenRecord& r) {
-        Access(r, link, 1, [get](float* v) { v[0] = get(); }, [set](const float* v) { set(v[0]); });
+        Access(
+            r, link, 1, [get](float* v) { v[0] = get(); }, [set](const float* v) { set(v[0]); });
         r.to[0] = to;
     });
 }
@@ -130,13 +135,16 @@ Tween Tween::To(Object* link, std::function<Vector2()> get, std::function<void(V
                 v[0] = p.x;
                 v[1] = p.y;
             },
-            [set](const float* v) { set({v[0], v[1]}); });
+            [set](const float* v) {
+                set({v[0], v[1]});
+            });
         r.to[0] = to.x;
         r.to[1] = to.y;
     });
 }
 
-Tween Tween::To(Object* link, std::function<Color()> get, std::function<void(Color)> set, Color to, float duration) {
+Tween Tween::To(Object* link, std::function<Color()> get, std::function<void(Color)> set, Color to,
+                float duration) {
     if (!get || !set) {
         Log::Warn("tween To: a getter and a setter are needed");
         return {};
@@ -151,7 +159,9 @@ Tween Tween::To(Object* link, std::function<Color()> get, std::function<void(Col
                 v[2] = c.b;
                 v[3] = c.a;
             },
-            [set](const float* v) { set({v[0], v[1], v[2], v[3]}); });
+            [set](const float* v) {
+                set({v[0], v[1], v[2], v[3]});
+            });
         r.to[0] = to.r;
         r.to[1] = to.g;
         r.to[2] = to.b;

@@ -106,7 +106,8 @@ protected:
     friend class TweenSystem;
     friend class Sequence;
     /// A new tween of the current system, set up by `setup`; empty (and logged) without a system.
-    static Tween Make(const char* what, TweenKind kind, float duration, const std::function<void(TweenRecord&)>& setup);
+    static Tween Make(const char* what, TweenKind kind, float duration,
+                      const std::function<void(TweenRecord&)>& setup);
     static Tween OnTransform(const char* what, Transform* target, TweenKind kind, Vector2 to, float duration,
                              uint8_t axes = 3);
     TweenRecord* Record() const;

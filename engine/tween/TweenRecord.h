@@ -38,8 +38,8 @@ struct TweenRecord {
     bool hasObject = false;
     Weak<Object> link;
     bool hasLink = false;
-    uint8_t dims = 2;     // 1 float, 2 Vector2, 4 Color
-    uint8_t axes = 3;     // position kinds: bit 0 x, bit 1 y
+    uint8_t dims = 2;  // 1 float, 2 Vector2, 4 Color
+    uint8_t axes = 3;  // position kinds: bit 0 x, bit 1 y
     float from[4] = {};
     float to[4] = {};
     std::function<void(float*)> get;
@@ -79,5 +79,5 @@ struct TweenRecord {
     double lastAppend = 0;  // where the last Append went, for Join
     double lastLocal = -1;  // timeline position last driven; -1 before the first
     int64_t lastLoop = 0;
-    double rendered = -1;   // elapsed of the last render as a nested tween
+    double rendered = -1;  // elapsed of the last render as a nested tween
 };

@@ -35,8 +35,9 @@ TweenSystem::TweenSystem() : serial_(nextSerial++) { LiveSystems().push_back({th
 
 TweenSystem::~TweenSystem() {
     auto& live = LiveSystems();
-    live.erase(std::remove_if(live.begin(), live.end(), [this](const LiveSystem& s) { return s.system == this; }),
-               live.end());
+    live.erase(
+        std::remove_if(live.begin(), live.end(), [this](const LiveSystem& s) { return s.system == this; }),
+        live.end());
 }
 
 TweenSystem* TweenSystem::current() {
@@ -157,7 +158,7 @@ void TweenSystem::Finish(TweenRecord& r, bool forward) {
     if (r.alive && r.autoKill) Kill(r);
 }
 
-void TweenSystem::Fire(TweenRecord& r, std::function<void()> TweenRecord::* slot) {
+void TweenSystem::Fire(TweenRecord& r, std::function<void()> TweenRecord::*slot) {
     if (!(r.*slot)) return;
     // The callback may replace itself or kill its tween: run it from a local.
     const uint32_t generation = r.generation;
@@ -202,8 +203,11 @@ void TweenSystem::Begin(TweenRecord& r) {
             r.from[1] = s.y;
             break;
         }
-        case TweenKind::Value: r.get(r.from); break;
-        case TweenKind::Sequence: break;
+        case TweenKind::Value:
+            r.get(r.from);
+            break;
+        case TweenKind::Sequence:
+            break;
     }
     if (r.kind == TweenKind::Shake) {
         // Each shake turns roughly back on the one before, up to `randomness` degrees off.
@@ -268,16 +272,28 @@ void TweenSystem::Apply(TweenRecord& r, float p) {
     Transform& t = go->transform;
     Vector2 now;
     switch (r.kind) {
-        case TweenKind::Position: now = r.axes == 3 ? Vector2{} : t.position(); break;
-        case TweenKind::Scale: now = r.axes == 3 ? Vector2{} : t.localScale(); break;
-        default: now = r.axes == 3 ? Vector2{} : t.localPosition(); break;
+        case TweenKind::Position:
+            now = r.axes == 3 ? Vector2{} : t.position();
+            break;
+        case TweenKind::Scale:
+            now = r.axes == 3 ? Vector2{} : t.localScale();
+            break;
+        default:
+            now = r.axes == 3 ? Vector2{} : t.localPosition();
+            break;
     }
     if (r.axes & 1) now.x = v[0];
     if (r.axes & 2) now.y = v[1];
     switch (r.kind) {
-        case TweenKind::Position: t.SetPosition(now); break;
-        case TweenKind::Scale: t.SetLocalScale(now); break;
-        default: t.SetLocalPosition(now); break;
+        case TweenKind::Position:
+            t.SetPosition(now);
+            break;
+        case TweenKind::Scale:
+            t.SetLocalScale(now);
+            break;
+        default:
+            t.SetLocalPosition(now);
+            break;
     }
 }
 

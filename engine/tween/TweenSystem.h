@@ -46,7 +46,7 @@ private:
     void RenderSequence(TweenRecord& s);
     void Drive(TweenRecord& s, double t, bool callbacks);
     void Finish(TweenRecord& r, bool forward);
-    void Fire(TweenRecord& r, std::function<void()> TweenRecord::* slot);
+    void Fire(TweenRecord& r, std::function<void()> TweenRecord::*slot);
     void Kill(TweenRecord& r);
     static double Total(const TweenRecord& r);
 

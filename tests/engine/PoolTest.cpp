@@ -110,7 +110,8 @@ TEST_F(PoolTest, LimitRefusesOrRecyclesTheOldest) {
     for (bool fifo : {false, true}) {
         SCOPED_TRACE(fifo);
         SpawnPool* p = engine.scene().CreateObject("p")->AddComponent<SpawnPool>();
-        p->CreatePool(coin, {.preloadAmount = 5, .limitInstances = true, .limitAmount = 2, .limitFIFO = fifo});
+        p->CreatePool(coin,
+                      {.preloadAmount = 5, .limitInstances = true, .limitAmount = 2, .limitFIFO = fifo});
         EXPECT_EQ(p->DespawnedCount(coin.path), 2);  // preload stops at the limit
         GameObject* first = p->Spawn(coin, {1, 0});
         GameObject* second = p->Spawn(coin, {2, 0});

@@ -48,9 +48,9 @@ TEST(EaseTest, MidpointsOfTheCommonEases) {
         Ease ease;
         float t, expected;
     } cases[] = {
-        {Ease::Linear, 0.3f, 0.3f},    {Ease::InQuad, 0.5f, 0.25f},     {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::InOutQuad, 0.25f, 0.125f}, {Ease::InCubic, 0.5f, 0.125f}, {Ease::OutCubic, 0.5f, 0.875f},
-        {Ease::InOutSine, 0.5f, 0.5f}, {Ease::InOutCubic, 0.5f, 0.5f},   {Ease::OutBounce, 1 / 2.75f, 1},
+        {Ease::Linear, 0.3f, 0.3f},       {Ease::InQuad, 0.5f, 0.25f},    {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::InOutQuad, 0.25f, 0.125f}, {Ease::InCubic, 0.5f, 0.125f},  {Ease::OutCubic, 0.5f, 0.875f},
+        {Ease::InOutSine, 0.5f, 0.5f},    {Ease::InOutCubic, 0.5f, 0.5f}, {Ease::OutBounce, 1 / 2.75f, 1},
     };
     for (const Case& c : cases) EXPECT_NEAR(Easing::Evaluate(c.ease, c.t), c.expected, 1e-5) << int(c.ease);
     EXPECT_GT(Easing::Evaluate(Ease::OutBack, 0.7f), 1.0f);  // overshoots
@@ -59,9 +59,10 @@ TEST(EaseTest, MidpointsOfTheCommonEases) {
 
 TEST_F(TweenTest, PlaysForwardThenBackFromWhereItStands) {
     int rewound = 0;
-    Tween t = Tween::LocalMove(&go->transform, {1, 0}, 1).SetEase(Ease::Linear).SetAutoKill(false).OnRewind([&] {
-        ++rewound;
-    });
+    Tween t =
+        Tween::LocalMove(&go->transform, {1, 0}, 1).SetEase(Ease::Linear).SetAutoKill(false).OnRewind([&] {
+            ++rewound;
+        });
     Run(30);
     EXPECT_NEAR(X(), 0.5f, 1e-4);
     t.PlayBackward();
@@ -248,7 +249,9 @@ TEST_F(TweenTest, ShakeStaysWithinStrengthAndReturnsHome) {
 
 TEST_F(TweenTest, ValueTweensThroughGetterAndSetter) {
     Color c{1, 0, 0, 1};
-    Tween::Fade(go, [&] { return c; }, [&](Color v) { c = v; }, 0, 1).SetEase(Ease::Linear);
+    Tween::Fade(
+        go, [&] { return c; }, [&](Color v) { c = v; }, 0, 1)
+        .SetEase(Ease::Linear);
     Run(30);
     EXPECT_NEAR(c.a, 0.5f, 1e-4);
     c.g = 1;  // other channels are left as they are now
@@ -256,9 +259,11 @@ TEST_F(TweenTest, ValueTweensThroughGetterAndSetter) {
     EXPECT_EQ(c, Color(1, 1, 0, 0));
 
     Color d = Color::White();
-    Tween::ColorTo(go, [&] { return d; }, [&](Color v) { d = v; }, Color::Black(), 0.5f);
+    Tween::ColorTo(
+        go, [&] { return d; }, [&](Color v) { d = v; }, Color::Black(), 0.5f);
     float f = 2;
-    Tween::To(nullptr, [&] { return f; }, [&](float v) { f = v; }, 4.0f, 0.5f);
+    Tween::To(
+        nullptr, [&] { return f; }, [&](float v) { f = v; }, 4.0f, 0.5f);
     Run(30);
     EXPECT_EQ(d, Color::Black());
     EXPECT_FLOAT_EQ(f, 4);
@@ -271,12 +276,13 @@ TEST_F(TweenTest, TweenOfADestroyedTargetStopsSilently) {
     auto* probe = go->AddComponent<Probe>();
     int sets = 0, completed = 0;
     Tween move = Tween::LocalMove(&go->transform, {1, 0}, 1).OnComplete([&] { ++completed; });
-    Tween fade = Tween::To(probe, [probe] { return probe->alpha; },
-                           [probe, &sets](float v) {
-                               probe->alpha = v;  // would touch freed memory once the probe is gone
-                               ++sets;
-                           },
-                           0.0f, 1);
+    Tween fade = Tween::To(
+        probe, [probe] { return probe->alpha; },
+        [probe, &sets](float v) {
+            probe->alpha = v;  // would touch freed memory once the probe is gone
+            ++sets;
+        },
+        0.0f, 1);
     Sequence s = Sequence::Create();
     s.Append(Tween::Scale(&go->transform, 3, 1));
     Run(10);
@@ -371,7 +377,7 @@ TEST_F(TweenTest, TweenComponentsPlayOnStartWithTheirOptions) {
     ta->duration = 0.5f;
     ta->setAlpha = [&](float a) { alpha = a; };
     Time::timeScale = 0;
-    Run(30);  // the delay, in real time
+    Run(30);                    // the delay, in real time
     EXPECT_FLOAT_EQ(alpha, 1);  // started, but scaled, and time stands still
     Run(30);
     EXPECT_NEAR(ts->transform->localScale().x, 2, 1e-3);
