@@ -207,6 +207,25 @@ TEST_F(TweenTest, SequenceLoopsRewindItsParts) {
     EXPECT_FALSE(s.IsActive());
 }
 
+TEST_F(TweenTest, SequenceInsideASequenceAndItsPartsFollowTheOuter) {
+    Sequence inner = Sequence::Create();
+    Tween move = Tween::LocalMoveX(&go->transform, 2, 0.5f).SetEase(Ease::Linear);
+    inner.AppendInterval(0.5f).Append(move);
+    Sequence outer = Sequence::Create();
+    outer.Append(inner).Append(Tween::LocalMoveX(&go->transform, 0, 0.5f).SetEase(Ease::Linear));
+    EXPECT_FLOAT_EQ(outer.Duration(), 1.5f);
+    move.Kill();  // a placed tween follows its sequence, not its own handle
+    inner.Pause();
+    Run(45);
+    EXPECT_NEAR(X(), 1, 1e-3);
+    Run(30);
+    EXPECT_NEAR(X(), 1, 1e-3);  // half way back
+    Run(16);
+    EXPECT_FLOAT_EQ(X(), 0);
+    EXPECT_FALSE(move.IsActive());
+    EXPECT_EQ(tweens.activeCount(), 0u);
+}
+
 TEST_F(TweenTest, SnappingRoundsEveryValue) {
     Tween::LocalMove(&go->transform, {10, -7}, 1).SetEase(Ease::Linear).SetSnapping();
     for (int i = 0; i < 60; ++i) {
