@@ -18,6 +18,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/sdl/OffscreenTarget.h"
 #include "engine/render/sdl/SdlWindow.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/resources/DataFolder.h"
 #include "scenes/GameScenes.h"
 
@@ -106,8 +107,9 @@ int RunGame(const Options& options) {
     ScriptPlayer script(engine, std::move(commands));
     InputSystem input;
     PhysicsSystem physics;
+    TweenSystem tweens;
     RenderSystem render;
-    for (EngineSystem* system : std::initializer_list<EngineSystem*>{&script, &input, &physics, &render})
+    for (EngineSystem* system : std::initializer_list<EngineSystem*>{&script, &input, &physics, &tweens, &render})
         engine.AddSystem(system);
 
     SceneManager& scenes = engine.sceneManager();
