@@ -279,6 +279,16 @@ INSTANTIATE_TEST_SUITE_P(Table, AnimExitTest,
                                            ExitCase{"WaitsForTheWindowOfTheNextLoop", true, "0.5", 9, 12}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(AnimTest, LongStepOverTheExitWindowOfALoopStillLeaves) {
+    Use("<Parameter name=\"t\" type=\"trigger\"/>" + Clip("a", true) +
+        "<State name=\"A\" clip=\"a\"/><State name=\"B\" clip=\"a\"/>"
+        "<Transition from=\"A\" to=\"B\" exitTime=\"0.75\"><If parameter=\"t\"/></Transition>");
+    Run(1);
+    animator->SetTrigger("t");
+    Run(1, 0.4375f);  // from 0.125 to exactly 1: over the window [0.75, 1) of the first loop
+    EXPECT_TRUE(Now().IsName("B"));
+}
+
 TEST_F(AnimTest, TransitionWithoutConditionsLeavesAtItsExitTime) {
     Use(Clip("a", false) + Clip("b", true, "<Event frame=\"0\" function=\"B\"/>") +
         "<State name=\"A\" clip=\"a\"/><State name=\"B\" clip=\"b\"/>"
