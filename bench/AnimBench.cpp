@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <sstream>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
@@ -31,10 +31,7 @@ public:
 // 1,000 characters sharing one machine, in a mix of running, attacking and flinching; each
 // iteration is one frame of the animation phase at 60 frames per second.
 void BM_Animate1000Characters(benchmark::State& state) {
-    std::ifstream file(std::string(BRAWL_RESOURCE_DIR) + "/Anim/example.xml");
-    std::stringstream text;
-    text << file.rdbuf();
-    auto controller = AnimatorControllerLoader::LoadFromText(text.str(), "Anim/example");
+    auto controller = AnimatorControllerLoader::Load("Anim/example");
     if (!controller) {
         state.SkipWithError("Anim/example did not load");
         return;

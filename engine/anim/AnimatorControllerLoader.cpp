@@ -8,6 +8,7 @@
 #include <pugixml.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 
 namespace {
 
@@ -316,4 +317,10 @@ bool Parser::ReadCondition(const pugi::xml_node& node, AnimatorCondition& out) c
 std::shared_ptr<AnimatorController> AnimatorControllerLoader::LoadFromText(std::string_view xmlText,
                                                                            std::string source) {
     return Parser(std::move(source)).Parse(xmlText);
+}
+
+std::shared_ptr<AnimatorController> AnimatorControllerLoader::Load(std::string_view path) {
+    const std::optional<std::string> text = Resources::LoadText(path);
+    if (!text) return nullptr;
+    return LoadFromText(*text, std::string(path));
 }

@@ -29,6 +29,9 @@
 /// duration falls back to its default. resources/Anim/example.xml shows a whole character.
 class AnimatorControllerLoader {
 public:
+    /// The file of the resource `path` ("Anim/example" is resources/Anim/example.xml). Null when
+    /// the file is missing (logged by Resources) or unusable.
+    static std::shared_ptr<AnimatorController> Load(std::string_view path);
     /// Parses `xmlText`; `source` names it in log lines and becomes the controller's name. Null
     /// (with a log line) when the text is not XML, its root is not <Animator> or it has no state.
     static std::shared_ptr<AnimatorController> LoadFromText(std::string_view xmlText, std::string source);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <algorithm>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -525,13 +525,17 @@ INSTANTIATE_TEST_SUITE_P(
                                    "Anim/broken: no state"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(AnimExampleTest, LoadsCleanlyAndPlaysItsComboAndFlinch) {
-    std::ifstream file(std::string(BRAWL_RESOURCE_DIR) + "/Anim/example.xml");
-    ASSERT_TRUE(file) << "resources/Anim/example.xml";
-    std::stringstream text;
-    text << file.rdbuf();
+TEST(AnimLoadTest, MissingFileGivesNoControllerAndOneLine) {
     testing::internal::CaptureStderr();
-    auto controller = AnimatorControllerLoader::LoadFromText(text.str(), "Anim/example");
+    EXPECT_FALSE(AnimatorControllerLoader::Load("Anim/nobody"));
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    EXPECT_NE(log.find("Anim/nobody"), std::string::npos) << log;
+}
+
+TEST(AnimExampleTest, LoadsCleanlyAndPlaysItsComboAndFlinch) {
+    testing::internal::CaptureStderr();
+    auto controller = AnimatorControllerLoader::Load("Anim/example");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     ASSERT_TRUE(controller);
 
