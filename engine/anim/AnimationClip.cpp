@@ -9,12 +9,6 @@ AnimationClip::AnimationClip(std::string name, std::vector<std::string> frames, 
     for (double d : durations) starts_.push_back(starts_.back() + std::max(d, 0.0));
 }
 
-AnimationClip AnimationClip::AtFrameRate(std::string name, std::vector<std::string> frames, float frameRate,
-                                         bool loop) {
-    std::vector<double> durations(frames.size(), frameRate > 0 ? 1.0 / frameRate : 0.0);
-    return AnimationClip(std::move(name), std::move(frames), std::move(durations), loop);
-}
-
 void AnimationClip::AddEvent(AnimationEvent event) {
     auto at = std::upper_bound(events_.begin(), events_.end(), event.frame,
                                [](int frame, const AnimationEvent& e) { return frame < e.frame; });

@@ -15,11 +15,9 @@ struct AnimationEvent {
 /// built; many animators share one through their controller.
 class AnimationClip {
 public:
-    AnimationClip() = default;
     /// `durations` in seconds, one per frame (each > 0).
-    AnimationClip(std::string name, std::vector<std::string> frames, std::vector<double> durations, bool loop);
-    /// Every frame lasts 1 / `frameRate` seconds.
-    static AnimationClip AtFrameRate(std::string name, std::vector<std::string> frames, float frameRate, bool loop);
+    AnimationClip(std::string name, std::vector<std::string> frames, std::vector<double> durations,
+                  bool loop);
 
     /// Adds an event; events stay ordered by frame, then by the order they were added.
     void AddEvent(AnimationEvent event);

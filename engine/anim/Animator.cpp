@@ -9,9 +9,12 @@
 namespace {
 const char* TypeName(AnimatorParameterType type) {
     switch (type) {
-        case AnimatorParameterType::Bool: return "bool";
-        case AnimatorParameterType::Int: return "int";
-        case AnimatorParameterType::Trigger: return "trigger";
+        case AnimatorParameterType::Bool:
+            return "bool";
+        case AnimatorParameterType::Int:
+            return "int";
+        case AnimatorParameterType::Trigger:
+            return "trigger";
     }
     return "?";
 }
@@ -42,8 +45,8 @@ int Animator::Parameter(std::string_view name, AnimatorParameterType type) const
         if (index < 0)
             Log::Warn("Animator on '" + owner + "': no parameter '" + std::string(name) + "' in " + source);
         else
-            Log::Warn("Animator on '" + owner + "': parameter '" + std::string(name) + "' in " + source + " is a " +
-                      TypeName(controller_->parameters[index].type) + ", not a " + TypeName(type));
+            Log::Warn("Animator on '" + owner + "': parameter '" + std::string(name) + "' in " + source +
+                      " is a " + TypeName(controller_->parameters[index].type) + ", not a " + TypeName(type));
     }
     return -1;
 }
@@ -82,7 +85,8 @@ void Animator::Play(std::string_view stateName) {
     const int state = controller_ ? controller_->FindState(stateName) : -1;
     if (state < 0) {
         Log::Warn("Animator on '" + (gameObject ? gameObject->name : std::string("?")) + "': no state '" +
-                  std::string(stateName) + "' to play in " + (controller_ ? controller_->name : "no controller"));
+                  std::string(stateName) + "' to play in " +
+                  (controller_ ? controller_->name : "no controller"));
         return;
     }
     Enter(state);
@@ -192,12 +196,24 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
         const int v = values_[c.parameter];
         bool holds = false;
         switch (c.mode) {
-            case AnimatorConditionMode::If: holds = v != 0; break;
-            case AnimatorConditionMode::IfNot: holds = v == 0; break;
-            case AnimatorConditionMode::Greater: holds = v > c.threshold; break;
-            case AnimatorConditionMode::Less: holds = v < c.threshold; break;
-            case AnimatorConditionMode::Equals: holds = v == c.threshold; break;
-            case AnimatorConditionMode::NotEqual: holds = v != c.threshold; break;
+            case AnimatorConditionMode::If:
+                holds = v != 0;
+                break;
+            case AnimatorConditionMode::IfNot:
+                holds = v == 0;
+                break;
+            case AnimatorConditionMode::Greater:
+                holds = v > c.threshold;
+                break;
+            case AnimatorConditionMode::Less:
+                holds = v < c.threshold;
+                break;
+            case AnimatorConditionMode::Equals:
+                holds = v == c.threshold;
+                break;
+            case AnimatorConditionMode::NotEqual:
+                holds = v != c.threshold;
+                break;
         }
         if (!holds) return false;
     }

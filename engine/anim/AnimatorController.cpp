@@ -10,13 +10,16 @@ int IndexByName(const std::vector<T>& items, std::string_view wanted, Name nameO
 }  // namespace
 
 int AnimatorController::FindParameter(std::string_view parameterName) const {
-    return IndexByName(parameters, parameterName, [](const AnimatorParameter& p) -> const std::string& { return p.name; });
+    return IndexByName(parameters, parameterName,
+                       [](const AnimatorParameter& p) -> const std::string& { return p.name; });
 }
 
 int AnimatorController::FindState(std::string_view stateName) const {
-    return IndexByName(states, stateName, [](const AnimatorState& s) -> const std::string& { return s.name; });
+    return IndexByName(states, stateName,
+                       [](const AnimatorState& s) -> const std::string& { return s.name; });
 }
 
 int AnimatorController::FindClip(std::string_view clipName) const {
-    return IndexByName(clips, clipName, [](const AnimationClip& c) -> const std::string& { return c.name(); });
+    return IndexByName(clips, clipName,
+                       [](const AnimationClip& c) -> const std::string& { return c.name(); });
 }

@@ -94,7 +94,8 @@ std::shared_ptr<AnimatorController> Parser::Parse(std::string_view text) {
     }
     const pugi::xml_node root = doc.document_element();
     if (std::strcmp(root.name(), "Animator") != 0) {
-        Log::Error(source_ + ": the root element is <" + root.name() + ">, not <Animator>; no animator loaded");
+        Log::Error(source_ + ": the root element is <" + root.name() +
+                   ">, not <Animator>; no animator loaded");
         return nullptr;
     }
     c_ = std::make_shared<AnimatorController>();
@@ -211,7 +212,8 @@ void Parser::ReadClip(const pugi::xml_node& node) {
         clip.AddEvent(std::move(event));
     }
     for (const pugi::xml_node& n : node.children())
-        if (n.type() == pugi::node_element && std::strcmp(n.name(), "Frame") && std::strcmp(n.name(), "Event"))
+        if (n.type() == pugi::node_element && std::strcmp(n.name(), "Frame") &&
+            std::strcmp(n.name(), "Event"))
             Problem(n, "unknown element in a clip; skipped");
     c_->clips.push_back(std::move(clip));
 }
@@ -273,7 +275,7 @@ bool Parser::ReadCondition(const pugi::xml_node& node, AnimatorCondition& out) c
         const char* element;
         AnimatorConditionMode mode;
     } kModes[] = {
-        {"If", AnimatorConditionMode::If},          {"IfNot", AnimatorConditionMode::IfNot},
+        {"If", AnimatorConditionMode::If},           {"IfNot", AnimatorConditionMode::IfNot},
         {"Greater", AnimatorConditionMode::Greater}, {"Less", AnimatorConditionMode::Less},
         {"Equals", AnimatorConditionMode::Equals},   {"NotEqual", AnimatorConditionMode::NotEqual},
     };
@@ -297,7 +299,10 @@ bool Parser::ReadCondition(const pugi::xml_node& node, AnimatorCondition& out) c
                       : out.mode == AnimatorConditionMode::IfNot ? type == AnimatorParameterType::Bool
                                                                  : isInt;
     if (!fits) {
-        Problem(node, std::string("does not apply to the ") + (isInt ? "int" : type == AnimatorParameterType::Bool ? "bool" : "trigger") +
+        Problem(node, std::string("does not apply to the ") +
+                          (isInt                                 ? "int"
+                           : type == AnimatorParameterType::Bool ? "bool"
+                                                                 : "trigger") +
                           " '" + name + "'; transition skipped");
         return false;
     }

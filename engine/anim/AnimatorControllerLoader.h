@@ -23,7 +23,9 @@
 ///     <Transition from="*" to="hurt" canTransitionToSelf="false"> <If parameter="hurt"/> </Transition>
 ///   </Animator>
 ///
-/// Parameters, clips, states and transitions may come in any order. A bad piece (unknown
+/// An event fires when playback reaches the start of its frame: an event at frame 0 on entering
+/// the state, and every event again on each pass of a looping state. Parameters, clips, states
+/// and transitions may come in any order. A bad piece (unknown
 /// parameter or state, bad number, missing attribute) logs one line naming the file and the
 /// element and is skipped: a bad transition or event is dropped whole, a bad default, speed or
 /// duration falls back to its default. resources/Anim/example.xml shows a whole character.

@@ -9,6 +9,7 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorControllerLoader.h"
+#include "engine/anim/SpriteSequence.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -26,17 +27,18 @@ public:
     std::function<void(const std::string&)> onCall;
 
     void Listen(const std::vector<std::string>& names) {
-        for (const std::string& n : names)
-            RegisterMethod(n, std::function<void()>([this, n] { Record(n); }));
+        for (const std::string& n : names) RegisterMethod(n, std::function<void()>([this, n] { Record(n); }));
     }
     Listener() {
-        RegisterMethod("I", std::function<void(int)>([this](int v) { Record("I(" + std::to_string(v) + ")"); }));
+        RegisterMethod("I",
+                       std::function<void(int)>([this](int v) { Record("I(" + std::to_string(v) + ")"); }));
         RegisterMethod("F", std::function<void(float)>([this](float v) {
                            std::ostringstream s;
                            s << "F(" << v << ")";
                            Record(s.str());
                        }));
-        RegisterMethod("S", std::function<void(const std::string&)>([this](const std::string& v) { Record("S(" + v + ")"); }));
+        RegisterMethod("S", std::function<void(const std::string&)>(
+                                [this](const std::string& v) { Record("S(" + v + ")"); }));
     }
 
 private:
@@ -101,31 +103,43 @@ TEST_P(AnimEventTest, FiresEachPassedFrameOnce) {
 INSTANTIATE_TEST_SUITE_P(
     Table, AnimEventTest,
     ::testing::Values(
-        EventCase{"Frame0FiresOnEntryOnly", Clip("c", false, "<Event frame=\"0\" function=\"A\"/>"),
-                  {kStep, kStep, kStep}, {"A"}},
+        EventCase{"Frame0FiresOnEntryOnly",
+                  Clip("c", false, "<Event frame=\"0\" function=\"A\"/>"),
+                  {kStep, kStep, kStep},
+                  {"A"}},
         EventCase{"LongFrameFiresEachPassedEventOnceInOrder",
                   Clip("c", false, "<Event frame=\"2\" function=\"B\"/><Event frame=\"1\" function=\"A\"/>"),
-                  {kStep, 0.4f, 0.4f}, {"A", "B"}},
-        EventCase{"EventOnLastFrameOfEndedClipFiresOnce", Clip("c", false, "<Event frame=\"3\" function=\"A\"/>"),
-                  {2.0f, 2.0f}, {"A"}},
+                  {kStep, 0.4f, 0.4f},
+                  {"A", "B"}},
+        EventCase{"EventOnLastFrameOfEndedClipFiresOnce",
+                  Clip("c", false, "<Event frame=\"3\" function=\"A\"/>"),
+                  {2.0f, 2.0f},
+                  {"A"}},
         EventCase{"LoopingClipRefiresEveryPass",
                   Clip("c", true, "<Event frame=\"0\" function=\"A\"/><Event frame=\"2\" function=\"B\"/>"),
-                  std::vector<float>(16, kStep), {"A", "B", "A", "B", "A"}},
-        EventCase{"LongFrameOverTwoLoopsFiresOncePerPass", Clip("c", true, "<Event frame=\"2\" function=\"B\"/>"),
-                  {kStep, 1.0f}, {"B", "B"}},
+                  std::vector<float>(16, kStep),
+                  {"A", "B", "A", "B", "A"}},
+        EventCase{"LongFrameOverTwoLoopsFiresOncePerPass",
+                  Clip("c", true, "<Event frame=\"2\" function=\"B\"/>"),
+                  {kStep, 1.0f},
+                  {"B", "B"}},
         EventCase{"ArgumentsInFileOrder",
                   Clip("c", false,
-                       "<Event frame=\"0\" function=\"I\" int=\"5\"/><Event frame=\"0\" function=\"F\" float=\"0.5\"/>"
+                       "<Event frame=\"0\" function=\"I\" int=\"5\"/><Event frame=\"0\" function=\"F\" "
+                       "float=\"0.5\"/>"
                        "<Event frame=\"0\" function=\"S\" string=\"ouch\"/>"),
-                  {kStep}, {"I(5)", "F(0.5)", "S(ouch)"}},
+                  {kStep},
+                  {"I(5)", "F(0.5)", "S(ouch)"}},
         EventCase{"PerFrameDurationNotYetReached",
                   "<Clip name=\"c\" fps=\"8\"><Frame sprite=\"x\" duration=\"0.5\"/><Frame sprite=\"y\"/>"
                   "<Event frame=\"1\" function=\"A\"/></Clip>",
-                  {0.25f, 0.1875f}, {}},
+                  {0.25f, 0.1875f},
+                  {}},
         EventCase{"PerFrameDurationReached",
                   "<Clip name=\"c\" fps=\"8\"><Frame sprite=\"x\" duration=\"0.5\"/><Frame sprite=\"y\"/>"
                   "<Event frame=\"1\" function=\"A\"/></Clip>",
-                  {0.25f, 0.25f}, {"A"}}),
+                  {0.25f, 0.25f},
+                  {"A"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AnimTest, EventThatSwitchesStateStopsTheOldClipsEvents) {
@@ -170,18 +184,19 @@ TEST_P(AnimConditionTest, SwitchesOnlyWhenTheConditionHolds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, AnimConditionTest,
-    ::testing::Values(ConditionCase{"GreaterAbove", "int", "<Greater parameter=\"p\" value=\"2\"/>", 3, true},
-                      ConditionCase{"GreaterEqual", "int", "<Greater parameter=\"p\" value=\"2\"/>", 2, false},
-                      ConditionCase{"LessBelow", "int", "<Less parameter=\"p\" value=\"2\"/>", 1, true},
-                      ConditionCase{"LessEqual", "int", "<Less parameter=\"p\" value=\"2\"/>", 2, false},
-                      ConditionCase{"EqualsSame", "int", "<Equals parameter=\"p\" value=\"-2\"/>", -2, true},
-                      ConditionCase{"EqualsOther", "int", "<Equals parameter=\"p\" value=\"2\"/>", 3, false},
-                      ConditionCase{"NotEqualOther", "int", "<NotEqual parameter=\"p\" value=\"2\"/>", 3, true},
-                      ConditionCase{"NotEqualSame", "int", "<NotEqual parameter=\"p\" value=\"2\"/>", 2, false},
-                      ConditionCase{"IfTrue", "bool", "<If parameter=\"p\"/>", 1, true},
-                      ConditionCase{"IfFalse", "bool", "<If parameter=\"p\"/>", 0, false},
-                      ConditionCase{"IfNotFalse", "bool", "<IfNot parameter=\"p\"/>", 0, true},
-                      ConditionCase{"IfNotTrue", "bool", "<IfNot parameter=\"p\"/>", 1, false}),
+    ::testing::Values(
+        ConditionCase{"GreaterAbove", "int", "<Greater parameter=\"p\" value=\"2\"/>", 3, true},
+        ConditionCase{"GreaterEqual", "int", "<Greater parameter=\"p\" value=\"2\"/>", 2, false},
+        ConditionCase{"LessBelow", "int", "<Less parameter=\"p\" value=\"2\"/>", 1, true},
+        ConditionCase{"LessEqual", "int", "<Less parameter=\"p\" value=\"2\"/>", 2, false},
+        ConditionCase{"EqualsSame", "int", "<Equals parameter=\"p\" value=\"-2\"/>", -2, true},
+        ConditionCase{"EqualsOther", "int", "<Equals parameter=\"p\" value=\"2\"/>", 3, false},
+        ConditionCase{"NotEqualOther", "int", "<NotEqual parameter=\"p\" value=\"2\"/>", 3, true},
+        ConditionCase{"NotEqualSame", "int", "<NotEqual parameter=\"p\" value=\"2\"/>", 2, false},
+        ConditionCase{"IfTrue", "bool", "<If parameter=\"p\"/>", 1, true},
+        ConditionCase{"IfFalse", "bool", "<If parameter=\"p\"/>", 0, false},
+        ConditionCase{"IfNotFalse", "bool", "<IfNot parameter=\"p\"/>", 0, true},
+        ConditionCase{"IfNotTrue", "bool", "<IfNot parameter=\"p\"/>", 1, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AnimTest, TriggerIsConsumedByTheFirstTransitionThatTakesIt) {
@@ -327,7 +342,8 @@ TEST_P(AnimTimeTest, NormalizedTimeAndFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Table, AnimTimeTest,
                          ::testing::Values(TimeCase{"GrowsPastOneOnLoops", true, "1", 1, 1.5f, 0.5f, "a2"},
-                                           TimeCase{"GrowsPastOneAfterTheEnd", false, "1", 1, 1.5f, 0.5f, "a3"},
+                                           TimeCase{"GrowsPastOneAfterTheEnd", false, "1", 1, 1.5f, 0.5f,
+                                                    "a3"},
                                            TimeCase{"StateSpeed", true, "2", 1, 3.0f, 0.25f, "a0"},
                                            TimeCase{"AnimatorSpeed", true, "1", 0.5f, 0.75f, 0.5f, "a3"},
                                            TimeCase{"AnimatorSpeedZeroHolds", true, "1", 0, 0, 0.5f, "a0"}),
@@ -400,7 +416,8 @@ TEST_F(AnimTest, DestroyingAnAnimatedObjectFromItsOwnEventIsSafe) {
     auto* other = engine.scene().CreateObject("other");
     auto* otherAnimator = other->AddComponent<Animator>();
     Use(Clip("a", true, "<Event frame=\"1\" function=\"A\"/>") + "<State name=\"A\" clip=\"a\"/>");
-    otherAnimator->SetController(std::shared_ptr<const AnimatorController>(animator->controller(), [](auto*) {}));
+    otherAnimator->SetController(
+        std::shared_ptr<const AnimatorController>(animator->controller(), [](auto*) {}));
     listener->onCall = [&](const std::string&) {
         other->SetActive(false);
         engine.scene().Destroy(other);
@@ -412,7 +429,8 @@ TEST_F(AnimTest, DestroyingAnAnimatedObjectFromItsOwnEventIsSafe) {
 }
 
 TEST_F(AnimTest, ParameterMisuseLogsOncePerName) {
-    Use("<Parameter name=\"run\" type=\"bool\" default=\"true\"/><Parameter name=\"atk\" type=\"int\" default=\"2\"/>" +
+    Use("<Parameter name=\"run\" type=\"bool\" default=\"true\"/><Parameter name=\"atk\" type=\"int\" "
+        "default=\"2\"/>" +
         Clip("a", true) + "<State name=\"A\" clip=\"a\"/>");
     EXPECT_TRUE(animator->GetBool("run"));
     EXPECT_EQ(animator->GetInteger("atk"), 2);
@@ -462,21 +480,27 @@ INSTANTIATE_TEST_SUITE_P(
                 "Anim/bad: <If parameter=\"nope\">: no parameter 'nope'; transition skipped", NoTransition},
         BadCase{"MissingState", "<Transition from=\"A\" to=\"Z\"/>",
                 "Anim/bad: <Transition from=\"A\" to=\"Z\">: no state 'Z'; transition skipped", NoTransition},
-        BadCase{"ConditionOfAnotherType", "<Transition from=\"A\" to=\"B\"><Greater parameter=\"b\" value=\"1\"/></Transition>",
+        BadCase{"ConditionOfAnotherType",
+                "<Transition from=\"A\" to=\"B\"><Greater parameter=\"b\" value=\"1\"/></Transition>",
                 "does not apply to the bool 'b'; transition skipped", NoTransition},
-        BadCase{"BadThreshold", "<Transition from=\"A\" to=\"B\"><Equals parameter=\"n\" value=\"two\"/></Transition>",
-                "<Equals parameter=\"n\" value=\"two\">: value is not an integer; transition skipped", NoTransition},
-        BadCase{"BadExitTime", "<Transition from=\"A\" to=\"B\" exitTime=\"soon\"/>", "exitTime is not a number",
+        BadCase{"BadThreshold",
+                "<Transition from=\"A\" to=\"B\"><Equals parameter=\"n\" value=\"two\"/></Transition>",
+                "<Equals parameter=\"n\" value=\"two\">: value is not an integer; transition skipped",
                 NoTransition},
+        BadCase{"BadExitTime", "<Transition from=\"A\" to=\"B\" exitTime=\"soon\"/>",
+                "exitTime is not a number", NoTransition},
         BadCase{"BadFrameRate", "<Clip name=\"c\" fps=\"fast\"><Frame sprite=\"c0\"/></Clip>",
                 "<Clip name=\"c\" fps=\"fast\">: fps is not a number; using the default",
                 [](const AnimatorController& c) { EXPECT_DOUBLE_EQ(c.clips[1].length(), 1.0 / 12); }},
-        BadCase{"EventPastTheLastFrame", "<Clip name=\"c\"><Frame sprite=\"c0\"/><Event frame=\"4\" function=\"X\"/></Clip>",
+        BadCase{"EventPastTheLastFrame",
+                "<Clip name=\"c\"><Frame sprite=\"c0\"/><Event frame=\"4\" function=\"X\"/></Clip>",
                 "<Event frame=\"4\" function=\"X\">: frame must be a frame number from 0 to 0; event skipped",
                 [](const AnimatorController& c) { EXPECT_TRUE(c.clips[1].events().empty()); }},
-        BadCase{"BadEventArgument", "<Clip name=\"c\"><Frame sprite=\"c0\"/><Event frame=\"0\" function=\"X\" int=\"1.5\"/></Clip>",
-                "int is not an integer; event skipped",
-                [](const AnimatorController& c) { EXPECT_TRUE(c.clips[1].events().empty()); }},
+        BadCase{
+            "BadEventArgument",
+            "<Clip name=\"c\"><Frame sprite=\"c0\"/><Event frame=\"0\" function=\"X\" int=\"1.5\"/></Clip>",
+            "int is not an integer; event skipped",
+            [](const AnimatorController& c) { EXPECT_TRUE(c.clips[1].events().empty()); }},
         BadCase{"BadBoolDefault", "<Parameter name=\"d\" type=\"bool\" default=\"yes\"/>",
                 "default is not true or false; using the default",
                 [](const AnimatorController& c) { EXPECT_EQ(c.parameters[2].defaultValue, 0); }},
@@ -484,7 +508,8 @@ INSTANTIATE_TEST_SUITE_P(
                 [](const AnimatorController& c) { EXPECT_EQ(c.states[2].clip, -1); }},
         BadCase{"NegativeSpeed", "<State name=\"C\" clip=\"a\" speed=\"-1\"/>", "speed must not be negative",
                 [](const AnimatorController& c) { EXPECT_EQ(c.states[2].speed, 1); }},
-        BadCase{"DuplicateState", "<State name=\"A\" clip=\"a\" tag=\"x\"/>", "a second state of that name; skipped",
+        BadCase{"DuplicateState", "<State name=\"A\" clip=\"a\" tag=\"x\"/>",
+                "a second state of that name; skipped",
                 [](const AnimatorController& c) { EXPECT_EQ(c.states.size(), 2u); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -566,8 +591,9 @@ TEST(AnimExampleTest, LoadsCleanlyAndPlaysItsComboAndFlinch) {
     EXPECT_TRUE(now().IsTag("attack"));
     runFor(1.5f);
     EXPECT_TRUE(now().IsName("idle"));
-    EXPECT_EQ(listener->calls, (std::vector<std::string>{"Event_Atk0", "CanNextAtk", "Event_Atk1_0", "Event_Atk1",
-                                                         "CanNextAtk", "Event_Atk2", "Event_Atk2_0", "ResetAtk"}));
+    EXPECT_EQ(listener->calls,
+              (std::vector<std::string>{"Event_Atk0", "CanNextAtk", "Event_Atk1_0", "Event_Atk1",
+                                        "CanNextAtk", "Event_Atk2", "Event_Atk2_0", "ResetAtk"}));
 
     listener->calls.clear();
     animator->SetBool("run", true);
@@ -579,6 +605,52 @@ TEST(AnimExampleTest, LoadsCleanlyAndPlaysItsComboAndFlinch) {
     EXPECT_TRUE(now().IsName("hurt"));
     runFor(0.3f);
     EXPECT_TRUE(now().IsName("Run"));  // back through idle, still running
+}
+
+// --- Sprite sequences --------------------------------------------------------------------------
+
+struct SequenceCase {
+    const char* name;
+    bool loop;
+    int frames;  // of kStep, at 8 sprites a second: two steps per sprite
+    std::vector<std::string> shown;
+    bool playing;
+};
+
+class AnimSequenceTest : public ::testing::TestWithParam<SequenceCase> {};
+
+TEST_P(AnimSequenceTest, ShowsEachSpriteInTurn) {
+    const SequenceCase& c = GetParam();
+    Engine engine;
+    auto* sequence = engine.scene().CreateObject("spark")->AddComponent<SpriteSequence>();
+    sequence->sprites = {"s0", "s1", "s2"};
+    sequence->frameRate = 8;
+    sequence->loop = c.loop;
+    std::vector<std::string> shown;
+    sequence->onFrame = [&shown](const std::string& sprite) { shown.push_back(sprite); };
+    for (int i = 0; i < c.frames; ++i) engine.Frame(kStep);
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(sequence->isPlaying(), c.playing);
+    EXPECT_EQ(sequence->currentSprite(), c.shown.back());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AnimSequenceTest,
+    ::testing::Values(SequenceCase{"LoopsBackToTheFirst", true, 7, {"s0", "s1", "s2", "s0"}, true},
+                      SequenceCase{"OnceStopsOnTheLast", false, 12, {"s0", "s1", "s2"}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AnimSequenceFrameTest, LongFrameMovesSeveralSprites) {
+    Engine engine;
+    auto* sequence = engine.scene().CreateObject("spark")->AddComponent<SpriteSequence>();
+    sequence->sprites = {"s0", "s1", "s2"};
+    sequence->frameRate = 8;
+    engine.Frame(kStep);
+    engine.Frame(0.25f);
+    EXPECT_EQ(sequence->currentSprite(), "s2");
+    Time::timeScale = 0;
+    engine.Frame(1.0f);
+    EXPECT_EQ(sequence->currentSprite(), "s2");
 }
 
 }  // namespace
