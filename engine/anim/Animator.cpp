@@ -5,6 +5,7 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Log.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace {
 const char* TypeName(AnimatorParameterType type) {
@@ -262,5 +263,20 @@ void Animator::ShowFrame() {
     if (sprite == shownSprite_) return;
     const bool changed = !shownSprite_ || !sprite || *shownSprite_ != *sprite;
     shownSprite_ = sprite;
-    if (changed && onFrame) onFrame(currentSprite());
+    if (!changed) return;
+    if (onFrame)
+        onFrame(currentSprite());
+    else
+        ShowOnRenderer(currentSprite());
+}
+
+void Animator::ShowOnRenderer(const std::string& path) {
+    auto* renderer = gameObject->GetComponent<SpriteRenderer>();
+    if (!renderer || path.empty()) return;
+    // Frames share one sprite per path, so switching frames allocates nothing after the first pass.
+    SpriteRef& cached = frameSprites_[path];
+    const Sprite* current = renderer->sprite.get();
+    if (!cached || (current && (cached->pivot != current->pivot || cached->pixelsPerUnit != current->pixelsPerUnit)))
+        cached = current ? Sprite::Create(path, current->pivot, current->pixelsPerUnit) : Sprite::Create(path);
+    renderer->sprite = cached;
 }

@@ -4,10 +4,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Component.h"
+#include "engine/render/Sprite.h"
 
 /// What a query reads about a state of layer 0.
 struct AnimatorStateInfo {
@@ -41,7 +43,8 @@ public:
     /// Multiplies every state's speed; 0 holds the clip (transitions are still checked).
     float speed = 1;
     /// Called with the new sprite path whenever the frame shown changes to another sprite (an
-    /// empty path when the new state has no frames).
+    /// empty path when the new state has no frames). Left unset, the frame is shown on the
+    /// object's SpriteRenderer, keeping that sprite's pivot and scale.
     std::function<void(const std::string&)> onFrame;
 
     /// Parameters by name. An unknown name or a parameter of another type is logged once per name
@@ -76,6 +79,7 @@ private:
     void Step(float dt);
     void Enter(int state);
     void FireEntryEvents();
+    void ShowOnRenderer(const std::string& path);
     void FireEventsBetween(double from, double to);
     bool Fire(const AnimationEvent& e);
     bool TryTransitions(double previousTime);
@@ -93,6 +97,7 @@ private:
     bool entryPending_ = false;
     int entries_ = 0;  // counts state entries, so a step sees a switch made by an event
     const std::string* shownSprite_ = nullptr;
+    std::unordered_map<std::string, SpriteRef> frameSprites_;
     mutable std::vector<std::string> warned_;
     size_t registryIndex_ = static_cast<size_t>(-1);
 };

@@ -10,6 +10,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorControllerLoader.h"
 #include "engine/anim/SpriteSequence.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -651,6 +652,33 @@ TEST(AnimSequenceFrameTest, LongFrameMovesSeveralSprites) {
     Time::timeScale = 0;
     engine.Frame(1.0f);
     EXPECT_EQ(sequence->currentSprite(), "s2");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AnimatorOnRenderer, FramesShowOnTheSpriteRendererKeepingItsPivot) {
+    Engine engine;
+    AnimationSystem system;
+    engine.AddSystem(&system);
+    auto controller = AnimatorControllerLoader::LoadFromText(R"(
+        <Animator default="walk">
+          <Clip name="walk" fps="10"><Frame sprite="Sprites/a"/><Frame sprite="Sprites/b"/></Clip>
+          <State name="walk" clip="walk" loop="true"/>
+        </Animator>)", "test");
+    ASSERT_TRUE(controller);
+    GameObject* actor = engine.scene().CreateObject("actor");
+    auto* renderer = actor->AddComponent<SpriteRenderer>();
+    renderer->sprite = Sprite::Create("Sprites/start", {0.5f, 0}, 50);
+    actor->AddComponent<Animator>()->SetController(controller);
+    engine.Frame(0.01f);
+    ASSERT_TRUE(renderer->sprite);
+    EXPECT_EQ(renderer->sprite->texture, "Sprites/a");
+    EXPECT_EQ(renderer->sprite->pivot, (Vector2{0.5f, 0}));
+    EXPECT_EQ(renderer->sprite->pixelsPerUnit, 50);
+    for (int i = 0; i < 10; ++i) engine.Frame(0.01f);
+    EXPECT_EQ(renderer->sprite->texture, "Sprites/b");
 }
 
 }  // namespace
