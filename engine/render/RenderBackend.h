@@ -68,6 +68,11 @@ public:
     /// flat colours.
     virtual void DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
                                std::span<const int> indices = {}) = 0;
+    /// The `source` region of a picture (pixels from its top left) stretched over `dest`, tinted,
+    /// optionally mirrored. Much faster than triangles on the software renderer: use it for
+    /// anything not rotated.
+    virtual void DrawTexture(TextureId texture, const Rect& source, const Rect& dest, Color tint,
+                             bool flipX = false, bool flipY = false) = 0;
     virtual void FillRect(const Rect& rect, Color color) = 0;
     /// Draws `text` (UTF-8) inside `box`, placed by the style's alignment. Rendered texts are
     /// cached; ones unused for a while are dropped.

@@ -13,6 +13,7 @@
 class SpriteRenderer : public Component {
 public:
     SpriteRenderer();
+    ~SpriteRenderer() override;
 
     /// Nothing is drawn while empty. A sprite whose picture is missing draws a labelled placeholder.
     SpriteRef sprite;
@@ -31,13 +32,15 @@ public:
     /// Ties in layer and order draw in this order (earlier created first).
     uint64_t creationIndex() const { return creationIndex_; }
 
-    /// The renderers enabled on active objects, in no particular order (may hold emptied entries).
+    /// The renderers enabled on active objects, in no particular order.
     static const std::vector<Weak<SpriteRenderer>>& enabledRenderers() { return enabled_; }
 
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    void Unlist();
+
     static inline std::vector<Weak<SpriteRenderer>> enabled_;
     uint64_t creationIndex_;
     size_t enabledIndex_ = SIZE_MAX;

@@ -28,6 +28,8 @@ public:
     void BeginFrame(Color background) override;
     void EndFrame() override;
     void DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices = {}) override;
+    void DrawTexture(TextureId texture, const Rect& source, const Rect& dest, Color tint, bool flipX = false,
+                     bool flipY = false) override;
     void FillRect(const Rect& rect, Color color) override;
     void DrawText(std::string_view text, const Rect& box, const TextStyle& style) override;
     Vector2 MeasureText(std::string_view text, const TextStyle& style) override;
@@ -54,22 +56,29 @@ private:
         long lastUsed = 0;
     };
     // Rendered white and tinted when drawn, so a fading or recoloured text reuses its texture.
-    using TextKey = std::tuple<std::string, int, bool, int, int>;  // text, pixel size, bold, outline, wrap width
+    using TextKey = std::tuple<std::string, int, bool, int, int, int>;  // text, pixel size, bold, outline, wrap width, align
 
     void UpdateLetterbox();
     void ApplyClip();
     TTF_Font* Font(int pixelSize, bool bold);
-    RenderedText* Text(std::string_view text, int pixelSize, bool bold, int outline, int wrapWidth);
+    RenderedText* Text(std::string_view text, int pixelSize, bool bold, int outline, int wrapWidth, TextAlign align);
+    void Blit(const RenderedText& text, int x, int y, Color tint);
     void EvictTexts();
 
     SDL_Renderer* renderer_;
     std::string resourceDir_;
     Letterbox letterbox_;
     std::vector<Picture> pictures_;
-    std::unordered_map<std::string, TextureId> byPath_;
+    struct PathHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, TextureId, PathHash, std::equal_to<>> byPath_;
+    std::vector<struct SDL_Vertex> vertexBuffer_;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
     std::map<TextKey, RenderedText> texts_;
     std::vector<Rect> clips_;
+    bool clipEmpty_ = false;
     std::string pendingScreenshot_;
     bool present_;
     long frame_ = 0;

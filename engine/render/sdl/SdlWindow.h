@@ -26,7 +26,7 @@ public:
     bool isOpen() const { return window_ != nullptr; }
 
     /// Valid once Open succeeded.
-    RenderBackend& backend() { return *backend_; }
+    SdlRenderBackend& backend() { return *backend_; }
 
     /// Handles every pending event: each one goes to `onEvent` (when set), then F11, F12, resizes
     /// and the close button are dealt with here. Returns false once the window was asked to close.
@@ -41,5 +41,6 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlRenderBackend> backend_;
     std::string error_;
+    bool closeRequested_ = false;
     std::string screenshotFolder_ = ".";
 };
