@@ -101,6 +101,21 @@ void Image::Draw(RenderBackend& backend, const Transform& canvasSpace) {
         Placeholder::Draw(backend, sprite->texture, design, c);
         return;
     }
+    // Upright and whole: plain copies, much cheaper than triangles on the software renderer.
+    const bool upright = design[0].y == design[1].y && design[0].x == design[3].x;
+    if (type == Type::Simple && upright) {
+        const Rect dest{std::min(design[0].x, design[1].x), std::min(design[0].y, design[3].y),
+                        std::fabs(design[1].x - design[0].x), std::fabs(design[3].y - design[0].y)};
+        if (!sprite) {
+            backend.FillRect(dest, c);
+            return;
+        }
+        const Vector2 size = backend.TextureSize(tex);
+        const Rect source = sprite->hasRegion() ? Rect{sprite->x, sprite->y, sprite->width, sprite->height}
+                                                : Rect{0, 0, size.x, size.y};
+        backend.DrawTexture(tex, source, dest, c, design[1].x < design[0].x, design[3].y > design[0].y);
+        return;
+    }
     const std::vector<Vector2> shape = FillShape(type, fillMethod, fillAmount, fillClockwise);
     if (shape.size() < 3) return;
 
