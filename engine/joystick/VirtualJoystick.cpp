@@ -67,7 +67,7 @@ void VirtualJoystick::Update() {
 void VirtualJoystick::OnEnable() { UpdateVisibility(); }
 
 void VirtualJoystick::OnDisable() {
-    if (dragging_) End();
+    dragging_ = false;
     axis_ = {};
     if (RectTransform* knob = knobRect.Get()) knob->transform->SetLocalPosition({});
     UpdateVisibility();
@@ -103,7 +103,7 @@ void VirtualJoystick::Follow(Vector2 screen) {
 void VirtualJoystick::End() {
     dragging_ = false;
     axis_ = {};
-    if (RectTransform* knob = knobRect.Get()) knob->transform->SetLocalPosition({});
+    knobRect->transform->SetLocalPosition({});
     UpdateVisibility();
     onMoveEnd.Invoke();
 }

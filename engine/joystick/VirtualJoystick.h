@@ -38,8 +38,8 @@ public:
     Vector2 fixedOffset{200, 180};
     /// Draws a ring of `radius` around the base, for tuning.
     bool showDebugRadius = true;
-    /// Called when the pointer that dragged the knob is released (or the joystick is switched off
-    /// during a drag).
+    /// Called when the pointer that dragged the knob is released. Switching the joystick off
+    /// during a drag ends it silently (it may be going away with its scene).
     UiEvent<> onMoveEnd;
 
     /// The direction of the drag with length 1, or (0, 0) inside the dead zone, while not

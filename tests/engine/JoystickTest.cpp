@@ -59,7 +59,9 @@ TEST_F(JoystickTest, AxisIsAUnitDirectionBeyondTheDeadZoneAndTheKnobStaysWithinT
         EXPECT_EQ(joystick->isDragging(), c.dragging);
         EXPECT_EQ(Shown(), !c.dynamic || c.dragging) << "a dynamic joystick shows only while touched";
         ExpectNear(joystick->GetAxis(), c.axis);
-        if (c.axis != Vector2{}) EXPECT_NEAR(joystick->GetAxis().Magnitude(), 1, 1e-5f);
+        if (c.axis != Vector2{}) {
+            EXPECT_NEAR(joystick->GetAxis().Magnitude(), 1, 1e-5f);
+        }
         ExpectNear(KnobOffset(), c.knob);
         ExpectNear(BaseCentre(), c.baseCentre);
 
@@ -95,7 +97,7 @@ TEST_F(JoystickTest, SwitchingOffMidDragCentresTheKnobAndReadsZero) {
     ASSERT_EQ(joystick->GetAxis(), Vector2(1, 0));
 
     joystick->SetEnabled(false);
-    EXPECT_EQ(moveEnds, 1);
+    EXPECT_EQ(moveEnds, 0) << "no release happened";
     EXPECT_FALSE(joystick->isDragging());
     ExpectNear(KnobOffset(), {});
     Move(rest + Vector2{0, 50});
