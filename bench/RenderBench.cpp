@@ -24,14 +24,16 @@ std::vector<std::string> MakePictures(int size, int count) {
     std::filesystem::create_directories(dir);
     std::vector<std::string> files;
     for (int i = 0; i < count; ++i) {
-        std::string file = (dir / ("actor" + std::to_string(size) + "_" + std::to_string(i) + ".png")).string();
+        std::string file =
+            (dir / ("actor" + std::to_string(size) + "_" + std::to_string(i) + ".png")).string();
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
         auto* px = static_cast<Uint32*>(s->pixels);
         float r = size / 2.0f;
         for (int y = 0; y < size; ++y)
             for (int x = 0; x < size; ++x) {
                 float dx = x - r, dy = y - r;
-                px[y * size + x] = dx * dx + dy * dy < r * r ? SDL_MapRGBA(s->format, 40 * i, 200, 255 - 30 * i, 255) : 0;
+                px[y * size + x] =
+                    dx * dx + dy * dy < r * r ? SDL_MapRGBA(s->format, 40 * i, 200, 255 - 30 * i, 255) : 0;
             }
         IMG_SavePNG(s, file.c_str());
         SDL_FreeSurface(s);

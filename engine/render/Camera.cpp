@@ -63,4 +63,6 @@ Vector2 Camera::WorldToDesignPoint(Vector2 world) const {
     return {v.x * Letterbox::designWidth, (1 - v.y) * Letterbox::designHeight};
 }
 
-float Camera::designPixelsPerUnit() const { return Letterbox::designHeight / (2 * SafeSize(orthographicSize)); }
+float Camera::designPixelsPerUnit() const {
+    return Letterbox::designHeight / (2 * SafeSize(orthographicSize));
+}

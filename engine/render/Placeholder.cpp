@@ -13,12 +13,30 @@ Color FromHue(float hue) {
     float c = 0.9f * 0.65f, x = c * (1 - std::fabs(std::fmod(h, 2.0f) - 1)), m = 0.9f - c;
     float r = 0, g = 0, b = 0;
     switch (static_cast<int>(h) % 6) {
-        case 0: r = c; g = x; break;
-        case 1: r = x; g = c; break;
-        case 2: g = c; b = x; break;
-        case 3: g = x; b = c; break;
-        case 4: r = x; b = c; break;
-        default: r = c; b = x; break;
+        case 0:
+            r = c;
+            g = x;
+            break;
+        case 1:
+            r = x;
+            g = c;
+            break;
+        case 2:
+            g = c;
+            b = x;
+            break;
+        case 3:
+            g = x;
+            b = c;
+            break;
+        case 4:
+            r = x;
+            b = c;
+            break;
+        default:
+            r = c;
+            b = x;
+            break;
     }
     return {r + m, g + m, b + m, 0.7f};
 }
@@ -53,7 +71,8 @@ void Placeholder::Draw(RenderBackend& backend, std::string_view path, const Vect
     for (int corner = 0; corner < 4; ++corner)
         for (int step = 0; step <= stepsPerCorner; ++step) {
             float angle = (corner + static_cast<float>(step) / stepsPerCorner) * Mathf::PI / 2;
-            vertices.push_back(at(arcCentres[corner].x + ru * std::cos(angle), arcCentres[corner].y + rv * std::sin(angle)));
+            vertices.push_back(
+                at(arcCentres[corner].x + ru * std::cos(angle), arcCentres[corner].y + rv * std::sin(angle)));
         }
     std::vector<int> indices;
     int rim = static_cast<int>(vertices.size()) - 1;

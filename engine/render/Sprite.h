@@ -12,7 +12,8 @@ struct Sprite {
     std::string texture;
     /// The region of the picture in pixels, from its top left; width or height 0 means the whole picture.
     float x = 0, y = 0, width = 0, height = 0;
-    /// Normalised pivot: (0, 0) is the region's bottom left, (0.5, 0.5) its centre, (0.5, 0) the bottom centre (actors).
+    /// Normalised pivot: (0, 0) is the region's bottom left, (0.5, 0.5) its centre, (0.5, 0) the bottom
+    /// centre (actors).
     Vector2 pivot{0.5f, 0.5f};
     /// Picture pixels per world unit.
     float pixelsPerUnit = 100;
@@ -26,8 +27,9 @@ struct Sprite {
     static std::shared_ptr<const Sprite> Create(std::string texture, Vector2 pivot = {0.5f, 0.5f},
                                                 float pixelsPerUnit = 100);
     /// A region of the picture (pixels, from its top left).
-    static std::shared_ptr<const Sprite> Create(std::string texture, float x, float y, float width, float height,
-                                                Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100);
+    static std::shared_ptr<const Sprite> Create(std::string texture, float x, float y, float width,
+                                                float height, Vector2 pivot = {0.5f, 0.5f},
+                                                float pixelsPerUnit = 100);
 };
 
 using SpriteRef = std::shared_ptr<const Sprite>;

@@ -12,7 +12,9 @@ SpriteRenderer::~SpriteRenderer() { Unlist(); }
 
 std::string SpriteRenderer::sortingLayerName() const { return SortingLayer::IDToName(sortingLayerID); }
 
-void SpriteRenderer::SetSortingLayerName(std::string_view name) { sortingLayerID = SortingLayer::NameToID(name); }
+void SpriteRenderer::SetSortingLayerName(std::string_view name) {
+    sortingLayerID = SortingLayer::NameToID(name);
+}
 
 void SpriteRenderer::OnEnable() {
     if (enabledIndex_ != SIZE_MAX) return;

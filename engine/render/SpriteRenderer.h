@@ -6,6 +6,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/render/Sprite.h"
 
 /// Draws a sprite at its transform's world position, rotation and scale (a negative x scale
@@ -27,7 +28,7 @@ public:
     /// The sorting layer by name; an unknown name logs one line and uses "Default".
     std::string sortingLayerName() const;
     void SetSortingLayerName(std::string_view name);
-    int sortingLayerID = 1;
+    int sortingLayerID = SortingLayer::defaultLayer;
 
     /// Ties in layer and order draw in this order (earlier created first).
     uint64_t creationIndex() const { return creationIndex_; }

@@ -16,6 +16,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/sdl/OffscreenTarget.h"
 #include "engine/render/sdl/SdlWindow.h"
+#include "engine/resources/Resources.h"
 
 namespace {
 
@@ -42,7 +43,8 @@ public:
     void BeginFrame(Color) override { calls.clear(); }
     void EndFrame() override {}
     void DrawTriangles(TextureId t, std::span<const Vertex> v, std::span<const int>) override {
-        calls.push_back({t == NoTexture ? "untextured" : paths[static_cast<size_t>(t)], {v.begin(), v.end()}});
+        calls.push_back(
+            {t == NoTexture ? "untextured" : paths[static_cast<size_t>(t)], {v.begin(), v.end()}});
     }
     void DrawTexture(TextureId t, const Rect&, const Rect& dest, Color tint, bool, bool) override {
         Vertex corner{{dest.x, dest.y}, tint, {}};
@@ -82,6 +84,7 @@ protected:
     }
     void TearDown() override {
         Screen::SetOutputSize(1280, 720);
+        Resources::SetRoot("");
         std::filesystem::remove_all(dir);
     }
 
@@ -120,7 +123,7 @@ TEST_F(RenderTest, SortsByLayerThenOrderThenCreation) {
     };
     // Created in this order; expected drawing order below.
     const Case cases[] = {
-        {"fg", "ForeGround", -5}, {"d2", "Default", 2},  {"bg", "BackGround", 100},
+        {"fg", "ForeGround", -5}, {"d2", "Default", 2},   {"bg", "BackGround", 100},
         {"d0a", "Default", 0},    {"d-1", "Default", -1}, {"d0b", "Default", 0},
     };
     for (const Case& c : cases) AddSprite(c.name, c.name)->SetSortingLayerName(c.layer);
@@ -188,7 +191,8 @@ TEST_F(RenderTest, WorldScreenConversionsFollowTheLetterbox) {
         {2560, 720, {2 + halfW, 1 - 2.4f}, {1280, 0}, {1920, 720}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " world " << c.world.x << "," << c.world.y);
+        SCOPED_TRACE(testing::Message()
+                     << c.width << "x" << c.height << " world " << c.world.x << "," << c.world.y);
         Screen::SetOutputSize(c.width, c.height);
         Vector2 screen = camera->WorldToScreenPoint(c.world);
         EXPECT_NEAR(screen.x, c.screen.x, 0.01f);
@@ -203,7 +207,8 @@ TEST_F(RenderTest, WorldScreenConversionsFollowTheLetterbox) {
         EXPECT_NEAR(fromWindow.x, c.screen.x, 0.01f);
         EXPECT_NEAR(fromWindow.y, c.screen.y, 0.01f);
     }
-    Vector2 bottomLeft = camera->ViewportToWorldPoint({0, 0}), topRight = camera->ViewportToWorldPoint({1, 1});
+    Vector2 bottomLeft = camera->ViewportToWorldPoint({0, 0}),
+            topRight = camera->ViewportToWorldPoint({1, 1});
     EXPECT_NEAR(bottomLeft.x, 2 - halfW, 1e-4f);
     EXPECT_NEAR(bottomLeft.y, -1.4f, 1e-4f);
     EXPECT_NEAR(topRight.x, 2 + halfW, 1e-4f);
@@ -227,9 +232,10 @@ TEST_F(RenderTest, NegativeScaleAndFlipMirrorThePicture) {
     ASSERT_TRUE(target.ok());
     RenderSystem system(&target.backend());
     engine.AddSystem(&system);
-    std::string picture = MakeHalvesPicture();
+    MakeHalvesPicture();
+    Resources::SetRoot(dir.string());
     GameObject* parent = engine.scene().CreateObject("parent");
-    SpriteRenderer* sr = AddSprite("actor", picture);
+    SpriteRenderer* sr = AddSprite("actor", "halves");  // a resource path: <root>/halves.png
     sr->transform->SetParent(&parent->transform);
     // The camera is 2.4 units high across 720 pixels: 150 px per unit; the picture is 1 x 1 unit.
     struct Case {
@@ -240,12 +246,12 @@ TEST_F(RenderTest, NegativeScaleAndFlipMirrorThePicture) {
     };
     const uint32_t red = 0xFF0000FF, blue = 0x0000FFFF;
     const Case cases[] = {
-        {1, 1, false, 0, red},   {-1, 1, false, 0, blue}, {1, 1, true, 0, blue},   {-1, 1, true, 0, red},
+        {1, 1, false, 0, red},   {-1, 1, false, 0, blue}, {1, 1, true, 0, blue},    {-1, 1, true, 0, red},
         {1, -1, false, 0, blue}, {-2, 1, false, 0, blue}, {1, 1, false, 180, blue}, {-1, 1, false, 180, red},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "scale " << c.scaleX << " parent " << c.parentScaleX << " flip " << c.flipX
-                                        << " rotation " << c.rotation);
+        SCOPED_TRACE(testing::Message() << "scale " << c.scaleX << " parent " << c.parentScaleX << " flip "
+                                        << c.flipX << " rotation " << c.rotation);
         parent->transform.SetLocalScale({c.parentScaleX, 1});
         sr->transform->SetLocalScale({c.scaleX, 1});
         sr->transform->SetLocalRotation(c.rotation);
@@ -369,26 +375,48 @@ TEST(SdlWindowTest, FailsCleanlyWithoutADisplay) {
         EXPECT_FALSE(window.error().empty());
         EXPECT_FALSE(window.isOpen());
     }
-    if (driver.empty()) unsetenv("SDL_VIDEODRIVER"); else setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
+    if (driver.empty())
+        unsetenv("SDL_VIDEODRIVER");
+    else
+        setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
     if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
 }
 
-TEST(SdlWindowTest, PumpHandsOverEveryEventAndReportsClose) {
+TEST(SdlWindowTest, PumpHandsOverEveryEventTakesScreenshotsAndReportsClose) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("brawl-window-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
     SdlWindow window;
     ASSERT_TRUE(window.Open(640, 480)) << window.error();
-    SDL_Event key{};
-    key.type = SDL_KEYDOWN;
-    key.key.keysym.sym = SDLK_ESCAPE;
-    SDL_PushEvent(&key);
-    std::vector<Uint32> seen;
-    auto record = [&](const SDL_Event& e) { seen.push_back(e.type); };
+    window.SetScreenshotFolder(dir.string());
+    std::vector<SDL_Keycode> keys;
+    auto record = [&](const SDL_Event& e) {
+        if (e.type == SDL_KEYDOWN) keys.push_back(e.key.keysym.sym);
+    };
+    for (SDL_Keycode sym : {SDLK_ESCAPE, SDLK_F12}) {
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = sym;
+        SDL_PushEvent(&key);
+    }
     EXPECT_TRUE(window.PumpEvents(record));
-    EXPECT_NE(std::find(seen.begin(), seen.end(), Uint32(SDL_KEYDOWN)), seen.end());
+    EXPECT_EQ(keys, (std::vector<SDL_Keycode>{SDLK_ESCAPE, SDLK_F12}));
+    window.backend().BeginFrame(Color::Red());
+    window.backend().EndFrame();
+    int shots = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(dir, std::filesystem::directory_options::none))
+        shots += entry.path().extension() == ".png";
+    EXPECT_EQ(shots, 1);
+    std::filesystem::remove_all(dir);
+
+    std::vector<Uint32> seen;
+    auto recordAll = [&](const SDL_Event& e) { seen.push_back(e.type); };
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
-    EXPECT_FALSE(window.PumpEvents(record));
+    EXPECT_FALSE(window.PumpEvents(recordAll));
     EXPECT_EQ(seen.back(), Uint32(SDL_QUIT));
 }
 

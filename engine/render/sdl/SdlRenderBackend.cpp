@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
+#include "engine/resources/Resources.h"
 
 namespace {
 constexpr const char* regularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -30,8 +31,8 @@ Rect Intersect(const Rect& a, const Rect& b) {
 }
 }  // namespace
 
-SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, bool present, std::string resourceDir)
-    : renderer_(renderer), resourceDir_(std::move(resourceDir)), present_(present) {
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, bool present)
+    : renderer_(renderer), present_(present) {
     if (TTF_Init() == 0)
         ttfReady_ = true;
     else
@@ -52,9 +53,9 @@ TextureId SdlRenderBackend::LoadTexture(std::string_view path) {
     std::vector<std::string> candidates;
     if (HasExtension(path)) {
         candidates.emplace_back(path);
-        candidates.push_back(resourceDir_ + "/" + std::string(path));
+        candidates.push_back(Resources::FullPath(path));
     } else {
-        for (const char* ext : {".png", ".jpg"}) candidates.push_back(resourceDir_ + "/" + std::string(path) + ext);
+        for (const char* ext : {".png", ".jpg"}) candidates.push_back(Resources::FullPath(path) + ext);
     }
     TextureId id = NoTexture;
     std::error_code ec;
@@ -74,7 +75,8 @@ TextureId SdlRenderBackend::LoadTexture(std::string_view path) {
     }
     if (id == NoTexture)
         Log::Warn("Render: missing picture \"" + std::string(path) + "\" (no such " +
-                  (HasExtension(path) ? "file" : ".png or .jpg under " + resourceDir_) + "), drawing a placeholder");
+                  (HasExtension(path) ? "file" : ".png or .jpg under " + Resources::root()) +
+                  "), drawing a placeholder");
     byPath_.emplace(std::string(path), id);
     return id;
 }
@@ -89,7 +91,8 @@ void SdlRenderBackend::UpdateLetterbox() {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return;
     if (w != letterbox_.outputWidth || h != letterbox_.outputHeight) letterbox_ = Letterbox::Fit(w, h);
-    if (Screen::letterbox().outputWidth != w || Screen::letterbox().outputHeight != h) Screen::SetOutputSize(w, h);
+    if (Screen::letterbox().outputWidth != w || Screen::letterbox().outputHeight != h)
+        Screen::SetOutputSize(w, h);
 }
 
 void SdlRenderBackend::BeginFrame(Color background) {
@@ -101,7 +104,8 @@ void SdlRenderBackend::BeginFrame(Color background) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_SetRenderDrawColor(renderer_, Channel(background.r), Channel(background.g), Channel(background.b), 255);
+    SDL_SetRenderDrawColor(renderer_, Channel(background.r), Channel(background.g), Channel(background.b),
+                           255);
     SDL_FRect area{letterbox_.offsetX, letterbox_.offsetY, letterbox_.width(), letterbox_.height()};
     SDL_RenderFillRectF(renderer_, &area);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -143,7 +147,8 @@ void SdlRenderBackend::PopClip() {
     ApplyClip();
 }
 
-void SdlRenderBackend::DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) {
+void SdlRenderBackend::DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
+                                     std::span<const int> indices) {
     if (clipEmpty_ || vertices.empty()) return;
     SDL_Texture* sdlTexture = nullptr;
     if (texture >= 0 && texture < static_cast<int>(pictures_.size()))
@@ -152,16 +157,17 @@ void SdlRenderBackend::DrawTriangles(TextureId texture, std::span<const Vertex> 
     for (size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];
         Vector2 p = letterbox_.DesignToWindow(v.position);
-        vertexBuffer_[i] = SDL_Vertex{{p.x, p.y},
-                                      {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
-                                      {v.uv.x, v.uv.y}};
+        vertexBuffer_[i] =
+            SDL_Vertex{{p.x, p.y},
+                       {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
+                       {v.uv.x, v.uv.y}};
     }
     SDL_RenderGeometry(renderer_, sdlTexture, vertexBuffer_.data(), static_cast<int>(vertexBuffer_.size()),
                        indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
 }
 
-void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& source, const Rect& dest, Color tint, bool flipX,
-                                   bool flipY) {
+void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& source, const Rect& dest, Color tint,
+                                   bool flipX, bool flipY) {
     if (clipEmpty_ || texture < 0 || texture >= static_cast<int>(pictures_.size())) return;
     SDL_Texture* sdlTexture = pictures_[static_cast<size_t>(texture)].texture;
     SDL_SetTextureColorMod(sdlTexture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
@@ -195,8 +201,8 @@ TTF_Font* SdlRenderBackend::Font(int pixelSize, bool bold) {
     return font;
 }
 
-SdlRenderBackend::RenderedText* SdlRenderBackend::Text(std::string_view text, int pixelSize, bool bold, int outline,
-                                                       int wrapWidth, TextAlign align) {
+SdlRenderBackend::RenderedText* SdlRenderBackend::Text(std::string_view text, int pixelSize, bool bold,
+                                                       int outline, int wrapWidth, TextAlign align) {
     TextKey key{std::string(text), pixelSize, bold, outline, wrapWidth, static_cast<int>(align)};
     if (auto it = texts_.find(key); it != texts_.end()) {
         it->second.lastUsed = frame_;
@@ -212,8 +218,9 @@ SdlRenderBackend::RenderedText* SdlRenderBackend::Text(std::string_view text, in
     // Rendered white: DrawText tints it, so a colour change or fade reuses the texture.
     SDL_Color white{255, 255, 255, 255};
     bool multiline = wrapWidth > 0 || str.find('\n') != std::string::npos;
-    SDL_Surface* surface = multiline ? TTF_RenderUTF8_Blended_Wrapped(font, str.c_str(), white, static_cast<Uint32>(wrapWidth))
-                                     : TTF_RenderUTF8_Blended(font, str.c_str(), white);
+    SDL_Surface* surface =
+        multiline ? TTF_RenderUTF8_Blended_Wrapped(font, str.c_str(), white, static_cast<Uint32>(wrapWidth))
+                  : TTF_RenderUTF8_Blended(font, str.c_str(), white);
     TTF_SetFontOutline(font, 0);
     if (!surface) return nullptr;
     RenderedText rendered{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h, frame_};
@@ -240,7 +247,9 @@ void SdlRenderBackend::DrawText(std::string_view text, const Rect& box, const Te
 
     Vector2 origin = letterbox_.DesignToWindow({box.x, box.y});
     float freeX = box.width * scale - main->width, freeY = box.height * scale - main->height;
-    float x = origin.x + (style.align == TextAlign::Center ? freeX / 2 : style.align == TextAlign::Right ? freeX : 0);
+    float x = origin.x + (style.align == TextAlign::Center  ? freeX / 2
+                          : style.align == TextAlign::Right ? freeX
+                                                            : 0);
     float y = origin.y + (style.verticalAlign == TextVerticalAlign::Middle   ? freeY / 2
                           : style.verticalAlign == TextVerticalAlign::Bottom ? freeY
                                                                              : 0);
@@ -296,8 +305,10 @@ bool SdlRenderBackend::SaveScreenshot(const std::string& file) {
     std::filesystem::path parent = std::filesystem::path(file).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
-              IMG_SavePNG(shot, file.c_str()) == 0;
+    bool ok =
+        shot &&
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
+        IMG_SavePNG(shot, file.c_str()) == 0;
     if (!ok) Log::Error("Render: cannot write screenshot " + file + ": " + SDL_GetError());
     if (shot) SDL_FreeSurface(shot);
     return ok;

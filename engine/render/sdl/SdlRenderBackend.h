@@ -17,8 +17,8 @@ typedef struct _TTF_Font TTF_Font;
 class SdlRenderBackend : public RenderBackend {
 public:
     /// The renderer is not owned and must outlive this backend. With `present` EndFrame shows the
-    /// frame (a window). `resourceDir` is where resource paths without extension are looked up.
-    SdlRenderBackend(SDL_Renderer* renderer, bool present, std::string resourceDir = BRAWL_RESOURCE_DIR);
+    /// frame (a window). Resource paths are looked up under Resources::root().
+    SdlRenderBackend(SDL_Renderer* renderer, bool present);
     ~SdlRenderBackend() override;
     SdlRenderBackend(const SdlRenderBackend&) = delete;
     SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
@@ -27,7 +27,8 @@ public:
     Vector2 TextureSize(TextureId texture) const override;
     void BeginFrame(Color background) override;
     void EndFrame() override;
-    void DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices = {}) override;
+    void DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
+                       std::span<const int> indices = {}) override;
     void DrawTexture(TextureId texture, const Rect& source, const Rect& dest, Color tint, bool flipX = false,
                      bool flipY = false) override;
     void FillRect(const Rect& rect, Color color) override;
@@ -56,17 +57,18 @@ private:
         long lastUsed = 0;
     };
     // Rendered white and tinted when drawn, so a fading or recoloured text reuses its texture.
-    using TextKey = std::tuple<std::string, int, bool, int, int, int>;  // text, pixel size, bold, outline, wrap width, align
+    using TextKey = std::tuple<std::string, int, bool, int, int,
+                               int>;  // text, pixel size, bold, outline, wrap width, align
 
     void UpdateLetterbox();
     void ApplyClip();
     TTF_Font* Font(int pixelSize, bool bold);
-    RenderedText* Text(std::string_view text, int pixelSize, bool bold, int outline, int wrapWidth, TextAlign align);
+    RenderedText* Text(std::string_view text, int pixelSize, bool bold, int outline, int wrapWidth,
+                       TextAlign align);
     void Blit(const RenderedText& text, int x, int y, Color tint);
     void EvictTexts();
 
     SDL_Renderer* renderer_;
-    std::string resourceDir_;
     Letterbox letterbox_;
     std::vector<Picture> pictures_;
     struct PathHash {

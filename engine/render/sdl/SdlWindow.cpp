@@ -7,12 +7,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
+#include "engine/resources/DataFolder.h"
 
 namespace {
 std::string ScreenshotName() {
     auto now = std::chrono::system_clock::now();
     std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    auto millis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
     std::tm local{};
     localtime_r(&seconds, &local);
     char stamp[32];
@@ -85,7 +87,9 @@ bool SdlWindow::PumpEvents(const std::function<void(const SDL_Event&)>& onEvent)
                 if (event.key.repeat) break;
                 if (event.key.keysym.sym == SDLK_F11) ToggleFullscreen();
                 if (event.key.keysym.sym == SDLK_F12 && backend_) {
-                    std::string file = screenshotFolder_ + "/" + ScreenshotName();
+                    std::string folder =
+                        screenshotFolder_.empty() ? DataFolder::persistentDataPath() : screenshotFolder_;
+                    std::string file = (folder.empty() ? "." : folder) + "/" + ScreenshotName();
                     backend_->RequestScreenshot(file);
                     Log::Info("Window: screenshot " + file);
                 }

@@ -32,7 +32,7 @@ public:
     /// and the close button are dealt with here. Returns false once the window was asked to close.
     bool PumpEvents(const std::function<void(const SDL_Event&)>& onEvent = {});
 
-    /// Where F12 writes "screenshot-<time>.png"; the current folder until set.
+    /// Where F12 writes "screenshot-<time>.png"; the persistent data folder until set.
     void SetScreenshotFolder(std::string folder) { screenshotFolder_ = std::move(folder); }
     void ToggleFullscreen();
 
@@ -42,5 +42,5 @@ private:
     std::unique_ptr<SdlRenderBackend> backend_;
     std::string error_;
     bool closeRequested_ = false;
-    std::string screenshotFolder_ = ".";
+    std::string screenshotFolder_;
 };
