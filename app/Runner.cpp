@@ -13,12 +13,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/anim/AnimationSystem.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/sdl/OffscreenTarget.h"
 #include "engine/render/sdl/SdlWindow.h"
+#include "engine/showcase/Showcase.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/resources/DataFolder.h"
 #include "scenes/GameScenes.h"
 
@@ -50,6 +54,9 @@ bool LimitReached(const Options& o, int frames) {
     if (o.seconds >= 0 && Time::unscaledTime + 1e-9 >= o.seconds) return true;
     return false;
 }
+
+// A build number no mode uses, so the showcase never collides with a game scene.
+constexpr int kShowcaseScene = 99;
 
 // SDL quietly falls back to its off-screen driver when there is no display; a player asking for
 // a window must hear that instead of staring at nothing.
@@ -107,16 +114,26 @@ int RunGame(const Options& options) {
     ScriptPlayer script(engine, std::move(commands));
     InputSystem input;
     PhysicsSystem physics;
+    EventSystem events;
     TweenSystem tweens;
+    AnimationSystem animation;
     RenderSystem render;
-    for (EngineSystem* system : std::initializer_list<EngineSystem*>{&script, &input, &physics, &tweens, &render})
+    CanvasRenderer canvas(render);
+    // Pointer events follow the input they read; drawing comes last.
+    for (EngineSystem* system :
+         std::initializer_list<EngineSystem*>{&script, &input, &events, &physics, &tweens, &animation, &render})
         engine.AddSystem(system);
 
     SceneManager& scenes = engine.sceneManager();
     RegisterGameScenes(scenes);
     const GameMode mode = ModeOf(options.mode);
     scenes.SetMode(mode);
-    const int first = StartScene(mode, options.scene, options.level);
+    int first = StartScene(mode, options.scene, options.level);
+    if (options.showcase) {
+        // The engine's own showcase stands in for the mode's first scene.
+        scenes.Register(mode, kShowcaseScene, "showcase", BuildShowcase);
+        first = kShowcaseScene;
+    }
     if (!scenes.LoadNow(engine.scene(), first)) {
         std::fprintf(stderr, "brawl: the %s mode has no scene %d\n", options.mode.c_str(), first);
         return 2;
