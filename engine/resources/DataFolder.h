@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+/// The persistent data folder, where save files live. In order of precedence: the folder given
+/// to SetPath (the program's --data-dir, or the host platform's own folder), the environment
+/// variable BRAWL_DATA_DIR, $XDG_DATA_HOME/brawl, ~/.local/share/brawl.
+class DataFolder {
+public:
+    /// The folder, created if needed. Empty (with one log line) when it cannot be created.
+    static std::string persistentDataPath();
+    /// Overrides the folder; an empty string removes the override.
+    static void SetPath(std::string dir);
+};
