@@ -18,7 +18,8 @@ constexpr std::array<std::string_view, 4> kCallbacks = {
 };
 }  // namespace
 
-bool HostCallbacks::Deliver(const std::string& objectName, const std::string& method, const std::string& text) {
+bool HostCallbacks::Deliver(const std::string& objectName, const std::string& method,
+                            const std::string& text) {
     if (std::find(kCallbacks.begin(), kCallbacks.end(), method) == kCallbacks.end()) {
         Log::Warn("Host callback \"" + method + "\" to \"" + objectName + "\" refused: not a host callback");
         return false;

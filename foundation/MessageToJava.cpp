@@ -57,4 +57,6 @@ void MessageToJava::CallToJavaSP(const std::string& _name) {
 
 void MessageToJava::SetTransport(HostTransport* transport) { transportOverride = transport; }
 
-void MessageToJava::SetPlatformCheck(std::function<bool()> isAndroid) { platformCheck = std::move(isAndroid); }
+void MessageToJava::SetPlatformCheck(std::function<bool()> isAndroid) {
+    platformCheck = std::move(isAndroid);
+}

@@ -21,7 +21,8 @@ bool Write(const std::string& name, const std::string& nodePath, const std::stri
     }
     XmlDocument document;
     if (!document.TryLoad(path)) {
-        Log::Warn("Cannot write \"" + keyName + "\" to " + name + ", file left as it is: " + document.error());
+        Log::Warn("Cannot write \"" + keyName + "\" to " + name +
+                  ", file left as it is: " + document.error());
         return false;
     }
     const std::string idText = std::to_string(id);
@@ -67,13 +68,13 @@ XmlDocument XmlManager::GetXmlDoc(const std::string& name) {
     return document;
 }
 
-bool XmlManager::SetXml(const std::string& name, const std::string& nodePath, const std::string& idName, int32_t id,
-                        const std::string& keyName, const std::string& keyValue) {
+bool XmlManager::SetXml(const std::string& name, const std::string& nodePath, const std::string& idName,
+                        int32_t id, const std::string& keyName, const std::string& keyValue) {
     return Write(name, nodePath, &idName, id, keyName, keyValue);
 }
 
-bool XmlManager::SetXml(const std::string& name, const std::string& nodePath, int32_t id, const std::string& keyName,
-                        const std::string& keyValue) {
+bool XmlManager::SetXml(const std::string& name, const std::string& nodePath, int32_t id,
+                        const std::string& keyName, const std::string& keyValue) {
     const std::string idName = "id";
     return Write(name, nodePath, &idName, id, keyName, keyValue);
 }

@@ -47,11 +47,11 @@ public:
     /// not "03" or " 3"), sets `keyName` = `keyValue` (added when absent); then saves the file,
     /// also when nothing matched. Writes never make the copy: when it is missing or does not
     /// parse, one log line says so, no file is touched, and the result is false.
-    static bool SetXml(const std::string& name, const std::string& nodePath, const std::string& idName, int32_t id,
-                       const std::string& keyName, const std::string& keyValue);
+    static bool SetXml(const std::string& name, const std::string& nodePath, const std::string& idName,
+                       int32_t id, const std::string& keyName, const std::string& keyValue);
     /// The same with `idName` = "id".
-    static bool SetXml(const std::string& name, const std::string& nodePath, int32_t id, const std::string& keyName,
-                       const std::string& keyValue);
+    static bool SetXml(const std::string& name, const std::string& nodePath, int32_t id,
+                       const std::string& keyName, const std::string& keyValue);
     /// Sets `keyName` = `keyValue` on every element at `nodePath`, then saves the file.
     static bool SetXml(const std::string& name, const std::string& nodePath, const std::string& keyName,
                        const std::string& keyValue);

@@ -7,7 +7,8 @@
 #include "engine/core/Log.h"
 
 namespace {
-void LogBad(const XmlElement& element, std::string_view attribute, std::string_view file, std::string_view why) {
+void LogBad(const XmlElement& element, std::string_view attribute, std::string_view file,
+            std::string_view why) {
     Log::Warn(std::string(file) + ": " + element.path() + " attribute \"" + std::string(attribute) + "\" " +
               std::string(why));
 }
@@ -32,11 +33,13 @@ bool Read(const XmlElement& element, std::string_view attribute, std::string_vie
 }
 }  // namespace
 
-bool XmlNumber::ReadInt(const XmlElement& element, std::string_view attribute, std::string_view file, int32_t& out) {
+bool XmlNumber::ReadInt(const XmlElement& element, std::string_view attribute, std::string_view file,
+                        int32_t& out) {
     return Read(element, attribute, file, out);
 }
 
-bool XmlNumber::ReadFloat(const XmlElement& element, std::string_view attribute, std::string_view file, float& out) {
+bool XmlNumber::ReadFloat(const XmlElement& element, std::string_view attribute, std::string_view file,
+                          float& out) {
     return Read(element, attribute, file, out);
 }
 

@@ -11,9 +11,11 @@
 class XmlNumber {
 public:
     /// A 32-bit integer in decimal ("-12").
-    static bool ReadInt(const XmlElement& element, std::string_view attribute, std::string_view file, int32_t& out);
+    static bool ReadInt(const XmlElement& element, std::string_view attribute, std::string_view file,
+                        int32_t& out);
     /// A finite decimal number with a point ("0.5", "-2", "1e3").
-    static bool ReadFloat(const XmlElement& element, std::string_view attribute, std::string_view file, float& out);
+    static bool ReadFloat(const XmlElement& element, std::string_view attribute, std::string_view file,
+                          float& out);
     /// The shortest decimal text that reads back as the same float: 120 is "120", 0.1 is "0.1".
     static std::string FloatText(float value);
 };

@@ -29,7 +29,8 @@ int Int(const XmlElement& e, const char* attribute, const std::string& file) {
 class DefaultFilesTest : public FreshDataFolder {};
 
 TEST_F(DefaultFilesTest, EveryDefaultParsesWithTheCommonRoot) {
-    for (const char* name : {"MapInfo", "levelLock", "HeroInfo", "DrugInfo", "KnapsackInfo", "SkillInfo", "EnemyList"}) {
+    for (const char* name :
+         {"MapInfo", "levelLock", "HeroInfo", "DrugInfo", "KnapsackInfo", "SkillInfo", "EnemyList"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(CaptureLog([&] { EXPECT_EQ(XmlManager::GetXmlDoc(name).root().name(), "Infos"); }), "");
     }
@@ -66,7 +67,8 @@ TEST_F(DefaultFilesTest, EnemyListsStandInTheBandWithBossesLast) {
     int previousStrength = 0;
     for (int level = 0; level < kLevels; ++level) {
         SCOPED_TRACE(level);
-        const XmlNodeList rows = XmlManager::GetXml("EnemyList", "/Infos/level" + std::to_string(level) + "/Info");
+        const XmlNodeList rows =
+            XmlManager::GetXml("EnemyList", "/Infos/level" + std::to_string(level) + "/Info");
         ASSERT_FALSE(rows.empty());
         std::vector<EnemySpawnData> enemies;
         for (const XmlElement& e : rows) {

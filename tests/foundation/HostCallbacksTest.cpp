@@ -13,10 +13,12 @@ namespace {
 class CallbackReceiver : public Component {
 public:
     CallbackReceiver() {
-        for (const char* name : {"ExitFromJava", "LoadVedioSeccessFromJava", "ReliveFromJava", "OnExitFromJava",
-                                 "OnGameWin"}) {
-            RegisterMethod(name, std::function<void(const std::string&)>(
-                                     [this, name](const std::string& text) { received.push_back(std::string(name) + ":" + text); }));
+        for (const char* name :
+             {"ExitFromJava", "LoadVedioSeccessFromJava", "ReliveFromJava", "OnExitFromJava", "OnGameWin"}) {
+            RegisterMethod(name,
+                           std::function<void(const std::string&)>([this, name](const std::string& text) {
+                               received.push_back(std::string(name) + ":" + text);
+                           }));
         }
     }
     std::vector<std::string> received;
@@ -45,7 +47,8 @@ TEST_F(HostCallbacksTest, OnlyTheFourCallbacksAreDelivered) {
         SCOPED_TRACE(std::string(c.object) + "." + c.method);
         receiver->received.clear();
         bool delivered = false;
-        const std::string log = CaptureLog([&] { delivered = HostCallbacks::Deliver(c.object, c.method, "true"); });
+        const std::string log =
+            CaptureLog([&] { delivered = HostCallbacks::Deliver(c.object, c.method, "true"); });
         EXPECT_EQ(delivered, c.delivered);
         if (c.delivered) {
             EXPECT_EQ(receiver->received, std::vector<std::string>{std::string(c.method) + ":true"});

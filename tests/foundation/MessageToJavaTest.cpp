@@ -36,18 +36,29 @@ TEST_F(MessageToJavaTest, EachCallNamesItsHostMethodAndArgument) {
         void (*call)();
         HostCall sent;
     } cases[] = {
-        {MessageToJava::GamePassToJava, {"pass", 1}},     {MessageToJava::GameOverToJava, {"gameOver", 1}},
-        {MessageToJava::ShopToJava, {"shop", 1}},         {MessageToJava::PauseToJava, {"pause", 1}},
-        {MessageToJava::RestartToJava, {"restart", 1}},   {MessageToJava::VedioToJava, {"playVedio", 1}},
-        {MessageToJava::VedioAgainToJava, {"playVedio2", 1}}, {MessageToJava::MoreGameToJava, {"moreGame", 1}},
-        {MessageToJava::MoreGame2ToJava, {"moreGame2", 1}}, {MessageToJava::StartToJava, {"start", 0}},
-        {MessageToJava::ExitToJava, {"exit", 1}},         {MessageToJava::RateToJava, {"rate", 1}},
+        {MessageToJava::GamePassToJava, {"pass", 1}},
+        {MessageToJava::GameOverToJava, {"gameOver", 1}},
+        {MessageToJava::ShopToJava, {"shop", 1}},
+        {MessageToJava::PauseToJava, {"pause", 1}},
+        {MessageToJava::RestartToJava, {"restart", 1}},
+        {MessageToJava::VedioToJava, {"playVedio", 1}},
+        {MessageToJava::VedioAgainToJava, {"playVedio2", 1}},
+        {MessageToJava::MoreGameToJava, {"moreGame", 1}},
+        {MessageToJava::MoreGame2ToJava, {"moreGame2", 1}},
+        {MessageToJava::StartToJava, {"start", 0}},
+        {MessageToJava::ExitToJava, {"exit", 1}},
+        {MessageToJava::RateToJava, {"rate", 1}},
         {MessageToJava::ShareToJava, {"share", 1}},
-        {MessageToJava::SP_Start, {"start", 1}},          {MessageToJava::SP_StartButton, {"startbutton", 1}},
-        {MessageToJava::SP_Exit, {"exit", 1}},            {MessageToJava::SP_More1, {"moreGame", 1}},
-        {MessageToJava::SP_More2, {"moreGame2", 1}},      {MessageToJava::SP_Pause, {"pause", 1}},
-        {MessageToJava::SP_Restart, {"restart", 1}},      {MessageToJava::SP_Resume, {"resume", 1}},
-        {MessageToJava::SP_Win, {"pass", 1}},             {MessageToJava::SP_Lose, {"gameOver", 1}},
+        {MessageToJava::SP_Start, {"start", 1}},
+        {MessageToJava::SP_StartButton, {"startbutton", 1}},
+        {MessageToJava::SP_Exit, {"exit", 1}},
+        {MessageToJava::SP_More1, {"moreGame", 1}},
+        {MessageToJava::SP_More2, {"moreGame2", 1}},
+        {MessageToJava::SP_Pause, {"pause", 1}},
+        {MessageToJava::SP_Restart, {"restart", 1}},
+        {MessageToJava::SP_Resume, {"resume", 1}},
+        {MessageToJava::SP_Win, {"pass", 1}},
+        {MessageToJava::SP_Lose, {"gameOver", 1}},
         {MessageToJava::SP_LevelStart, {"levelStart", 1}},
     };
     for (const auto& c : cases) {
@@ -69,12 +80,13 @@ TEST_F(MessageToJavaTest, GuardsStopCallsInTestModeAndOffAndroid) {
         bool campaignSent;
         bool championshipSent;
     } cases[] = {
-        {false, false, true, true, true},   {true, false, true, false, true},  {false, true, true, true, false},
-        {true, true, true, false, false},   {false, false, false, false, false}, {true, true, false, false, false},
+        {false, false, true, true, true},    {true, false, true, false, true},
+        {false, true, true, true, false},    {true, true, true, false, false},
+        {false, false, false, false, false}, {true, true, false, false, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "isTest " << c.isTest << ", isTestForMessage " << c.isTestForMessage
-                                        << ", android " << c.android);
+        SCOPED_TRACE(testing::Message() << "isTest " << c.isTest << ", isTestForMessage "
+                                        << c.isTestForMessage << ", android " << c.android);
         GameSetting::isTest = c.isTest;
         SP_GameSetting::isTestForMessage = c.isTestForMessage;
         onAndroid = c.android;

@@ -21,7 +21,9 @@ class RecordsTest : public FreshDataFolder {};
 TEST_F(RecordsTest, ReadEveryAttributeOfTheirLayout) {
     XmlDocument doc;
     auto hero = HeroInfo::FromXml(
-        First(doc, R"(<Infos><Info hp="150.5" mp="100" atk="10" def="5" CHM="1" CMM="2" CAM="3" CDM="4" money="200"/></Infos>)"),
+        First(
+            doc,
+            R"(<Infos><Info hp="150.5" mp="100" atk="10" def="5" CHM="1" CMM="2" CAM="3" CDM="4" money="200"/></Infos>)"),
         "HeroInfo.xml");
     ASSERT_TRUE(hero);
     EXPECT_EQ(hero->hp, 150.5f);
@@ -37,7 +39,9 @@ TEST_F(RecordsTest, ReadEveryAttributeOfTheirLayout) {
     EXPECT_EQ(hero->heroName, "");
 
     auto drug = DrugInfo::FromXml(
-        First(doc, R"(<Infos><drug id="3001" name="Tonic" LS="0" spriteName="s" type="hp" value="50" BM="20"/></Infos>)"),
+        First(
+            doc,
+            R"(<Infos><drug id="3001" name="Tonic" LS="0" spriteName="s" type="hp" value="50" BM="20"/></Infos>)"),
         "DrugInfo.xml");
     ASSERT_TRUE(drug);
     EXPECT_EQ(drug->id, 3001);
@@ -48,7 +52,8 @@ TEST_F(RecordsTest, ReadEveryAttributeOfTheirLayout) {
     EXPECT_EQ(drug->value, 50);
     EXPECT_EQ(drug->buyMoney, 20);
 
-    auto grid = GridInfo::FromXml(First(doc, R"(<Infos><grid id="8" childId="3002" count="0"/></Infos>)"), "KnapsackInfo.xml");
+    auto grid = GridInfo::FromXml(First(doc, R"(<Infos><grid id="8" childId="3002" count="0"/></Infos>)"),
+                                  "KnapsackInfo.xml");
     ASSERT_TRUE(grid);
     EXPECT_EQ(grid->id, 8);
     EXPECT_EQ(grid->childId, 3002);
@@ -67,7 +72,9 @@ TEST_F(RecordsTest, ReadEveryAttributeOfTheirLayout) {
     EXPECT_EQ(skill->BM, 300);
 
     auto enemy = EnemySpawnData::FromXml(
-        First(doc, R"(<Infos><Info enemyId="2001" hp="600" atk="20" thinkTime="1.2" addMoney="80" posX="20.5" posY="-1.25"/></Infos>)"),
+        First(
+            doc,
+            R"(<Infos><Info enemyId="2001" hp="600" atk="20" thinkTime="1.2" addMoney="80" posX="20.5" posY="-1.25"/></Infos>)"),
         "EnemyList.xml");
     ASSERT_TRUE(enemy);
     EXPECT_EQ(enemy->enemyId, 2001);
@@ -86,15 +93,18 @@ TEST_F(RecordsTest, ARecordWithABadNumberIsNotReadAndSaysWhere) {
         const char* attribute;
         bool (*read)(const XmlElement&, const char*);
     } cases[] = {
-        {R"(<Infos><Info hp="" mp="1" atk="1" def="1" CHM="1" CMM="1" CAM="1" CDM="1" money="1"/></Infos>)", "HeroInfo.xml",
-         "\"hp\"", [](const XmlElement& e, const char* f) { return HeroInfo::FromXml(e, f).has_value(); }},
-        {R"(<Infos><Info hp="1" mp="1" atk="1" def="1" CHM="1" CMM="1" CAM="1" CDM="1"/></Infos>)", "HeroInfo.xml",
-         "\"money\"", [](const XmlElement& e, const char* f) { return HeroInfo::FromXml(e, f).has_value(); }},
+        {R"(<Infos><Info hp="" mp="1" atk="1" def="1" CHM="1" CMM="1" CAM="1" CDM="1" money="1"/></Infos>)",
+         "HeroInfo.xml", "\"hp\"",
+         [](const XmlElement& e, const char* f) { return HeroInfo::FromXml(e, f).has_value(); }},
+        {R"(<Infos><Info hp="1" mp="1" atk="1" def="1" CHM="1" CMM="1" CAM="1" CDM="1"/></Infos>)",
+         "HeroInfo.xml", "\"money\"",
+         [](const XmlElement& e, const char* f) { return HeroInfo::FromXml(e, f).has_value(); }},
         {R"(<Infos><drug id="3001" value="lots" BM="1"/></Infos>)", "DrugInfo.xml", "\"value\"",
          [](const XmlElement& e, const char* f) { return DrugInfo::FromXml(e, f).has_value(); }},
         {R"(<Infos><grid id="1" childId="3001" count="2.5"/></Infos>)", "KnapsackInfo.xml", "\"count\"",
          [](const XmlElement& e, const char* f) { return GridInfo::FromXml(e, f).has_value(); }},
-        {R"(<Infos><skill id="2001" BS="1" LS="1" CMV="x" CT="1" BM="1"/></Infos>)", "SkillInfo.xml", "\"CMV\"",
+        {R"(<Infos><skill id="2001" BS="1" LS="1" CMV="x" CT="1" BM="1"/></Infos>)", "SkillInfo.xml",
+         "\"CMV\"",
          [](const XmlElement& e, const char* f) { return SkillInfo2D::FromXml(e, f).has_value(); }},
         {R"(<Infos><Info enemyId="1001" hp="1" atk="1" thinkTime="1" addMoney="1" posX="4" posY=" -1"/></Infos>)",
          "EnemyList.xml", "\"posY\"",

@@ -57,7 +57,8 @@ TEST_F(XmlManagerTest, FirstReadMakesTheFolderCopiesTheDefaultAndReadsTheCopy) {
 
     // From now on the copy is what is read, not the default.
     temp.Put("save/MapInfo.xml", R"(<Infos><Info levelId="7"/></Infos>)");
-    EXPECT_EQ(Attribute(XmlManager::GetXml("MapInfo", "/Infos/Info"), "levelId"), std::vector<std::string>{"7"});
+    EXPECT_EQ(Attribute(XmlManager::GetXml("MapInfo", "/Infos/Info"), "levelId"),
+              std::vector<std::string>{"7"});
 }
 
 TEST_F(XmlManagerTest, WriteByIdMatchesOnlyTheExactDecimalText) {
@@ -110,7 +111,8 @@ TEST_F(XmlManagerTest, GetXmlDocGivesTheDefaultEvenAfterTheCopyChanged) {
     ASSERT_TRUE(XmlManager::SetXml("MapInfo", "/Infos/Info", "course", "0"));
     XmlDocument fromDefault = XmlManager::GetXmlDoc("MapInfo");
     std::vector<std::string> courses;
-    for (const XmlElement& e : fromDefault.SelectNodes("/Infos/Info")) courses.push_back(e.GetAttribute("course"));
+    for (const XmlElement& e : fromDefault.SelectNodes("/Infos/Info"))
+        courses.push_back(e.GetAttribute("course"));
     EXPECT_EQ(courses, (std::vector<std::string>{"1", "1", "0"}));
 }
 
@@ -145,8 +147,8 @@ TEST_F(XmlManagerTest, AWriteToAMissingOrDamagedCopyTouchesNoFile) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(saveFolder());
         if (c.copy) temp.Put("save/MapInfo.xml", c.copy);
-        const std::vector<std::string> before = std::filesystem::exists(saveFolder()) ? temp.Names("save")
-                                                                                       : std::vector<std::string>{};
+        const std::vector<std::string> before =
+            std::filesystem::exists(saveFolder()) ? temp.Names("save") : std::vector<std::string>{};
         const std::string log = CaptureLog([] {
             EXPECT_FALSE(XmlManager::SetXml("MapInfo", "/Infos/Info", "levelId", 0, "combo", "3"));
             EXPECT_FALSE(XmlManager::SetXml("MapInfo", "/Infos/Info", 0, "combo", "3"));

@@ -63,15 +63,17 @@ TEST_F(XmlNumberTest, AFailureNamesFileElementAttributeAndText) {
     XmlDocument doc;
     ASSERT_TRUE(doc.Parse(R"(<Infos><level3><Info hp="ten"/></level3></Infos>)"));
     int32_t hp = 0;
-    const std::string log = CaptureLog(
-        [&] { EXPECT_FALSE(XmlNumber::ReadInt(doc.SelectSingleNode("/Infos/level3/Info"), "hp", "EnemyList.xml", hp)); });
+    const std::string log = CaptureLog([&] {
+        EXPECT_FALSE(
+            XmlNumber::ReadInt(doc.SelectSingleNode("/Infos/level3/Info"), "hp", "EnemyList.xml", hp));
+    });
     EXPECT_EQ(LineCount(log), 1);
     for (const char* part : {"EnemyList.xml", "/Infos/level3/Info", "\"hp\"", "\"ten\""}) {
         EXPECT_NE(log.find(part), std::string::npos) << part << " in " << log;
     }
 }
 
-TEST(XmlNumberFormatTest, FloatTextIsTheShortestThatReadsBack) {
+TEST_F(XmlNumberTest, FloatTextIsTheShortestThatReadsBack) {
     const struct {
         float value;
         const char* text;

@@ -17,13 +17,17 @@ void AndroidHostTransport::Call(std::string_view method, int arg) {
     }
     jclass type = env->GetObjectClass(activity);
     jmethodID id = env->GetMethodID(type, std::string(method).c_str(), "(I)V");
-    if (id) {
-        env->CallVoidMethod(activity, id, static_cast<jint>(arg));
-    }
-    // A missing method or a throwing one must not leave a pending exception behind.
-    if (env->ExceptionCheck()) {
+    if (!id) {
+        // The lookup leaves a pending NoSuchMethodError that must not reach the next JNI call.
         env->ExceptionClear();
-        Log::Warn("Host call \"" + std::string(method) + "\" failed in the activity");
+        Log::Warn("Host call \"" + std::string(method) + "\" dropped: the activity has no void " +
+                  std::string(method) + "(int)");
+    } else {
+        env->CallVoidMethod(activity, id, static_cast<jint>(arg));
+        if (env->ExceptionCheck()) {
+            env->ExceptionClear();
+            Log::Warn("Host call \"" + std::string(method) + "\" threw in the activity");
+        }
     }
     env->DeleteLocalRef(type);
     env->DeleteLocalRef(activity);

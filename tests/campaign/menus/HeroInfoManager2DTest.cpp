@@ -19,7 +19,9 @@ protected:
         Resources::SetRoot(resources.path());
         resources.Put("xml/HeroInfo.xml", kProfile);
     }
-    HeroInfoManager2D* Create() { return engine.scene().CreateObject("HeroInfo")->AddComponent<HeroInfoManager2D>(); }
+    HeroInfoManager2D* Create() {
+        return engine.scene().CreateObject("HeroInfo")->AddComponent<HeroInfoManager2D>();
+    }
     XmlElement SavedProfile() {
         saved = XmlDocument();
         EXPECT_TRUE(saved.Load(SaveFile("HeroInfo")));
@@ -100,7 +102,8 @@ TEST_F(HeroInfoManager2DTest, SavingWithoutACopyWritesNothing) {
         manager->SaveHeroInfoToXml();
         manager->SetMoneyToXML(1);
     });
-    EXPECT_EQ(LineCount(log), 2) << "one line per operation: the save stops at its first failed write\n" << log;
+    EXPECT_EQ(LineCount(log), 2) << "one line per operation: the save stops at its first failed write\n"
+                                 << log;
     EXPECT_FALSE(std::filesystem::exists(SaveFile("HeroInfo")));
 }
 }  // namespace
