@@ -25,6 +25,7 @@ const char* UsageText() {
            "  --script FILE      timed input and probes (see README)\n"
            "  --screenshot FILE  with --headless: write the last frame as a PNG\n"
            "  --autoplay         a bot plays the battle\n"
+           "  --showcase         the engine showcase instead of the game\n"
            "  --help             this text\n";
 }
 

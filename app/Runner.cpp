@@ -13,7 +13,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/anim/AnimationSystem.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/sdl/OffscreenTarget.h"
+#include "engine/render/sdl/SdlWindow.h"
+#include "engine/showcase/Showcase.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/resources/DataFolder.h"
 #include "scenes/GameScenes.h"
 
 namespace {
@@ -44,6 +54,9 @@ bool LimitReached(const Options& o, int frames) {
     if (o.seconds >= 0 && Time::unscaledTime + 1e-9 >= o.seconds) return true;
     return false;
 }
+
+// A build number no mode uses, so the showcase never collides with a game scene.
+constexpr int kShowcaseScene = 99;
 
 // SDL quietly falls back to its off-screen driver when there is no display; a player asking for
 // a window must hear that instead of staring at nothing.
@@ -88,21 +101,39 @@ int RunGame(const Options& options) {
                      SDL_GetError());
         return 1;
     }
+    if (!options.screenshot.empty() && !options.headless) {
+        std::fprintf(stderr, "brawl: --screenshot needs --headless (press F12 in the window instead)\n");
+        return 2;
+    }
 
+    if (!options.dataDir.empty()) DataFolder::SetPath(options.dataDir);
     Random::InitState(options.seed.value_or(static_cast<uint64_t>(SDL_GetTicks64()) ^ 0x9e3779b97f4a7c15ULL));
     Input::Reset();
 
     Engine engine;
     ScriptPlayer script(engine, std::move(commands));
     InputSystem input;
-    engine.AddSystem(&script);
-    engine.AddSystem(&input);
+    PhysicsSystem physics;
+    EventSystem events;
+    TweenSystem tweens;
+    AnimationSystem animation;
+    RenderSystem render;
+    CanvasRenderer canvas(render);
+    // Pointer events follow the input they read; drawing comes last.
+    for (EngineSystem* system :
+         std::initializer_list<EngineSystem*>{&script, &input, &events, &physics, &tweens, &animation, &render})
+        engine.AddSystem(system);
 
     SceneManager& scenes = engine.sceneManager();
     RegisterGameScenes(scenes);
     const GameMode mode = ModeOf(options.mode);
     scenes.SetMode(mode);
-    const int first = StartScene(mode, options.scene, options.level);
+    int first = StartScene(mode, options.scene, options.level);
+    if (options.showcase) {
+        // The engine's own showcase stands in for the mode's first scene.
+        scenes.Register(mode, kShowcaseScene, "showcase", BuildShowcase);
+        first = kShowcaseScene;
+    }
     if (!scenes.LoadNow(engine.scene(), first)) {
         std::fprintf(stderr, "brawl: the %s mode has no scene %d\n", options.mode.c_str(), first);
         return 2;
@@ -110,35 +141,46 @@ int RunGame(const Options& options) {
 
     int frames = 0;
     if (options.headless) {
+        // Headless frames draw nothing; a screenshot draws the state as it stands, off screen.
+        std::unique_ptr<OffscreenTarget> target;
+        auto shoot = [&](const std::string& file) {
+            if (!target) target = std::make_unique<OffscreenTarget>();
+            if (!target->ok()) return false;
+            render.SetBackend(&target->backend());
+            render.Render();
+            render.SetBackend(nullptr);
+            return target->SavePng(file);
+        };
+        script.takeScreenshot = [&](const std::string& file) { shoot(file); };
         while (!engine.quitRequested && !LimitReached(options, frames)) {
             engine.Frame(options.frameTime);
             ++frames;
         }
-    } else {
-        SDL_Window* window = SDL_CreateWindow("brawl", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
-                                              SDL_WINDOW_RESIZABLE);
-        if (!window) {
-            std::fprintf(stderr,
-                         "brawl: cannot open a window (%s). To run without one: brawl --headless --frames 600\n",
-                         SDL_GetError());
-            SDL_Quit();
+        if (!options.screenshot.empty() && !shoot(options.screenshot)) {
+            std::fprintf(stderr, "brawl: could not write the screenshot %s\n", options.screenshot.c_str());
             return 1;
         }
-        Uint64 last = SDL_GetPerformanceCounter();
-        while (!engine.quitRequested && !LimitReached(options, frames)) {
-            SDL_Event e;
-            while (SDL_PollEvent(&e))
-                if (e.type == SDL_QUIT || (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE))
-                    engine.quitRequested = true;
-            const Uint64 now = SDL_GetPerformanceCounter();
-            const float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
-            last = now;
-            engine.Frame(dt > 0.1f ? 0.1f : dt);
-            ++frames;
-            SDL_Delay(16);
-        }
-        SDL_DestroyWindow(window);
-        SDL_Quit();
+        return 0;
+    }
+
+    SdlWindow window;
+    if (!window.Open()) {
+        std::fprintf(stderr, "brawl: cannot open a window (%s). To run without one: brawl --headless --frames 600\n",
+                     window.error().c_str());
+        return 1;
+    }
+    render.SetBackend(&window.backend());
+    Uint64 last = SDL_GetPerformanceCounter();
+    auto onEvent = [&engine](const SDL_Event& e) {
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) engine.quitRequested = true;
+    };
+    while (!engine.quitRequested && !LimitReached(options, frames) && window.PumpEvents(onEvent)) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
+        last = now;
+        // A long stall (a dragged window) must not fling the game forward.
+        engine.Frame(dt > 0.1f ? 0.1f : dt);
+        ++frames;
     }
     return 0;
 }

@@ -13,14 +13,18 @@ public:
     void Update() override { angle += 1.0f; }
 };
 
-void BM_FrameOf10kObjectsWith3Components(benchmark::State& state) {
-    Engine engine;
+void Populate(Engine& engine) {
     for (int i = 0; i < 10000; ++i) {
         GameObject* o = engine.scene().CreateObject("o");
         o->AddComponent<Spinner>();
         o->AddComponent<Spinner>();
         o->AddComponent<Spinner>();
     }
+}
+
+void BM_FrameOf10kObjectsWith3Components(benchmark::State& state) {
+    Engine engine;
+    Populate(engine);
     engine.Frame(1.0f / 60);
     for (auto _ : state) engine.scene().RunUpdates();
     // Seconds per update call; Google Benchmark prints it with an SI prefix (n for nanoseconds).
@@ -31,12 +35,7 @@ BENCHMARK(BM_FrameOf10kObjectsWith3Components)->Unit(benchmark::kMillisecond);
 
 void BM_WholeFrameOf10kObjects(benchmark::State& state) {
     Engine engine;
-    for (int i = 0; i < 10000; ++i) {
-        GameObject* o = engine.scene().CreateObject("o");
-        o->AddComponent<Spinner>();
-        o->AddComponent<Spinner>();
-        o->AddComponent<Spinner>();
-    }
+    Populate(engine);
     for (auto _ : state) engine.Frame(1.0f / 60);
 }
 BENCHMARK(BM_WholeFrameOf10kObjects)->Unit(benchmark::kMillisecond);

@@ -35,16 +35,20 @@ XmlDocument& XmlDocument::operator=(XmlDocument&& other) noexcept {
     return *this;
 }
 
-bool XmlDocument::Parse(std::string_view text) { return ParseFrom(text, "XML text"); }
+bool XmlDocument::Parse(std::string_view text) { return ParseFrom(text, "XML text", true); }
 
-bool XmlDocument::Load(std::string_view filePath) {
+bool XmlDocument::Load(std::string_view filePath) { return LoadFile(filePath, true); }
+
+bool XmlDocument::TryLoad(std::string_view filePath) { return LoadFile(filePath, false); }
+
+bool XmlDocument::LoadFile(std::string_view filePath, bool logFailure) {
     std::optional<std::string> text = FileUtil::Read(filePath);
     if (!text) {
         doc_->reset();
         error_ = "cannot read \"" + std::string(filePath) + "\"";
         return false;
     }
-    return ParseFrom(*text, "\"" + std::string(filePath) + "\"");
+    return ParseFrom(*text, "\"" + std::string(filePath) + "\"", logFailure);
 }
 
 bool XmlDocument::LoadResource(std::string_view resourcePath) {
@@ -57,7 +61,7 @@ bool XmlDocument::LoadResource(std::string_view resourcePath) {
     return Load(*file);
 }
 
-bool XmlDocument::ParseFrom(std::string_view text, std::string_view source) {
+bool XmlDocument::ParseFrom(std::string_view text, std::string_view source, bool logFailure) {
     pugi::xml_parse_result result = doc_->load_buffer(text.data(), text.size());
     if (result) {
         error_.clear();
@@ -66,7 +70,7 @@ bool XmlDocument::ParseFrom(std::string_view text, std::string_view source) {
     doc_->reset();
     error_ = std::string(source) + ": " + result.description() + " at offset " +
              std::to_string(result.offset) + " (" + Position(text, result.offset) + ")";
-    Log::Warn("Bad XML in " + error_);
+    if (logFailure) Log::Warn("Bad XML in " + error_);
     return false;
 }
 

@@ -25,6 +25,9 @@ public:
     bool Parse(std::string_view text);
     /// Parses a file.
     bool Load(std::string_view filePath);
+    /// As Load, but a file that does not parse is not logged: the caller reports it, from error(),
+    /// together with what it does about it.
+    bool TryLoad(std::string_view filePath);
     /// Parses a resource by path without extension ("xml/MapInfo").
     bool LoadResource(std::string_view resourcePath);
     /// Writes the document, indented, replacing the file atomically.
@@ -47,7 +50,8 @@ public:
     XmlElement SelectSingleNode(std::string_view xpath) const;
 
 private:
-    bool ParseFrom(std::string_view text, std::string_view source);
+    bool LoadFile(std::string_view filePath, bool logFailure);
+    bool ParseFrom(std::string_view text, std::string_view source, bool logFailure);
 
     std::unique_ptr<pugi::xml_document> doc_;
     std::string error_;

@@ -66,3 +66,19 @@ TEST(HeadlessRun, WithoutADisplayTheWindowedStartSaysHowToRunHeadless) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HeadlessRun, ScreenshotsAreWrittenAtTheEndAndFromScripts) {
+    const std::string final = TempPath("final.png"), scripted = TempPath("scripted.png");
+    const std::string script = TempPath("shot.txt");
+    std::ofstream(script) << "at 0.1 screenshot " << scripted << "\n";
+    std::filesystem::remove(final);
+    std::filesystem::remove(scripted);
+    const Result r = RunBrawl("--headless --frames 12 --script " + script + " --screenshot " + final);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_GT(std::filesystem::file_size(final), 0u);
+    EXPECT_GT(std::filesystem::file_size(scripted), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "foundation/HeroInfo.h"
+#include "foundation/XmlManager.h"
+
+/// Loads the hero profile from "HeroInfo" when the battle scene is created and writes its four
+/// attributes and the coin balance back. One per battle scene.
+class HeroInfoManager2D : public Component {
+public:
+    /// The live instance; empty once its object is gone.
+    static inline Weak<HeroInfoManager2D> share;
+
+    /// The elements last read from the profile file.
+    XmlNodeList heroInfoList;
+    /// The profile. The hero data and the attribute window hold this same record.
+    std::shared_ptr<HeroInfo> heroInfo = std::make_shared<HeroInfo>();
+
+    /// Sets `share` and loads the profile.
+    void Awake() override;
+
+    /// Reads every "/Infos/Info" element of "HeroInfo" into `heroInfo`; the last one wins. A
+    /// number that does not parse stops the reading there (one log line).
+    void InitHeroIfno();
+    std::shared_ptr<HeroInfo> GetHeroInfo() const { return heroInfo; }
+    /// Writes "hp", "mp", "atk" and "def" of the profile, in that order, as the shortest decimal
+    /// text of each; each write saves the file.
+    void SaveHeroInfoToXml();
+    /// Writes the coin balance as "money".
+    void SetMoneyToXML(int32_t money);
+};

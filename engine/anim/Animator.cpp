@@ -1,0 +1,282 @@
+#include "engine/anim/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/AnimationSystem.h"
+#include "engine/core/Log.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace {
+const char* TypeName(AnimatorParameterType type) {
+    switch (type) {
+        case AnimatorParameterType::Bool:
+            return "bool";
+        case AnimatorParameterType::Int:
+            return "int";
+        case AnimatorParameterType::Trigger:
+            return "trigger";
+    }
+    return "?";
+}
+}  // namespace
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    shownSprite_ = nullptr;
+    controller_ = std::move(controller);
+    values_.clear();
+    warned_.clear();
+    state_ = -1;
+    entryPending_ = false;
+    ++entries_;
+    if (!controller_) return;
+    for (const AnimatorParameter& p : controller_->parameters) values_.push_back(p.defaultValue);
+    if (controller_->states.empty()) return;
+    const int count = static_cast<int>(controller_->states.size());
+    Enter(std::clamp(controller_->defaultState, 0, count - 1));
+}
+
+int Animator::Parameter(std::string_view name, AnimatorParameterType type) const {
+    const int index = controller_ ? controller_->FindParameter(name) : -1;
+    if (index >= 0 && controller_->parameters[index].type == type) return index;
+    if (std::find(warned_.begin(), warned_.end(), name) == warned_.end()) {
+        warned_.emplace_back(name);
+        const std::string owner = gameObject ? gameObject->name : std::string("?");
+        const std::string source = controller_ ? controller_->name : std::string("no controller");
+        if (index < 0)
+            Log::Warn("Animator on '" + owner + "': no parameter '" + std::string(name) + "' in " + source);
+        else
+            Log::Warn("Animator on '" + owner + "': parameter '" + std::string(name) + "' in " + source +
+                      " is a " + TypeName(controller_->parameters[index].type) + ", not a " + TypeName(type));
+    }
+    return -1;
+}
+
+void Animator::SetBool(std::string_view name, bool value) {
+    const int i = Parameter(name, AnimatorParameterType::Bool);
+    if (i >= 0) values_[i] = value ? 1 : 0;
+}
+
+void Animator::SetInteger(std::string_view name, int value) {
+    const int i = Parameter(name, AnimatorParameterType::Int);
+    if (i >= 0) values_[i] = value;
+}
+
+void Animator::SetTrigger(std::string_view name) {
+    const int i = Parameter(name, AnimatorParameterType::Trigger);
+    if (i >= 0) values_[i] = 1;
+}
+
+void Animator::ResetTrigger(std::string_view name) {
+    const int i = Parameter(name, AnimatorParameterType::Trigger);
+    if (i >= 0) values_[i] = 0;
+}
+
+bool Animator::GetBool(std::string_view name) const {
+    const int i = Parameter(name, AnimatorParameterType::Bool);
+    return i >= 0 && values_[i] != 0;
+}
+
+int Animator::GetInteger(std::string_view name) const {
+    const int i = Parameter(name, AnimatorParameterType::Int);
+    return i >= 0 ? values_[i] : 0;
+}
+
+void Animator::Play(std::string_view stateName) {
+    const int state = controller_ ? controller_->FindState(stateName) : -1;
+    if (state < 0) {
+        Log::Warn("Animator on '" + (gameObject ? gameObject->name : std::string("?")) + "': no state '" +
+                  std::string(stateName) + "' to play in " +
+                  (controller_ ? controller_->name : "no controller"));
+        return;
+    }
+    Enter(state);
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+    AnimatorStateInfo info;
+    if (layer != 0) {
+        Log::Warn("Animator on '" + (gameObject ? gameObject->name : std::string("?")) + "': no layer " +
+                  std::to_string(layer) + "; only layer 0 exists");
+        return info;
+    }
+    if (state_ < 0) return info;
+    const AnimatorState& s = controller_->states[state_];
+    info.name = s.name;
+    info.tag = s.tag;
+    info.normalizedTime = static_cast<float>(NormalizedTime(time_));
+    const AnimationClip* c = clip();
+    const double length = c ? c->length() : 0.0;
+    info.length = static_cast<float>(s.speed > 0 ? length / s.speed : length);
+    return info;
+}
+
+AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int /*layer*/) const { return {}; }
+
+const std::string& Animator::currentSprite() const {
+    static const std::string none;
+    return shownSprite_ ? *shownSprite_ : none;
+}
+
+void Animator::OnEnable() { AnimationSystem::Add(*this); }
+
+void Animator::OnDisable() { AnimationSystem::Remove(*this); }
+
+const AnimationClip* Animator::clip() const {
+    if (state_ < 0) return nullptr;
+    const int c = controller_->states[state_].clip;
+    return c >= 0 ? &controller_->clips[c] : nullptr;
+}
+
+double Animator::NormalizedTime(double seconds) const {
+    const AnimationClip* c = clip();
+    // A state with nothing to play has finished as soon as it starts.
+    if (!c || c->length() <= 0) return 1.0;
+    return seconds / c->length();
+}
+
+void Animator::Step(float dt) {
+    if (state_ < 0) return;
+    const int entries = entries_;
+    if (entryPending_) FireEntryEvents();
+    if (entries_ != entries || !isActiveAndEnabled()) return;
+
+    const double previous = time_;
+    const double delta = static_cast<double>(dt) * speed * controller_->states[state_].speed;
+    if (delta > 0) time_ += delta;
+    FireEventsBetween(previous, time_);
+    // An event that switched the state or stopped this animator ends the step.
+    if (entries_ != entries || !isActiveAndEnabled()) return;
+    ShowFrame();
+    if (TryTransitions(previous)) FireEntryEvents();
+}
+
+void Animator::Enter(int state) {
+    state_ = state;
+    time_ = 0;
+    entryPending_ = true;
+    ++entries_;
+    ShowFrame();
+}
+
+void Animator::FireEntryEvents() {
+    entryPending_ = false;
+    const AnimationClip* c = clip();
+    if (!c) return;
+    const int entries = entries_;
+    for (const AnimationEvent& e : c->events()) {
+        if (c->FrameStart(e.frame) > 0) break;
+        gameObject->SendMessage(e.function, e.argument);
+        if (entries_ != entries || !isActiveAndEnabled()) return;
+    }
+}
+
+void Animator::FireEventsBetween(double from, double to) {
+    const AnimationClip* c = clip();
+    if (!c || c->events().empty() || to <= from) return;
+    const double length = c->length();
+    if (length <= 0) return;
+    const int entries = entries_;
+    // An event sits at its frame's start in every pass of the clip; it fires when a step moves
+    // past that moment, so a long step fires each event it crossed once per pass.
+    const bool loop = controller_->states[state_].loop;
+    const double lastPass = loop ? std::floor(to / length) : 0.0;
+    for (double pass = loop ? std::floor(from / length) : 0.0; pass <= lastPass; ++pass) {
+        for (const AnimationEvent& e : c->events()) {
+            const double at = pass * length + c->FrameStart(e.frame);
+            if (at <= from) continue;
+            if (at > to) break;
+            gameObject->SendMessage(e.function, e.argument);
+            if (entries_ != entries || !isActiveAndEnabled()) return;
+        }
+    }
+}
+
+bool Animator::ConditionsHold(const AnimatorTransition& t) const {
+    for (const AnimatorCondition& c : t.conditions) {
+        const int v = values_[c.parameter];
+        bool holds = false;
+        switch (c.mode) {
+            case AnimatorConditionMode::If:
+                holds = v != 0;
+                break;
+            case AnimatorConditionMode::IfNot:
+                holds = v == 0;
+                break;
+            case AnimatorConditionMode::Greater:
+                holds = v > c.threshold;
+                break;
+            case AnimatorConditionMode::Less:
+                holds = v < c.threshold;
+                break;
+            case AnimatorConditionMode::Equals:
+                holds = v == c.threshold;
+                break;
+            case AnimatorConditionMode::NotEqual:
+                holds = v != c.threshold;
+                break;
+        }
+        if (!holds) return false;
+    }
+    return true;
+}
+
+bool Animator::ExitTimeReached(const AnimatorTransition& t, double previousTime) const {
+    if (!t.hasExitTime) return true;
+    const double now = NormalizedTime(time_);
+    if (controller_->states[state_].loop && t.exitTime < 1) {
+        // Within each loop from the exit fraction to its end; crossing a loop's end counts, so a
+        // long step cannot jump over that window.
+        const double before = NormalizedTime(previousTime);
+        return now - std::floor(now) >= t.exitTime || std::floor(now) > std::floor(before);
+    }
+    return now >= t.exitTime;
+}
+
+bool Animator::TryTransitions(double previousTime) {
+    const auto& transitions = controller_->transitions;
+    for (int pass = 0; pass < 2; ++pass) {
+        const int from = pass == 0 ? AnimatorTransition::kAnyState : state_;
+        for (const AnimatorTransition& t : transitions) {
+            if (t.from != from) continue;
+            if (from == AnimatorTransition::kAnyState && t.to == state_ && !t.canTransitionToSelf) continue;
+            if (!ConditionsHold(t) || !ExitTimeReached(t, previousTime)) continue;
+            for (const AnimatorCondition& c : t.conditions)
+                if (controller_->parameters[c.parameter].type == AnimatorParameterType::Trigger)
+                    values_[c.parameter] = 0;
+            Enter(t.to);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Animator::ShowFrame() {
+    const AnimationClip* c = clip();
+    int frame = -1;
+    if (c && c->frameCount() > 0) {
+        const double length = c->length();
+        const bool loop = controller_->states[state_].loop;
+        frame = c->FrameAt(loop && length > 0 ? std::fmod(time_, length) : time_);
+    }
+    const std::string* sprite = frame >= 0 ? &c->frames()[frame] : nullptr;
+    if (sprite == shownSprite_) return;
+    const bool changed = !shownSprite_ || !sprite || *shownSprite_ != *sprite;
+    shownSprite_ = sprite;
+    if (!changed) return;
+    if (onFrame)
+        onFrame(currentSprite());
+    else
+        ShowOnRenderer(currentSprite());
+}
+
+void Animator::ShowOnRenderer(const std::string& path) {
+    auto* renderer = gameObject->GetComponent<SpriteRenderer>();
+    if (!renderer || path.empty()) return;
+    // Frames share one sprite per path, so switching frames allocates nothing after the first pass.
+    SpriteRef& cached = frameSprites_[path];
+    const Sprite* current = renderer->sprite.get();
+    if (!cached || (current && (cached->pivot != current->pivot || cached->pixelsPerUnit != current->pixelsPerUnit)))
+        cached = current ? Sprite::Create(path, current->pivot, current->pixelsPerUnit) : Sprite::Create(path);
+    renderer->sprite = cached;
+}

@@ -1,0 +1,63 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+class b2Body;
+class b2Fixture;
+class PhysicsSystem;
+class Rigidbody2D;
+
+/// A shape in the physics world. It belongs to the nearest Rigidbody2D on its object or a parent
+/// (moving and mirroring with it); without one it is static. Two colliders that overlap call
+/// OnTriggerEnter2D / Stay2D / Exit2D on every component of both objects when at least one is a
+/// trigger and at least one has a non-static body. A disabled collider, or one on an inactive
+/// object, takes part in nothing.
+class Collider2D : public Component {
+public:
+    ~Collider2D() override;
+
+    /// Read at every physics step and query; may change at any time.
+    bool isTrigger = false;
+
+    /// Centre of the shape in the object's own space (scaled and mirrored with it).
+    Vector2 offset() const { return offset_; }
+    void SetOffset(Vector2 o);
+
+    /// The body this collider moves with, or nullptr when it is static.
+    Rigidbody2D* attachedRigidbody() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void OnTransformChanged() override;
+
+    /// World-space outline. A polygon when `points` is not empty (in order, either winding),
+    /// otherwise a circle of `radius` around `center`.
+    struct Outline {
+        std::vector<Vector2> points;
+        Vector2 center;
+        float radius = 0;
+        bool operator==(const Outline&) const = default;
+    };
+    /// Fills `out`; false when the shape has no area (the collider then takes part in nothing).
+    virtual bool WorldOutline(Outline& out) const = 0;
+
+protected:
+    /// The shape changed: rebuild it before the next step or query.
+    void ShapeChanged();
+
+private:
+    friend class PhysicsSystem;
+    Vector2 offset_{};
+    PhysicsSystem* system_ = nullptr;
+    bool inWorld_ = false;             // registered and taking part
+    bool dirty_ = false;               // queued for a rebuild
+    b2Body* ownBody_ = nullptr;        // the static body of a collider without a rigid body
+    b2Body* body_ = nullptr;           // the body its fixtures hang on
+    Rigidbody2D* attached_ = nullptr;  // valid while body_ is its body
+    std::vector<b2Fixture*> fixtures_;
+    Outline built_;  // in the body's frame, to skip rebuilds that change nothing
+    bool shapeWarned_ = false;
+};

@@ -1,0 +1,121 @@
+#include "engine/physics/Physics2D.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsSystem.h"
+
+namespace {
+b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
+
+Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+
+bool InMask(const Collider2D* c, int layerMask) {
+    const int layer = c->gameObject->layer;
+    return layer >= 0 && layer < 32 && ((static_cast<unsigned>(layerMask) >> layer) & 1u);
+}
+
+// Beyond this a ray is as good as endless, and still short enough for float precision.
+constexpr float kLongestRay = 1e5f;
+}  // namespace
+
+std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance,
+                                                int layerMask) {
+    PhysicsSystem* system = PhysicsSystem::current();
+    const Vector2 dir = direction.Normalized();
+    if (!system || dir.SqrMagnitude() == 0 || !(distance >= 0)) return {};
+    system->Sync();
+    const float length = std::min(distance, kLongestRay);
+
+    std::vector<RaycastHit2D> hits;
+    auto record = [&](Collider2D* c, Vector2 point, Vector2 normal) {
+        if (!InMask(c, layerMask)) return;
+        const float d = std::max(0.0f, Vector2::Dot(point - origin, dir));
+        for (RaycastHit2D& h : hits)
+            if (h.collider == c) {
+                if (d < h.distance)
+                    h = {c, c->gameObject, c->transform, point, normal, d, length > 0 ? d / length : 0};
+                return;
+            }
+        hits.push_back({c, c->gameObject, c->transform, point, normal, d, length > 0 ? d / length : 0});
+    };
+
+    // A ray that starts inside a shape hits it where it starts; Box2D's own cast skips those.
+    struct Inside : b2QueryCallback {
+        b2Vec2 at;
+        std::vector<b2Fixture*> found;
+        bool ReportFixture(b2Fixture* f) override {
+            if (f->TestPoint(at)) found.push_back(f);
+            return true;
+        }
+    } inside;
+    inside.at = ToB2(origin);
+    b2AABB box;
+    box.lowerBound = inside.at - b2Vec2(1e-4f, 1e-4f);
+    box.upperBound = inside.at + b2Vec2(1e-4f, 1e-4f);
+    system->world_->QueryAABB(&inside, box);
+    for (b2Fixture* f : inside.found) record(ColliderOf(f), origin, -dir);
+
+    if (length > 0) {
+        struct Ray : b2RayCastCallback {
+            std::vector<std::pair<b2Fixture*, std::pair<b2Vec2, b2Vec2>>> found;
+            float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float) override {
+                found.push_back({f, {p, n}});
+                return 1;
+            }
+        } ray;
+        system->world_->RayCast(&ray, inside.at, ToB2(origin + dir * length));
+        for (auto& [f, pn] : ray.found)
+            record(ColliderOf(f), {pn.first.x, pn.first.y}, {pn.second.x, pn.second.y});
+    }
+    std::sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
+        if (a.distance != b.distance) return a.distance < b.distance;
+        return a.collider->GetInstanceID() < b.collider->GetInstanceID();
+    });
+    return hits;
+}
+
+RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {
+    std::vector<RaycastHit2D> hits = RaycastAll(origin, direction, distance, layerMask);
+    return hits.empty() ? RaycastHit2D{} : hits.front();
+}
+
+std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 center, float radius, int layerMask) {
+    PhysicsSystem* system = PhysicsSystem::current();
+    if (!system || !(radius >= 0)) return {};
+    system->Sync();
+    struct Query : b2QueryCallback {
+        b2CircleShape circle;
+        int mask;
+        std::vector<Collider2D*> found;
+        bool ReportFixture(b2Fixture* f) override {
+            Collider2D* c = ColliderOf(f);
+            if (!InMask(c, mask)) return true;
+            if (std::find(found.begin(), found.end(), c) != found.end()) return true;
+            b2Transform identity;
+            identity.SetIdentity();
+            if (b2TestOverlap(&circle, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform()))
+                found.push_back(c);
+            return true;
+        }
+    } q;
+    q.circle.m_p = ToB2(center);
+    q.circle.m_radius = radius;
+    q.mask = layerMask;
+    b2AABB box;
+    box.lowerBound = q.circle.m_p - b2Vec2(radius, radius);
+    box.upperBound = q.circle.m_p + b2Vec2(radius, radius);
+    system->world_->QueryAABB(&q, box);
+    std::sort(q.found.begin(), q.found.end(), [](const Collider2D* a, const Collider2D* b) {
+        return a->GetInstanceID() < b->GetInstanceID();
+    });
+    return q.found;
+}
+
+Collider2D* Physics2D::OverlapCircle(Vector2 center, float radius, int layerMask) {
+    std::vector<Collider2D*> found = OverlapCircleAll(center, radius, layerMask);
+    return found.empty() ? nullptr : found.front();
+}

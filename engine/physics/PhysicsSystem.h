@@ -1,0 +1,82 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/physics/Physics2D.h"
+
+class b2World;
+class Collider2D;
+class Rigidbody2D;
+
+/// The physics world of the running game: gravity (0, -9.81), bodies and colliders, trigger calls
+/// and queries. The program creates one and adds it to the Engine; the newest one alive is current,
+/// and rigid bodies and colliders join the current one when they are enabled.
+///
+/// Each step: the world moves the bodies, every transform moved by physics follows its body, then
+/// the trigger calls of the step are made (enter, stay and exit, on both objects).
+class PhysicsSystem : public EngineSystem {
+public:
+    PhysicsSystem();
+    ~PhysicsSystem() override;
+    PhysicsSystem(const PhysicsSystem&) = delete;
+    PhysicsSystem& operator=(const PhysicsSystem&) = delete;
+
+    /// The physics system in use, or nullptr when none exists.
+    static PhysicsSystem* current();
+
+    /// One step of `dt` seconds of scaled time.
+    void PhysicsStep(float dt) override;
+    /// Forgets every body, collider and overlap.
+    void SceneCleared() override;
+
+    /// World units per second squared.
+    static constexpr Vector2 gravity{0, -9.81f};
+
+    /// Colliders overlapping now (as of the last step) in pairs where a trigger call applies.
+    size_t overlapCount() const { return touching_.size(); }
+
+private:
+    friend class Rigidbody2D;
+    friend class Collider2D;
+    friend class Physics2D;
+    struct Pair {
+        uint64_t a, b;  // instance ids, a < b
+        Weak<Collider2D> colliderA, colliderB;
+        bool operator<(const Pair& o) const { return a < o.a || (a == o.a && b < o.b); }
+        bool operator==(const Pair& o) const { return a == o.a && b == o.b; }
+    };
+    enum class Call { Enter, Stay, Exit };
+
+    // Used by the components.
+    void AddBody(Rigidbody2D& rb);
+    void RemoveBody(Rigidbody2D& rb);
+    void BodyMovedByCode(Rigidbody2D& rb);
+    void AddCollider(Collider2D& c);
+    void RemoveCollider(Collider2D& c);
+    void ColliderMoved(Collider2D& c);
+    void MarkDirty(Collider2D& c);
+
+    /// Rebuilds every collider whose shape, body or place changed, so queries see the scene as it is.
+    void Sync();
+    void Rebuild(Collider2D& c);
+    void DropFixtures(Collider2D& c);
+    void FindOverlaps(std::vector<Pair>& out);
+    void Deliver(const Pair& pair, Call call);
+    bool IsTouching(const Pair& pair) const;
+    void DetachAll();
+    void CreateWorld();
+
+    std::unique_ptr<b2World> world_;
+    std::vector<Weak<Rigidbody2D>> bodies_;
+    std::vector<Weak<Collider2D>> colliders_;
+    std::vector<Weak<Collider2D>> dirty_;
+    std::vector<Pair> touching_;  // sorted
+    uint64_t leaves_ = 0;         // colliders taken out of the world so far
+    uint64_t touchingSince_ = 0;  // leaves_ when touching_ was last found whole
+    const Rigidbody2D* writingBack_ = nullptr;
+    PhysicsSystem* previous_;
+};

@@ -1,0 +1,38 @@
+#pragma once
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+/// An orthographic camera looking at the world from its transform's position (rotation and scale
+/// are ignored). Its view always has the design area's shape (16:9) and fills the letterboxed
+/// area of the output. Screen points are output pixels of that area, origin at its bottom left,
+/// y up (see Letterbox.h); viewport points go from (0, 0) bottom left to (1, 1) top right.
+class Camera : public Component {
+public:
+    /// Half the view's height in world units.
+    float orthographicSize = 5;
+    /// Fills the design area before the world is drawn.
+    Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
+
+    /// The camera that draws the world: the first enabled camera on an active object tagged
+    /// "MainCamera", else the first enabled one; nullptr when there is none.
+    static Camera* main();
+
+    /// Width over height of the view.
+    static constexpr float aspect = 1280.0f / 720.0f;
+    /// Half the view's width in world units.
+    float halfWidth() const { return orthographicSize * aspect; }
+
+    /// Conversions for the current output size (Screen).
+    Vector2 WorldToScreenPoint(Vector2 world) const;
+    Vector2 ScreenToWorldPoint(Vector2 screen) const;
+    Vector2 WorldToViewportPoint(Vector2 world) const;
+    Vector2 ViewportToWorldPoint(Vector2 viewport) const;
+    /// World point to design pixels (top left origin, y down): where RenderBackend draws it.
+    Vector2 WorldToDesignPoint(Vector2 world) const;
+    /// Design pixels per world unit at the current size.
+    float designPixelsPerUnit() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+};

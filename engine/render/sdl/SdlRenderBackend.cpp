@@ -1,0 +1,315 @@
+#include "engine/render/sdl/SdlRenderBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/render/Screen.h"
+#include "engine/resources/Resources.h"
+
+namespace {
+constexpr const char* regularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* boldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+bool HasExtension(std::string_view path) {
+    size_t slash = path.find_last_of("/\\");
+    size_t dot = path.find_last_of('.');
+    return dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash + 1);
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+}  // namespace
+
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, bool present)
+    : renderer_(renderer), present_(present) {
+    if (TTF_Init() == 0)
+        ttfReady_ = true;
+    else
+        Log::Error(std::string("Render: text disabled, SDL_ttf failed to start: ") + TTF_GetError());
+    UpdateLetterbox();
+}
+
+SdlRenderBackend::~SdlRenderBackend() {
+    for (auto& [key, text] : texts_) SDL_DestroyTexture(text.texture);
+    for (auto& [key, font] : fonts_)
+        if (font) TTF_CloseFont(font);
+    for (Picture& picture : pictures_) SDL_DestroyTexture(picture.texture);
+    if (ttfReady_) TTF_Quit();
+}
+
+TextureId SdlRenderBackend::LoadTexture(std::string_view path) {
+    if (auto it = byPath_.find(path); it != byPath_.end()) return it->second;
+    std::vector<std::string> candidates;
+    if (HasExtension(path)) {
+        candidates.emplace_back(path);
+        candidates.push_back(Resources::FullPath(path));
+    } else {
+        for (const char* ext : {".png", ".jpg"}) candidates.push_back(Resources::FullPath(path) + ext);
+    }
+    TextureId id = NoTexture;
+    std::error_code ec;
+    for (const std::string& file : candidates) {
+        if (!std::filesystem::is_regular_file(file, ec)) continue;
+        SDL_Texture* texture = IMG_LoadTexture(renderer_, file.c_str());
+        if (!texture) {
+            Log::Warn("Render: cannot read picture " + file + ": " + IMG_GetError());
+            break;
+        }
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        Picture picture{texture, 0, 0};
+        SDL_QueryTexture(texture, nullptr, nullptr, &picture.width, &picture.height);
+        id = static_cast<TextureId>(pictures_.size());
+        pictures_.push_back(picture);
+        break;
+    }
+    if (id == NoTexture)
+        Log::Warn("Render: missing picture \"" + std::string(path) + "\" (no such " +
+                  (HasExtension(path) ? "file" : ".png or .jpg under " + Resources::root()) +
+                  "), drawing a placeholder");
+    byPath_.emplace(std::string(path), id);
+    return id;
+}
+
+Vector2 SdlRenderBackend::TextureSize(TextureId texture) const {
+    if (texture < 0 || texture >= static_cast<int>(pictures_.size())) return {};
+    const Picture& p = pictures_[static_cast<size_t>(texture)];
+    return {static_cast<float>(p.width), static_cast<float>(p.height)};
+}
+
+void SdlRenderBackend::UpdateLetterbox() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return;
+    if (w != letterbox_.outputWidth || h != letterbox_.outputHeight) letterbox_ = Letterbox::Fit(w, h);
+    if (Screen::letterbox().outputWidth != w || Screen::letterbox().outputHeight != h)
+        Screen::SetOutputSize(w, h);
+}
+
+void SdlRenderBackend::BeginFrame(Color background) {
+    ++frame_;
+    if (frame_ % 60 == 0) EvictTexts();
+    UpdateLetterbox();
+    clips_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawColor(renderer_, Channel(background.r), Channel(background.g), Channel(background.b),
+                           255);
+    SDL_FRect area{letterbox_.offsetX, letterbox_.offsetY, letterbox_.width(), letterbox_.height()};
+    SDL_RenderFillRectF(renderer_, &area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    ApplyClip();
+}
+
+void SdlRenderBackend::EndFrame() {
+    if (!pendingScreenshot_.empty()) {
+        SaveScreenshot(pendingScreenshot_);
+        pendingScreenshot_.clear();
+    }
+    if (present_) SDL_RenderPresent(renderer_);
+}
+
+void SdlRenderBackend::ApplyClip() {
+    Rect clip{0, 0, Letterbox::designWidth, Letterbox::designHeight};
+    if (!clips_.empty()) clip = Intersect(clip, clips_.back());
+    Vector2 a = letterbox_.DesignToWindow({clip.x, clip.y});
+    Vector2 b = letterbox_.DesignToWindow({clip.x + clip.width, clip.y + clip.height});
+    SDL_Rect pixels{static_cast<int>(std::lround(a.x)), static_cast<int>(std::lround(a.y)), 0, 0};
+    pixels.w = static_cast<int>(std::lround(b.x)) - pixels.x;
+    pixels.h = static_cast<int>(std::lround(b.y)) - pixels.y;
+    // An empty clip rectangle means "no clipping" to some renderers, so skip drawing instead.
+    clipEmpty_ = pixels.w <= 0 || pixels.h <= 0;
+    if (!clipEmpty_) SDL_RenderSetClipRect(renderer_, &pixels);
+}
+
+void SdlRenderBackend::PushClip(const Rect& rect) {
+    clips_.push_back(clips_.empty() ? rect : Intersect(clips_.back(), rect));
+    ApplyClip();
+}
+
+void SdlRenderBackend::PopClip() {
+    if (clips_.empty()) {
+        Log::Warn("Render: PopClip without a PushClip");
+        return;
+    }
+    clips_.pop_back();
+    ApplyClip();
+}
+
+void SdlRenderBackend::DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
+                                     std::span<const int> indices) {
+    if (clipEmpty_ || vertices.empty()) return;
+    SDL_Texture* sdlTexture = nullptr;
+    if (texture >= 0 && texture < static_cast<int>(pictures_.size()))
+        sdlTexture = pictures_[static_cast<size_t>(texture)].texture;
+    vertexBuffer_.resize(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex& v = vertices[i];
+        Vector2 p = letterbox_.DesignToWindow(v.position);
+        vertexBuffer_[i] =
+            SDL_Vertex{{p.x, p.y},
+                       {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
+                       {v.uv.x, v.uv.y}};
+    }
+    SDL_RenderGeometry(renderer_, sdlTexture, vertexBuffer_.data(), static_cast<int>(vertexBuffer_.size()),
+                       indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+}
+
+void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& source, const Rect& dest, Color tint,
+                                   bool flipX, bool flipY) {
+    if (clipEmpty_ || texture < 0 || texture >= static_cast<int>(pictures_.size())) return;
+    SDL_Texture* sdlTexture = pictures_[static_cast<size_t>(texture)].texture;
+    SDL_SetTextureColorMod(sdlTexture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+    SDL_SetTextureAlphaMod(sdlTexture, Channel(tint.a));
+    SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width),
+                 static_cast<int>(source.height)};
+    Vector2 p = letterbox_.DesignToWindow({dest.x, dest.y});
+    SDL_FRect dst{p.x, p.y, dest.width * letterbox_.scale, dest.height * letterbox_.scale};
+    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer_, sdlTexture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderBackend::FillRect(const Rect& rect, Color color) {
+    if (clipEmpty_) return;
+    Vector2 p = letterbox_.DesignToWindow({rect.x, rect.y});
+    SDL_FRect r{p.x, p.y, rect.width * letterbox_.scale, rect.height * letterbox_.scale};
+    SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
+    SDL_RenderFillRectF(renderer_, &r);
+}
+
+TTF_Font* SdlRenderBackend::Font(int pixelSize, bool bold) {
+    if (!ttfReady_) return nullptr;
+    auto key = std::make_pair(pixelSize, bold);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    TTF_Font* font = TTF_OpenFont(bold ? boldFont : regularFont, pixelSize);
+    if (!font && !fontMissingLogged_) {
+        fontMissingLogged_ = true;
+        Log::Error(std::string("Render: texts are not drawn, cannot open DejaVu Sans: ") + TTF_GetError());
+    }
+    fonts_[key] = font;
+    return font;
+}
+
+SdlRenderBackend::RenderedText* SdlRenderBackend::Text(std::string_view text, int pixelSize, bool bold,
+                                                       int outline, int wrapWidth, TextAlign align) {
+    TextKey key{std::string(text), pixelSize, bold, outline, wrapWidth, static_cast<int>(align)};
+    if (auto it = texts_.find(key); it != texts_.end()) {
+        it->second.lastUsed = frame_;
+        return &it->second;
+    }
+    TTF_Font* font = Font(pixelSize, bold);
+    if (!font) return nullptr;
+    const std::string& str = std::get<0>(key);
+    TTF_SetFontOutline(font, outline);
+    TTF_SetFontWrappedAlign(font, align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                                  : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                              : TTF_WRAPPED_ALIGN_LEFT);
+    // Rendered white: DrawText tints it, so a colour change or fade reuses the texture.
+    SDL_Color white{255, 255, 255, 255};
+    bool multiline = wrapWidth > 0 || str.find('\n') != std::string::npos;
+    SDL_Surface* surface =
+        multiline ? TTF_RenderUTF8_Blended_Wrapped(font, str.c_str(), white, static_cast<Uint32>(wrapWidth))
+                  : TTF_RenderUTF8_Blended(font, str.c_str(), white);
+    TTF_SetFontOutline(font, 0);
+    if (!surface) return nullptr;
+    RenderedText rendered{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h, frame_};
+    SDL_FreeSurface(surface);
+    if (!rendered.texture) return nullptr;
+    SDL_SetTextureBlendMode(rendered.texture, SDL_BLENDMODE_BLEND);
+    return &texts_.emplace(std::move(key), rendered).first->second;
+}
+
+void SdlRenderBackend::Blit(const RenderedText& text, int x, int y, Color tint) {
+    SDL_SetTextureColorMod(text.texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+    SDL_SetTextureAlphaMod(text.texture, Channel(tint.a));
+    SDL_Rect dst{x, y, text.width, text.height};
+    SDL_RenderCopy(renderer_, text.texture, nullptr, &dst);
+}
+
+void SdlRenderBackend::DrawText(std::string_view text, const Rect& box, const TextStyle& style) {
+    if (clipEmpty_ || text.empty() || style.color.a <= 0) return;
+    float scale = letterbox_.scale;
+    int pixelSize = std::max(1, static_cast<int>(std::lround(style.size * scale)));
+    int wrapWidth = style.wrap ? std::max(1, static_cast<int>(box.width * scale)) : 0;
+    RenderedText* main = Text(text, pixelSize, style.bold, 0, wrapWidth, style.align);
+    if (!main) return;
+
+    Vector2 origin = letterbox_.DesignToWindow({box.x, box.y});
+    float freeX = box.width * scale - main->width, freeY = box.height * scale - main->height;
+    float x = origin.x + (style.align == TextAlign::Center  ? freeX / 2
+                          : style.align == TextAlign::Right ? freeX
+                                                            : 0);
+    float y = origin.y + (style.verticalAlign == TextVerticalAlign::Middle   ? freeY / 2
+                          : style.verticalAlign == TextVerticalAlign::Bottom ? freeY
+                                                                             : 0);
+    int ix = static_cast<int>(std::lround(x)), iy = static_cast<int>(std::lround(y));
+
+    if (style.effect == TextEffect::Outline) {
+        int outline = std::max(1, static_cast<int>(std::lround(std::fabs(style.effectDistance.x) * scale)));
+        if (RenderedText* thick = Text(text, pixelSize, style.bold, outline, wrapWidth, style.align))
+            Blit(*thick, ix - outline, iy - outline, style.effectColor);
+    } else if (style.effect == TextEffect::Shadow) {
+        Blit(*main, ix + static_cast<int>(std::lround(style.effectDistance.x * scale)),
+             iy + static_cast<int>(std::lround(style.effectDistance.y * scale)), style.effectColor);
+    }
+    Blit(*main, ix, iy, style.color);
+}
+
+Vector2 SdlRenderBackend::MeasureText(std::string_view text, const TextStyle& style) {
+    float scale = letterbox_.scale;
+    TTF_Font* font = Font(std::max(1, static_cast<int>(std::lround(style.size * scale))), style.bold);
+    if (!font || text.empty()) return {};
+    int widest = 0, lines = 0;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string line(text.substr(start, end - start));
+        int w = 0, h = 0;
+        if (!line.empty() && TTF_SizeUTF8(font, line.c_str(), &w, &h) == 0) widest = std::max(widest, w);
+        ++lines;
+        start = end + 1;
+    }
+    return {widest / scale, static_cast<float>(lines * TTF_FontLineSkip(font)) / scale};
+}
+
+void SdlRenderBackend::EvictTexts() {
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (frame_ - it->second.lastUsed > textKeepFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+bool SdlRenderBackend::SaveScreenshot(const std::string& file) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) {
+        Log::Error(std::string("Render: screenshot failed: ") + SDL_GetError());
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::path parent = std::filesystem::path(file).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    bool ok =
+        shot &&
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
+        IMG_SavePNG(shot, file.c_str()) == 0;
+    if (!ok) Log::Error("Render: cannot write screenshot " + file + ": " + SDL_GetError());
+    if (shot) SDL_FreeSurface(shot);
+    return ok;
+}

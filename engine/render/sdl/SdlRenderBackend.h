@@ -1,0 +1,89 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/RenderBackend.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+/// RenderBackend over an SDL_Renderer (a window's or a software renderer on a surface). Texts use
+/// DejaVu Sans (regular and bold) through SDL_ttf.
+class SdlRenderBackend : public RenderBackend {
+public:
+    /// The renderer is not owned and must outlive this backend. With `present` EndFrame shows the
+    /// frame (a window). Resource paths are looked up under Resources::root().
+    SdlRenderBackend(SDL_Renderer* renderer, bool present);
+    ~SdlRenderBackend() override;
+    SdlRenderBackend(const SdlRenderBackend&) = delete;
+    SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
+
+    TextureId LoadTexture(std::string_view path) override;
+    Vector2 TextureSize(TextureId texture) const override;
+    void BeginFrame(Color background) override;
+    void EndFrame() override;
+    void DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
+                       std::span<const int> indices = {}) override;
+    void DrawTexture(TextureId texture, const Rect& source, const Rect& dest, Color tint, bool flipX = false,
+                     bool flipY = false) override;
+    void FillRect(const Rect& rect, Color color) override;
+    void DrawText(std::string_view text, const Rect& box, const TextStyle& style) override;
+    Vector2 MeasureText(std::string_view text, const TextStyle& style) override;
+    void PushClip(const Rect& rect) override;
+    void PopClip() override;
+    const Letterbox& letterbox() const override { return letterbox_; }
+    bool SaveScreenshot(const std::string& file) override;
+
+    /// Saves the frame being drawn as `file` just before the next EndFrame shows it.
+    void RequestScreenshot(std::string file) { pendingScreenshot_ = std::move(file); }
+
+    /// Texts not drawn for this many frames are dropped from the cache.
+    static constexpr int textKeepFrames = 120;
+    int cachedTextCount() const { return static_cast<int>(texts_.size()); }
+
+private:
+    struct Picture {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+    };
+    struct RenderedText {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        long lastUsed = 0;
+    };
+    // Rendered white and tinted when drawn, so a fading or recoloured text reuses its texture.
+    using TextKey = std::tuple<std::string, int, bool, int, int,
+                               int>;  // text, pixel size, bold, outline, wrap width, align
+
+    void UpdateLetterbox();
+    void ApplyClip();
+    TTF_Font* Font(int pixelSize, bool bold);
+    RenderedText* Text(std::string_view text, int pixelSize, bool bold, int outline, int wrapWidth,
+                       TextAlign align);
+    void Blit(const RenderedText& text, int x, int y, Color tint);
+    void EvictTexts();
+
+    SDL_Renderer* renderer_;
+    Letterbox letterbox_;
+    std::vector<Picture> pictures_;
+    struct PathHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, TextureId, PathHash, std::equal_to<>> byPath_;
+    std::vector<struct SDL_Vertex> vertexBuffer_;
+    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    std::map<TextKey, RenderedText> texts_;
+    std::vector<Rect> clips_;
+    bool clipEmpty_ = false;
+    std::string pendingScreenshot_;
+    bool present_;
+    long frame_ = 0;
+    bool ttfReady_ = false;
+    bool fontMissingLogged_ = false;
+};

@@ -1,0 +1,3 @@
+#include "engine/tween/TweenPosition.h"
+
+void TweenPosition::Apply(float factor) { transform->SetLocalPosition(from + (to - from) * factor); }

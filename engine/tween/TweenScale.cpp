@@ -1,0 +1,3 @@
+#include "engine/tween/TweenScale.h"
+
+void TweenScale::Apply(float factor) { transform->SetLocalScale(from + (to - from) * factor); }

@@ -1,0 +1,189 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/IBeginDragHandler.h"
+#include "engine/ui/IDragHandler.h"
+#include "engine/ui/IEndDragHandler.h"
+#include "engine/ui/IPointerClickHandler.h"
+#include "engine/ui/IPointerDownHandler.h"
+#include "engine/ui/IPointerEnterHandler.h"
+#include "engine/ui/IPointerExitHandler.h"
+#include "engine/ui/IPointerUpHandler.h"
+#include "engine/ui/Selectable.h"
+
+namespace {
+// Calls `call` on every enabled handler of type H on `object`. Index loop: a handler may add
+// components. Returns whether any was found.
+template <class H, class Call>
+bool Execute(GameObject* object, Call call) {
+    if (!object) return false;
+    bool handled = false;
+    const auto& components = object->components();
+    for (size_t i = 0; i < components.size(); ++i) {
+        Component* c = components[i].get();
+        auto* h = dynamic_cast<H*>(c);
+        if (!h || !c->isActiveAndEnabled()) continue;
+        handled = true;
+        call(*h);
+    }
+    return handled;
+}
+
+// The object itself or the first parent with an enabled handler of type H.
+template <class H>
+GameObject* HandlerOf(GameObject* object) {
+    for (Transform* t = object ? &object->transform : nullptr; t; t = t->parent())
+        for (const auto& c : t->gameObject->components())
+            if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled()) return t->gameObject;
+    return nullptr;
+}
+
+void CollectHits(const Transform& t, const Transform& canvasSpace, const Canvas& canvas, Vector2 screen,
+                 Vector2 point, std::vector<RaycastResult>& out) {
+    if (!t.gameObject->activeSelf()) return;
+    for (const auto& c : t.gameObject->components()) {
+        auto* g = dynamic_cast<Graphic*>(c.get());
+        if (g && g->enabled() && g->raycastTarget && g->Raycast(canvasSpace, point))
+            out.push_back({t.gameObject, g, const_cast<Canvas*>(&canvas), screen, point});
+    }
+    for (const Transform* child : t.children()) CollectHits(*child, canvasSpace, canvas, screen, point, out);
+}
+}  // namespace
+
+EventSystem::EventSystem() : previous_(current_) { current_ = this; }
+
+EventSystem::~EventSystem() {
+    if (current_ == this) current_ = previous_;
+}
+
+EventSystem* EventSystem::current() { return current_; }
+
+std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen, const Canvas* only) const {
+    const Vector2 point = Canvas::ScreenToCanvasPoint(screen);
+    std::vector<RaycastResult> out;
+    std::vector<Canvas*> canvases = Canvas::RootCanvases();
+    // Front to back: the last canvas drawn, and within it the last graphic drawn, comes first.
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        if (only && *it != only) continue;
+        std::vector<RaycastResult> hits;
+        CollectHits(*(*it)->transform, *(*it)->transform, **it, screen, point, hits);
+        out.insert(out.end(), hits.rbegin(), hits.rend());
+    }
+    return out;
+}
+
+RaycastResult EventSystem::Raycast(Vector2 screen) const {
+    std::vector<RaycastResult> all = RaycastAll(screen);
+    return all.empty() ? RaycastResult{} : all.front();
+}
+
+bool EventSystem::IsPointerOverGameObject() const {
+    return Raycast(Canvas::WindowToScreenPoint(Input::pointerPosition())).isValid();
+}
+
+void EventSystem::BeginFrame() {
+    if (firstFrame_) {
+        firstFrame_ = false;
+        if (firstSelectedGameObject) selected_ = firstSelectedGameObject;
+    }
+    const Vector2 screen = Canvas::WindowToScreenPoint(Input::pointerPosition());
+    const RaycastResult hit = Raycast(screen);
+    data_.position = screen;
+    data_.pointerCurrentRaycast = hit;
+    UpdateHover(hit.gameObject.Get());
+    if (Input::GetPointerDown()) {
+        // Released and pressed again within one frame: finish the old press first.
+        if (pressed_) Release();
+        Press(hit);
+    }
+    if (pressed_) Drag();
+    if (pressed_ && !Input::GetPointer()) Release();
+}
+
+void EventSystem::SceneCleared() {
+    data_ = PointerEventData{};
+    selected_.Reset();
+    hovered_.clear();
+    pressed_ = false;
+    firstFrame_ = true;
+}
+
+void EventSystem::UpdateHover(GameObject* hit) {
+    std::vector<Weak<GameObject>> chain;
+    for (Transform* t = hit ? &hit->transform : nullptr; t; t = t->parent()) chain.emplace_back(t->gameObject);
+    auto contains = [](const std::vector<Weak<GameObject>>& list, const Weak<GameObject>& o) {
+        return std::find(list.begin(), list.end(), o) != list.end();
+    };
+    const std::vector<Weak<GameObject>> before = std::move(hovered_);
+    hovered_ = chain;
+    data_.pointerEnter = hit;
+    for (const Weak<GameObject>& o : before)
+        if (o && !contains(chain, o)) Execute<IPointerExitHandler>(o.Get(), [&](auto& h) { h.OnPointerExit(data_); });
+    for (const Weak<GameObject>& o : chain)
+        if (o && !contains(before, o)) Execute<IPointerEnterHandler>(o.Get(), [&](auto& h) { h.OnPointerEnter(data_); });
+}
+
+void EventSystem::Press(const RaycastResult& hit) {
+    pressed_ = true;
+    data_.pressPosition = data_.position;
+    data_.pointerPressRaycast = hit;
+    data_.delta = data_.canvasDelta = {};
+    data_.dragging = false;
+    data_.eligibleForClick = true;
+    lastDragPosition_ = data_.position;
+
+    GameObject* target = hit.gameObject.Get();
+    selected_ = HandlerOf<Selectable>(target);
+    GameObject* pressed = nullptr;
+    for (Transform* t = target ? &target->transform : nullptr; t && !pressed; t = t->parent())
+        if (Execute<IPointerDownHandler>(t->gameObject, [&](auto& h) { h.OnPointerDown(data_); })) pressed = t->gameObject;
+    // Something clickable that ignores the down still takes the press.
+    data_.pointerPress = pressed ? pressed : HandlerOf<IPointerClickHandler>(target);
+    data_.pointerDrag = HandlerOf<IDragHandler>(target);
+}
+
+void EventSystem::Drag() {
+    GameObject* drag = data_.pointerDrag.Get();
+    if (!drag) return;
+    const float scale = Screen::letterbox().scale;
+    if (!data_.dragging) {
+        const Vector2 moved = (data_.position - data_.pressPosition) / scale;
+        if (moved.Magnitude() < dragThreshold) return;
+        data_.dragging = true;
+        data_.delta = data_.position - lastDragPosition_;
+        data_.canvasDelta = data_.delta / scale;
+        Execute<IBeginDragHandler>(drag, [&](auto& h) { h.OnBeginDrag(data_); });
+    }
+    if (data_.position == lastDragPosition_) return;
+    // A drag taken by another object than the pressed one ends that press without a click.
+    if (GameObject* press = data_.pointerPress.Get(); press && press != drag) {
+        Execute<IPointerUpHandler>(press, [&](auto& h) { h.OnPointerUp(data_); });
+        data_.pointerPress.Reset();
+        data_.eligibleForClick = false;
+    }
+    data_.delta = data_.position - lastDragPosition_;
+    data_.canvasDelta = data_.delta / scale;
+    lastDragPosition_ = data_.position;
+    Execute<IDragHandler>(drag, [&](auto& h) { h.OnDrag(data_); });
+}
+
+void EventSystem::Release() {
+    pressed_ = false;
+    GameObject* press = data_.pointerPress.Get();
+    Execute<IPointerUpHandler>(press, [&](auto& h) { h.OnPointerUp(data_); });
+    GameObject* clickTarget = HandlerOf<IPointerClickHandler>(data_.pointerCurrentRaycast.gameObject.Get());
+    if (press && press == clickTarget && data_.eligibleForClick)
+        Execute<IPointerClickHandler>(press, [&](auto& h) { h.OnPointerClick(data_); });
+    if (data_.dragging)
+        if (GameObject* drag = data_.pointerDrag.Get())
+            Execute<IEndDragHandler>(drag, [&](auto& h) { h.OnEndDrag(data_); });
+    data_.pointerPress.Reset();
+    data_.pointerDrag.Reset();
+    data_.dragging = false;
+    data_.eligibleForClick = false;
+}

@@ -1,0 +1,28 @@
+#include "engine/ui/Graphic.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+RectTransform* Graphic::rectTransform() const { return RectTransform::Of(gameObject); }
+
+Canvas* Graphic::canvas() const { return Canvas::RootOf(*transform); }
+
+Color Graphic::drawColor() const { return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a}; }
+
+bool Graphic::Raycast(const Transform& canvasSpace, Vector2 canvasPoint) const {
+    const RectTransform* rt = rectTransform();
+    if (!rt) return false;
+    // An object scaled to nothing (a page hidden by scale 0) cannot be hit.
+    const Vector2 scale = transform->lossyScale();
+    if (std::fabs(scale.x * scale.y) < 1e-9f) return false;
+    const Vector2 local = rt->PointFrom(canvasSpace, canvasPoint);
+    return rt->rect().Contains(local) && IsRaycastLocationValid(local);
+}
+
+void Graphic::Awake() {
+    if (!rectTransform()) Log::Warn("UI graphic on '" + gameObject->name + "' has no RectTransform: it is not drawn");
+}

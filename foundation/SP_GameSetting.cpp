@@ -1,0 +1,3 @@
+#include "foundation/SP_GameSetting.h"
+
+void SP_GameSetting::ResetToDefaults() { isTestForMessage = false; }

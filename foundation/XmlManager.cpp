@@ -1,0 +1,85 @@
+#include "foundation/XmlManager.h"
+
+#include <optional>
+
+#include "engine/core/Log.h"
+#include "engine/resources/DataFolder.h"
+#include "engine/resources/FileUtil.h"
+#include "foundation/IOUntility.h"
+
+namespace {
+std::string DefaultPath(const std::string& name) { return "xml/" + name; }
+
+// Writes by id or to all. With no id every element is written.
+bool Write(const std::string& name, const std::string& nodePath, const std::string* idName, int32_t id,
+           const std::string& keyName, const std::string& keyValue) {
+    const std::string path = XmlManager::FilePath(name);
+    if (path.empty()) return false;
+    if (!IOUntility::isFileExists(path)) {
+        Log::Warn("Cannot write \"" + keyName + "\" to " + name + ": no save file \"" + path + "\" yet");
+        return false;
+    }
+    XmlDocument document;
+    if (!document.TryLoad(path)) {
+        Log::Warn("Cannot write \"" + keyName + "\" to " + name +
+                  ", file left as it is: " + document.error());
+        return false;
+    }
+    const std::string idText = std::to_string(id);
+    for (XmlElement element : document.SelectNodes(nodePath)) {
+        if (idName && !(element.HasAttribute(*idName) && element.GetAttribute(*idName) == idText)) continue;
+        element.SetAttribute(keyName, keyValue);
+    }
+    return document.Save(path);
+}
+}  // namespace
+
+XmlNodeList::XmlNodeList(std::string file, XmlDocument document, std::string_view nodePath)
+    : file_(std::move(file)), document_(std::move(document)), nodes_(document_.SelectNodes(nodePath)) {}
+
+std::string XmlManager::FilePath(const std::string& name) {
+    const std::string folder = DataFolder::persistentDataPath();
+    return folder.empty() ? "" : folder + "/" + name + ".xml";
+}
+
+XmlNodeList XmlManager::GetXml(const std::string& name, const std::string& nodePath) {
+    const std::string path = FilePath(name);
+    bool canWriteCopy = !path.empty();
+    if (canWriteCopy && IOUntility::isFileExists(path)) {
+        XmlDocument copy;
+        if (copy.TryLoad(path)) return XmlNodeList(path, std::move(copy), nodePath);
+        const std::string aside = path + ".damaged";
+        canWriteCopy = FileUtil::Copy(path, aside);
+        Log::Warn("Damaged save file " +
+                  std::string(canWriteCopy ? "kept aside as \"" + aside + "\" and replaced by the default: "
+                                           : "left as it is and the default used: ") +
+                  copy.error());
+    }
+    XmlDocument fresh = GetXmlDoc(name);
+    if (!fresh.root()) return {};
+    if (!canWriteCopy) return XmlNodeList(DefaultPath(name), std::move(fresh), nodePath);
+    IOUntility::CreateFile(path, fresh.ToString());
+    return XmlNodeList(path, std::move(fresh), nodePath);
+}
+
+XmlDocument XmlManager::GetXmlDoc(const std::string& name) {
+    XmlDocument document;
+    document.LoadResource(DefaultPath(name));
+    return document;
+}
+
+bool XmlManager::SetXml(const std::string& name, const std::string& nodePath, const std::string& idName,
+                        int32_t id, const std::string& keyName, const std::string& keyValue) {
+    return Write(name, nodePath, &idName, id, keyName, keyValue);
+}
+
+bool XmlManager::SetXml(const std::string& name, const std::string& nodePath, int32_t id,
+                        const std::string& keyName, const std::string& keyValue) {
+    const std::string idName = "id";
+    return Write(name, nodePath, &idName, id, keyName, keyValue);
+}
+
+bool XmlManager::SetXml(const std::string& name, const std::string& nodePath, const std::string& keyName,
+                        const std::string& keyValue) {
+    return Write(name, nodePath, nullptr, 0, keyName, keyValue);
+}

@@ -1,0 +1,61 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/xml/XmlDocument.h"
+#include "engine/xml/XmlElement.h"
+
+/// The elements one read selected, kept together with the document that holds them (the handles
+/// are valid as long as the list lives), and the file they came from, for log lines.
+class XmlNodeList {
+public:
+    XmlNodeList() = default;
+    XmlNodeList(std::string file, XmlDocument document, std::string_view nodePath);
+
+    /// The file the elements were read from: the save file's path, or the default's resource path.
+    const std::string& file() const { return file_; }
+    size_t size() const { return nodes_.size(); }
+    bool empty() const { return nodes_.empty(); }
+    const XmlElement& operator[](size_t i) const { return nodes_[i]; }
+    std::vector<XmlElement>::const_iterator begin() const { return nodes_.begin(); }
+    std::vector<XmlElement>::const_iterator end() const { return nodes_.end(); }
+
+private:
+    std::string file_;
+    XmlDocument document_;
+    std::vector<XmlElement> nodes_;
+};
+
+/// The campaign's XML files. Each has a read-only default, the resource "xml/" + name, and the
+/// player's copy, name + ".xml" in the data folder. The first read copies the default; later
+/// reads and writes use the copy. Nothing is cached: every call parses the whole file and every
+/// write saves the whole file. Main thread only.
+///
+/// A copy that does not parse never stops the game: a read sets it aside as name + ".xml.damaged"
+/// (one log line) and carries on from a fresh copy of the default, so the player can recover it.
+class XmlManager {
+public:
+    /// The elements at `nodePath` ("/Infos/Info") in document order, from the player's copy,
+    /// which is made from the default first when it does not exist. Empty when neither parses.
+    static XmlNodeList GetXml(const std::string& name, const std::string& nodePath);
+    /// The default document from the resources, never the player's copy (read-only data).
+    static XmlDocument GetXmlDoc(const std::string& name);
+
+    /// On every element at `nodePath` whose attribute `idName` is exactly `id` in decimal ("3",
+    /// not "03" or " 3"), sets `keyName` = `keyValue` (added when absent); then saves the file,
+    /// also when nothing matched. Writes never make the copy: when it is missing or does not
+    /// parse, one log line says so, no file is touched, and the result is false.
+    static bool SetXml(const std::string& name, const std::string& nodePath, const std::string& idName,
+                       int32_t id, const std::string& keyName, const std::string& keyValue);
+    /// The same with `idName` = "id".
+    static bool SetXml(const std::string& name, const std::string& nodePath, int32_t id,
+                       const std::string& keyName, const std::string& keyValue);
+    /// Sets `keyName` = `keyValue` on every element at `nodePath`, then saves the file.
+    static bool SetXml(const std::string& name, const std::string& nodePath, const std::string& keyName,
+                       const std::string& keyValue);
+
+    /// Where the player's copy of `name` lives; empty when there is no data folder.
+    static std::string FilePath(const std::string& name);
+};

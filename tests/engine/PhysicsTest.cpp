@@ -1,0 +1,454 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace {
+
+// Writes down every trigger call its object gets, as "enter other", "stay other", "exit other".
+class TriggerLog : public Component {
+public:
+    std::vector<std::string> calls;
+    void OnTriggerEnter2D(Collider2D* other) override { calls.push_back("enter " + other->gameObject->name); }
+    void OnTriggerStay2D(Collider2D* other) override { calls.push_back("stay " + other->gameObject->name); }
+    void OnTriggerExit2D(Collider2D* other) override { calls.push_back("exit " + other->gameObject->name); }
+    std::vector<std::string> Take() { return std::exchange(calls, {}); }
+};
+
+using Calls = std::vector<std::string>;
+enum class Body { None, Dynamic, Kinematic };
+
+class PhysicsTest : public ::testing::Test {
+protected:
+    PhysicsTest() { engine.AddSystem(&physics); }
+
+    void Step(int n = 1) {
+        for (int i = 0; i < n; ++i) engine.Frame(Time::fixedDeltaTime);
+    }
+
+    // A unit box at `pos`, with a body that does not fall unless asked.
+    GameObject* Actor(const std::string& name, Vector2 pos, bool trigger, Body body = Body::Dynamic) {
+        GameObject* go = engine.scene().CreateObject(name);
+        go->transform.SetPosition(pos);
+        if (body != Body::None) {
+            auto* rb = go->AddComponent<Rigidbody2D>();
+            rb->SetGravityScale(0);
+            if (body == Body::Kinematic) rb->SetBodyType(RigidbodyType2D::Kinematic);
+        }
+        go->AddComponent<BoxCollider2D>()->isTrigger = trigger;
+        go->AddComponent<TriggerLog>();
+        return go;
+    }
+    static Calls Log(GameObject* go) { return go->GetComponent<TriggerLog>()->Take(); }
+
+    // Declared after the engine, so it goes first: the scene's colliders must cope.
+    Engine engine;
+    PhysicsSystem physics;
+};
+
+// ---- trigger calls ----
+
+struct PairCase {
+    const char* name;
+    bool aTrigger;
+    Body aBody;
+    bool bTrigger;
+    Body bBody;
+    bool calls;
+};
+
+class TriggerPairs : public PhysicsTest, public ::testing::WithParamInterface<PairCase> {};
+
+TEST_P(TriggerPairs, EnterStayExitOnBothOrNothing) {
+    const PairCase& c = GetParam();
+    GameObject* a = Actor("a", {0, 0}, c.aTrigger, c.aBody);
+    GameObject* b = Actor("b", {0.5f, 0}, c.bTrigger, c.bBody);
+    Step();
+    const Calls none;
+    EXPECT_EQ(Log(a), c.calls ? Calls{"enter b"} : none);
+    EXPECT_EQ(Log(b), c.calls ? Calls{"enter a"} : none);
+    Step(2);
+    EXPECT_EQ(Log(a), c.calls ? (Calls{"stay b", "stay b"}) : none);
+    EXPECT_EQ(Log(b), c.calls ? (Calls{"stay a", "stay a"}) : none);
+    // Whichever is not static moves away.
+    (c.aBody != Body::None ? a : b)->transform.SetPosition({c.aBody != Body::None ? -5.0f : 5.0f, 0});
+    Step();
+    EXPECT_EQ(Log(a), c.calls ? Calls{"exit b"} : none);
+    EXPECT_EQ(Log(b), c.calls ? Calls{"exit a"} : none);
+    Step();
+    EXPECT_EQ(Log(a), none);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, TriggerPairs,
+    ::testing::Values(PairCase{"TriggerVsSolid", true, Body::Dynamic, false, Body::Dynamic, true},
+                      PairCase{"SolidVsTrigger", false, Body::Dynamic, true, Body::Dynamic, true},
+                      PairCase{"TriggerVsTrigger", true, Body::Dynamic, true, Body::Dynamic, true},
+                      PairCase{"SolidVsSolidGivesNothing", false, Body::Dynamic, false, Body::Dynamic, false},
+                      PairCase{"TriggerVsStaticSolid", true, Body::Dynamic, false, Body::None, true},
+                      PairCase{"StaticTriggerVsSolid", true, Body::None, false, Body::Dynamic, true},
+                      PairCase{"KinematicTriggerVsStatic", true, Body::Kinematic, false, Body::None, true},
+                      PairCase{"StaticVsStaticGivesNothing", true, Body::None, true, Body::None, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// How an overlap is ended, and who still hears of it.
+struct EndCase {
+    const char* name;
+    void (*end)(Scene&, GameObject* leaver);
+    bool leaverHearsExit;
+};
+
+class TriggerEnds : public PhysicsTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(TriggerEnds, SurvivorHearsOneExitAndNothingAfter) {
+    GameObject* stay = Actor("stay", {0, 0}, true);
+    GameObject* leaver = Actor("leaver", {0.5f, 0}, false);
+    TriggerLog* leaverLog = leaver->GetComponent<TriggerLog>();
+    Step();
+    ASSERT_EQ(Log(stay), Calls{"enter leaver"});
+    leaverLog->Take();
+
+    // A deferred destruction still lets this frame's step see the leaver.
+    auto withoutStays = [](Calls calls) {
+        std::erase_if(calls, [](const std::string& c) { return c.starts_with("stay"); });
+        return calls;
+    };
+    Weak<TriggerLog> leaverWeak = leaverLog;
+    GetParam().end(engine.scene(), leaver);
+    Step(3);
+    EXPECT_EQ(withoutStays(Log(stay)), Calls{"exit leaver"});
+    EXPECT_EQ(physics.overlapCount(), 0u);
+    if (leaverWeak) {
+        EXPECT_EQ(withoutStays(leaverLog->Take()), GetParam().leaverHearsExit ? Calls{"exit stay"} : Calls{});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, TriggerEnds,
+    ::testing::Values(
+        EndCase{"ColliderDisabled",
+                [](Scene&, GameObject* g) { g->GetComponent<Collider2D>()->SetEnabled(false); }, true},
+        EndCase{"ObjectDeactivated", [](Scene&, GameObject* g) { g->SetActive(false); }, false},
+        EndCase{"ObjectDestroyed", [](Scene& s, GameObject* g) { s.Destroy(g); }, false},
+        EndCase{"ObjectDestroyedAtOnce", [](Scene& s, GameObject* g) { s.DestroyImmediate(g); }, false},
+        EndCase{"ColliderDestroyed",
+                [](Scene& s, GameObject* g) { s.Destroy(g->GetComponent<Collider2D>()); }, true},
+        EndCase{"BodyMovedAway",
+                [](Scene&, GameObject* g) {
+                    g->transform.SetPosition({9, 0});
+                },
+                true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsTest, SwitchedOffCollidersTakePartInNothingUntilSwitchedOn) {
+    GameObject* a = Actor("a", {0, 0}, true);
+    GameObject* off = Actor("off", {0.5f, 0}, false);
+    off->GetComponent<Collider2D>()->SetEnabled(false);
+    GameObject* inactive = Actor("inactive", {-0.5f, 0}, false);
+    inactive->SetActive(false);
+    Step(2);
+    EXPECT_EQ(Log(a), Calls{});
+    EXPECT_FALSE(Physics2D::OverlapCircle({0.6f, 0}, 0.01f));
+    EXPECT_FALSE(Physics2D::OverlapCircle({-0.6f, 0}, 0.01f));
+
+    // Switched on while already overlapping: that is an enter.
+    off->GetComponent<Collider2D>()->SetEnabled(true);
+    inactive->SetActive(true);
+    Step();
+    EXPECT_EQ(Log(a), (Calls{"enter off", "enter inactive"}));
+    EXPECT_EQ(Log(off), Calls{"enter a"});
+
+    // Off and on again between two steps: an exit at once, then a fresh enter.
+    off->GetComponent<Collider2D>()->SetEnabled(false);
+    off->GetComponent<Collider2D>()->SetEnabled(true);
+    Step();
+    EXPECT_EQ(Log(a), (Calls{"exit off", "enter off", "stay inactive"}));
+}
+
+// A callback that destroys the other side at once must leave nothing dangling.
+class DestroyOnEnter : public Component {
+public:
+    void OnTriggerEnter2D(Collider2D* other) override { scene().DestroyImmediate(other->gameObject); }
+};
+
+TEST_F(PhysicsTest, DestroyingTheOtherInsideACallIsSafe) {
+    GameObject* killer = Actor("killer", {0, 0}, true);
+    killer->AddComponent<DestroyOnEnter>();
+    for (int i = 0; i < 3; ++i) Actor("victim" + std::to_string(i), {0.2f * static_cast<float>(i), 0}, true);
+    Step(2);
+    EXPECT_EQ(Log(killer), (Calls{"enter victim0", "exit victim0", "enter victim1", "exit victim1",
+                                  "enter victim2", "exit victim2"}));
+    EXPECT_EQ(engine.scene().objectCount(), 1u);
+}
+
+TEST_F(PhysicsTest, ChildCollidersRideTheParentBodyAndItsMirror) {
+    GameObject* hero = Actor("hero", {0, 0}, false);
+    GameObject* hit = engine.scene().CreateObject("hit", &hero->transform);
+    hit->transform.SetLocalPosition({2, 0});
+    hit->AddComponent<BoxCollider2D>()->isTrigger = true;
+    hit->AddComponent<TriggerLog>();
+    GameObject* target = Actor("target", {-2, 0}, false, Body::None);
+
+    EXPECT_EQ(hit->GetComponent<Collider2D>()->attachedRigidbody(), hero->GetComponent<Rigidbody2D>());
+    Step();
+    EXPECT_EQ(Log(hit), Calls{});
+    hero->transform.SetLocalScale({-1, 1});  // facing left: the hit box swings to x = -2
+    Step();
+    EXPECT_EQ(Log(hit), Calls{"enter target"});
+    EXPECT_EQ(Log(target), Calls{"enter hit"});
+    EXPECT_EQ(Log(hero), Calls{});  // the body's own object is not the child
+}
+
+// ---- queries ----
+
+class PhysicsQueryTest : public PhysicsTest {
+protected:
+    static void SetUpTestSuite() {
+        LayerMask::Define(8, "Casks");
+        LayerMask::Define(9, "People");
+    }
+    GameObject* Box(const std::string& name, Vector2 pos, const char* layer, bool trigger = false) {
+        GameObject* go = Actor(name, pos, trigger, Body::None);
+        go->layer = LayerMask::NameToLayer(layer);
+        return go;
+    }
+};
+
+TEST_F(PhysicsQueryTest, LayerNames) {
+    EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
+    EXPECT_EQ(LayerMask::NameToLayer("Ignore Raycast"), 2);
+    EXPECT_EQ(LayerMask::NameToLayer("UI"), 5);
+    EXPECT_EQ(LayerMask::NameToLayer("Nowhere"), -1);
+    EXPECT_EQ(LayerMask::LayerToName(8), "Casks");
+    EXPECT_EQ(LayerMask::LayerToName(40), "");
+    EXPECT_EQ(LayerMask::GetMask({"Casks", "People"}), (1 << 8) | (1 << 9));
+    EXPECT_EQ(LayerMask::GetMask({"Casks", "Nowhere"}), 1 << 8);
+}
+
+TEST_F(PhysicsQueryTest, RaycastSkipsOtherLayers) {
+    Box("person", {2, 0}, "People", true);  // a trigger: queries see those too
+    Box("cask", {5, 0}, "Casks");
+    Box("ignored", {1, 0}, "Ignore Raycast");
+
+    RaycastHit2D hit = Physics2D::Raycast({0, 0}, {1, 0}, 10, LayerMask::GetMask({"Casks"}));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.gameObject->name, "cask");
+    EXPECT_EQ(hit.transform, &hit.gameObject->transform);
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-4f);
+    EXPECT_NEAR(hit.point.x, 4.5f, 1e-4f);
+    EXPECT_NEAR(hit.normal.x, -1, 1e-4f);
+
+    EXPECT_EQ(Physics2D::Raycast({0, 0}, {1, 0}, 10, LayerMask::GetMask({"People"})).gameObject->name,
+              "person");
+    EXPECT_EQ(Physics2D::Raycast({0, 0}, {1, 0}).gameObject->name,
+              "person");  // default mask skips "Ignore Raycast"
+    EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}, 4.4f, LayerMask::GetMask({"Casks"})));
+    EXPECT_FALSE(Physics2D::Raycast({0, 0}, {-1, 0}));
+    EXPECT_FALSE(Physics2D::Raycast({0, 0}, {0, 0}));
+
+    std::vector<RaycastHit2D> all = Physics2D::RaycastAll({0, 0}, {1, 0}, 10, Physics2D::AllLayers);
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0].gameObject->name, "ignored");
+    EXPECT_EQ(all[1].gameObject->name, "person");
+    EXPECT_EQ(all[2].gameObject->name, "cask");
+}
+
+TEST_F(PhysicsQueryTest, RayStartingInsideHitsAtOnce) {
+    Box("cask", {0, 0}, "Casks");
+    RaycastHit2D hit = Physics2D::Raycast({0.3f, 0}, {1, 0}, 0.1f, LayerMask::GetMask({"Casks"}));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.distance, 0);
+    EXPECT_EQ(hit.point, (Vector2{0.3f, 0}));
+}
+
+TEST_F(PhysicsQueryTest, ShapesAsQueriesSeeThem) {
+    GameObject* round = engine.scene().CreateObject("round");
+    round->transform.SetPosition({0, 3});
+    round->transform.SetLocalScale({2, 2});
+    round->AddComponent<CircleCollider2D>()->SetRadius(0.5f);  // radius 1 once scaled
+    GameObject* ell = engine.scene().CreateObject("ell");
+    ell->transform.SetPosition({0, -3});
+    // An L of two unit squares side by side and one on top of the left one: not convex.
+    ell->AddComponent<PolygonCollider2D>()->SetPoints({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});
+
+    EXPECT_TRUE(Physics2D::OverlapCircle({0.9f, 3}, 0.05f));
+    EXPECT_FALSE(Physics2D::OverlapCircle({1.1f, 3}, 0.05f));
+    EXPECT_TRUE(Physics2D::OverlapCircle({1.5f, -2.5f}, 0.05f));
+    EXPECT_TRUE(Physics2D::OverlapCircle({0.5f, -1.5f}, 0.05f));
+    EXPECT_FALSE(Physics2D::OverlapCircle({1.5f, -1.5f}, 0.05f));  // the missing corner
+    EXPECT_EQ(Physics2D::OverlapCircleAll({0, 0}, 1.9f),
+              std::vector<Collider2D*>{ell->GetComponent<Collider2D>()});
+    EXPECT_EQ(Physics2D::OverlapCircleAll({0, 0}, 2.1f).size(), 2u);
+}
+
+struct MoveCase {
+    const char* name;
+    Body body;
+};
+
+class MovedByCode : public PhysicsQueryTest, public ::testing::WithParamInterface<MoveCase> {};
+
+TEST_P(MovedByCode, QueriesSeeTheNewPlaceInTheSameFrame) {
+    GameObject* cask = Actor("cask", {0, 0}, false, GetParam().body);
+    cask->layer = LayerMask::NameToLayer("Casks");
+    const int casks = LayerMask::GetMask({"Casks"});
+    Step();
+    cask->transform.SetPosition({10, 0});
+    EXPECT_TRUE(Physics2D::Raycast({8, 0}, {1, 0}, 5, casks));
+    EXPECT_TRUE(Physics2D::OverlapCircle({10, 0}, 0.1f, casks));
+    EXPECT_FALSE(Physics2D::OverlapCircle({0, 0}, 0.1f, casks));
+    cask->transform.SetLocalScale({3, 1});
+    EXPECT_TRUE(Physics2D::OverlapCircle({11.4f, 0}, 0.05f, casks));
+    cask->GetComponent<BoxCollider2D>()->SetSize({1, 4});
+    EXPECT_TRUE(Physics2D::OverlapCircle({10, 1.9f}, 0.05f, casks));
+    cask->GetComponent<BoxCollider2D>()->SetOffset({0, 10});
+    EXPECT_FALSE(Physics2D::OverlapCircle({10, 0}, 0.1f, casks));
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, MovedByCode,
+                         ::testing::Values(MoveCase{"Static", Body::None}, MoveCase{"Dynamic", Body::Dynamic},
+                                           MoveCase{"Kinematic", Body::Kinematic}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- bodies ----
+
+struct HopCase {
+    const char* name;
+    RigidbodyType2D type;
+    float gravityScale;
+    int steps;
+};
+
+class Hop : public PhysicsTest, public ::testing::WithParamInterface<HopCase> {};
+
+TEST_P(Hop, FollowsTheHandComputedArc) {
+    const HopCase& c = GetParam();
+    GameObject* go = Actor("hero", {1, -1}, false);
+    auto* rb = go->GetComponent<Rigidbody2D>();
+    rb->SetBodyType(c.type);
+    Step(30);  // at rest on the floor first: a sleeping body would ignore what follows
+    rb->AddForce({5, 6}, ForceMode2D::Impulse);
+    if (c.type == RigidbodyType2D::Kinematic) rb->SetVelocity({5, 6});
+    EXPECT_EQ(rb->velocity(), (Vector2{5, 6}));  // mass 1
+    rb->SetGravityScale(c.gravityScale);
+    Step(c.steps);
+
+    // Each step: v += g * gs * dt, then x += v * dt.
+    const float dt = 0.02f, n = static_cast<float>(c.steps);
+    const float g = c.type == RigidbodyType2D::Dynamic ? -9.81f * c.gravityScale : 0;
+    const float vy = 6 + g * dt * n;
+    const float y = -1 + 6 * dt * n + g * dt * dt * n * (n + 1) / 2;
+    EXPECT_NEAR(rb->velocity().x, 5, 1e-4f);
+    EXPECT_NEAR(rb->velocity().y, vy, 1e-3f);
+    EXPECT_NEAR(go->transform.position().x, 1 + 5 * dt * n, 1e-3f);
+    EXPECT_NEAR(go->transform.position().y, y, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, Hop,
+                         ::testing::Values(HopCase{"NoGravityRisesSteadily", RigidbodyType2D::Dynamic, 0, 10},
+                                           HopCase{"GravityScale2", RigidbodyType2D::Dynamic, 2, 10},
+                                           HopCase{"GravityScale6", RigidbodyType2D::Dynamic, 6, 25},
+                                           HopCase{"KinematicIgnoresGravity", RigidbodyType2D::Kinematic, 6,
+                                                   10}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsTest, StaticBodiesTakeNoImpulseAndNoVelocity) {
+    GameObject* go = Actor("wall", {0, 0}, false);
+    auto* rb = go->GetComponent<Rigidbody2D>();
+    rb->SetBodyType(RigidbodyType2D::Static);
+    rb->AddForce({5, 6}, ForceMode2D::Impulse);
+    rb->SetVelocity({1, 1});
+    Step(5);
+    EXPECT_EQ(rb->velocity(), Vector2{});
+    EXPECT_EQ(go->transform.position(), Vector2{});
+    EXPECT_EQ(rb->mass(), 0);
+}
+
+TEST_F(PhysicsTest, TransformFollowsTheBodyAndCodeMovesTheBody) {
+    GameObject* go = Actor("walker", {0, 0}, false);
+    GameObject* shadow = engine.scene().CreateObject("shadow", &go->transform);
+    shadow->transform.SetLocalPosition({0, -1});
+    auto* rb = go->GetComponent<Rigidbody2D>();
+    rb->SetVelocity({2, 0});
+    Step(50);
+    EXPECT_NEAR(go->transform.position().x, 2, 1e-3f);
+    EXPECT_NEAR(shadow->transform.position().x, 2, 1e-3f);
+
+    // Code moves it mid-flight; physics carries on from there.
+    go->transform.Translate({-10, 3});
+    Step(50);
+    EXPECT_NEAR(go->transform.position().x, -6, 1e-3f);
+    EXPECT_NEAR(go->transform.position().y, 3, 1e-4f);
+    EXPECT_TRUE(Physics2D::OverlapCircle({-6, 3}, 0.1f));
+}
+
+TEST_F(PhysicsTest, ABodyAddedLaterTakesTheCollidersAlong) {
+    GameObject* go = Actor("late", {0, 0}, true, Body::None);
+    Actor("post", {3, 0}, false, Body::None);
+    auto* rb = go->AddComponent<Rigidbody2D>();
+    rb->SetGravityScale(0);
+    rb->SetVelocity({3, 0});
+    Step(50);
+    EXPECT_EQ(go->GetComponent<Collider2D>()->attachedRigidbody(), rb);
+    EXPECT_EQ(Log(go).front(), "enter post");
+    EXPECT_TRUE(Physics2D::OverlapCircle({3, 0}, 0.1f));
+    EXPECT_FALSE(Physics2D::OverlapCircle({0, 0}, 0.1f));
+
+    // Without its body the collider stays where it stands, static again.
+    engine.scene().Destroy(rb);
+    Step();  // the body goes at the end of this frame
+    const float x = go->transform.position().x;
+    Step(5);
+    EXPECT_EQ(go->GetComponent<Collider2D>()->attachedRigidbody(), nullptr);
+    EXPECT_EQ(go->transform.position().x, x);
+    EXPECT_TRUE(Physics2D::OverlapCircle({x, 0}, 0.1f));
+}
+
+TEST_F(PhysicsTest, SceneClearedForgetsEverything) {
+    Actor("a", {0, 0}, true);
+    Actor("b", {0, 0}, false);
+    Step();
+    EXPECT_EQ(physics.overlapCount(), 1u);
+    engine.scene().Clear();
+    physics.SceneCleared();
+    EXPECT_EQ(physics.overlapCount(), 0u);
+    EXPECT_FALSE(Physics2D::OverlapCircle({0, 0}, 1));
+    GameObject* c = Actor("c", {0, 0}, true);
+    Actor("d", {0, 0}, false);
+    Step();
+    EXPECT_EQ(Log(c), Calls{"enter d"});
+}
+
+TEST(PhysicsSystemLife, OutlivingTheEngineOrNoSystemAtAll) {
+    {
+        PhysicsSystem physics;
+        Engine engine;
+        engine.AddSystem(&physics);
+        GameObject* go = engine.scene().CreateObject("x");
+        go->AddComponent<Rigidbody2D>();
+        go->AddComponent<BoxCollider2D>()->isTrigger = true;
+        engine.Frame(Time::fixedDeltaTime);
+        EXPECT_EQ(PhysicsSystem::current(), &physics);
+    }
+    EXPECT_EQ(PhysicsSystem::current(), nullptr);
+    Engine engine;
+    GameObject* go = engine.scene().CreateObject("x");
+    auto* rb = go->AddComponent<Rigidbody2D>();
+    go->AddComponent<BoxCollider2D>();
+    rb->AddForce({1, 0}, ForceMode2D::Impulse);
+    EXPECT_EQ(rb->velocity(), (Vector2{1, 0}));
+    EXPECT_FALSE(Physics2D::Raycast({-5, 0}, {1, 0}));
+    engine.Frame(Time::fixedDeltaTime);
+}
+
+}  // namespace
