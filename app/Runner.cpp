@@ -14,7 +14,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/anim/AnimationSystem.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/sdl/SdlAudioBackend.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/sdl/SdlInput.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/sdl/OffscreenTarget.h"
@@ -42,11 +46,6 @@ bool ReadFile(const std::string& path, std::string& out) {
     out = s.str();
     return true;
 }
-
-class InputSystem : public EngineSystem {
-public:
-    void BeginFrame() override { Input::BeginFrame(); }
-};
 
 // Whether the run has reached the limit the options set.
 bool LimitReached(const Options& o, int frames) {
@@ -114,6 +113,7 @@ int RunGame(const Options& options) {
     ScriptPlayer script(engine, std::move(commands));
     InputSystem input;
     PhysicsSystem physics;
+    AudioSystem audio(options.headless ? nullptr : SdlAudioBackend::Open());
     EventSystem events;
     TweenSystem tweens;
     AnimationSystem animation;
@@ -121,7 +121,7 @@ int RunGame(const Options& options) {
     CanvasRenderer canvas(render);
     // Pointer events follow the input they read; drawing comes last.
     for (EngineSystem* system :
-         std::initializer_list<EngineSystem*>{&script, &input, &events, &physics, &tweens, &animation, &render})
+         std::initializer_list<EngineSystem*>{&script, &input, &events, &physics, &tweens, &animation, &audio, &render})
         engine.AddSystem(system);
 
     SceneManager& scenes = engine.sceneManager();
@@ -170,8 +170,14 @@ int RunGame(const Options& options) {
         return 1;
     }
     render.SetBackend(&window.backend());
+    SdlInput sdlInput;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window.handle(), &width, &height);
+    sdlInput.SetWindowSize(width > 0 ? width : 1280, height > 0 ? height : 720);
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) Log::Warn(std::string("no gamepads: ") + SDL_GetError());
     Uint64 last = SDL_GetPerformanceCounter();
-    auto onEvent = [&engine](const SDL_Event& e) {
+    auto onEvent = [&engine, &sdlInput](const SDL_Event& e) {
+        sdlInput.HandleEvent(e);
         if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) engine.quitRequested = true;
     };
     while (!engine.quitRequested && !LimitReached(options, frames) && window.PumpEvents(onEvent)) {

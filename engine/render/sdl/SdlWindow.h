@@ -24,6 +24,8 @@ public:
     bool Open(int width = 1280, int height = 720);
     const std::string& error() const { return error_; }
     bool isOpen() const { return window_ != nullptr; }
+    /// The SDL window, for facilities that need its size or id; null until Open succeeded.
+    SDL_Window* handle() const { return window_; }
 
     /// Valid once Open succeeded.
     SdlRenderBackend& backend() { return *backend_; }
