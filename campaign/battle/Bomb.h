@@ -1,9 +1,10 @@
 #pragma once
 #include "engine/core/Component.h"
 
+#include "engine/core/Template.h"
+
 class AudioClip;
 class SpriteRenderer;
-struct Template;
 
 /// A bomb dropped by a cask. Its template's animation calls "Breake" when it goes off.
 class Bomb : public Component {
@@ -11,7 +12,7 @@ public:
     Bomb();
 
     /// Made where the bomb goes off.
-    const Template* explosion = nullptr;
+    Template explosion;
     AudioClip* sound_bomb = nullptr;
     Transform* mTransform = nullptr;
     SpriteRenderer* _spriteRenderer = nullptr;

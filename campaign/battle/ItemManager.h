@@ -16,11 +16,11 @@ public:
     static inline Weak<ItemManager> share;
 
     /// Potion pick-ups.
-    std::vector<const Template*> items;
+    std::vector<Template> items;
     /// Bombs.
-    std::vector<const Template*> bombs;
+    std::vector<Template> bombs;
     /// The coin pick-up.
-    const Template* coin = nullptr;
+    Template coin;
     /// Every cask of the level in the order they registered. Entries stay after a cask is gone:
     /// readers skip empty entries and casks whose `isBreake` is set.
     std::vector<Weak<Casks>> casksList;
@@ -39,5 +39,5 @@ public:
     const std::vector<Weak<Casks>>& GetCasksList() const { return casksList; }
 
 private:
-    GameObject* Spawn(const Template* recipe, Vector2 position, const char* what);
+    GameObject* Spawn(const Template& recipe, Vector2 position);
 };

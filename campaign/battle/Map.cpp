@@ -8,14 +8,14 @@
 
 void Map::Awake() { _share = this; }
 
-void Map::LayTiles(const Template* mapTemplate, const std::vector<SpriteRef>& mapSprites, int32_t myMapId) {
+void Map::LayTiles(const Template& mapTemplate, const std::vector<SpriteRef>& mapSprites, int32_t myMapId) {
     Scene* scene = Scene::current();
     GameObject* map = scene ? scene->Find("Map") : nullptr;
     if (!map) {
         Log::Warn("Map: no scene object \"Map\" to lay the background under");
         return;
     }
-    if (!mapTemplate) {
+    if (!mapTemplate.build) {
         Log::Warn("Map: no tile template; the background stays empty");
         return;
     }
@@ -26,14 +26,14 @@ void Map::LayTiles(const Template* mapTemplate, const std::vector<SpriteRef>& ma
     }
     bool warned = false;
     for (size_t i = 0; i < mapSprites.size(); ++i) {
-        GameObject* tile = scene->Instantiate(*mapTemplate, {static_cast<float>(i) * tileWidth, 0}, 0, &map->transform);
+        GameObject* tile = scene->Instantiate(mapTemplate, {static_cast<float>(i) * tileWidth, 0}, 0, &map->transform);
         if (!tile) {
-            Log::Warn("Map: tile template \"" + mapTemplate->path + "\" built nothing");
+            Log::Warn("Map: tile template \"" + mapTemplate.path + "\" built nothing");
             return;
         }
         auto* renderer = tile->GetComponent<SpriteRenderer>();
         if (!renderer) {
-            if (!warned) Log::Warn("Map: tile template \"" + mapTemplate->path + "\" has no sprite renderer");
+            if (!warned) Log::Warn("Map: tile template \"" + mapTemplate.path + "\" has no sprite renderer");
             warned = true;
             continue;
         }
