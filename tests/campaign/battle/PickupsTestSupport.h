@@ -4,7 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "campaign/battle/GameManager2D.h"
+#include "campaign/battle/ItemManager.h"
+#include "campaign/battle/SpawnManager.h"
 #include "engine/anim/AnimationSystem.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -67,7 +72,31 @@ protected:
         enemy->AddComponent<BigHitDouble>();
         return enemy;
     }
+    /// The battle manager with a sound source for one-shots, the spawning front and the item
+    /// manager, as the battle scene holds them.
+    void Battle() {
+        GameObject* manager = scene().CreateObject("GameManager");
+        sounds = manager->AddComponent<AudioSource>();
+        CaptureLog([&] { battle = manager->AddComponent<GameManager2D>(); });  // no level row here
+        battle->_soundSource = sounds;
+        spawner = scene().CreateObject("SpawnManager")->AddComponent<SpawnManager>();
+        itemManager = scene().CreateObject("ItemManager")->AddComponent<ItemManager>();
+    }
+    /// Live instances of a template taken from the pool.
+    int Spawned(const std::string& path) const { return spawner->myPool->SpawnedCount(path); }
+    /// A plain named object: what a drop of that kind is, when only the count matters.
+    static Template Marker(const std::string& path) {
+        return {path, [path](Scene& s) { return s.CreateObject(path); }};
+    }
+
     static const std::vector<int>& Hits(GameObject* actor) { return actor->GetComponent<BigHitDouble>()->hits; }
+
+    /// A clip the headless backend keeps "playing" for half a second.
+    AudioClip clip{"clip", "clip.wav", 0.5f};
+    GameManager2D* battle = nullptr;
+    AudioSource* sounds = nullptr;
+    SpawnManager* spawner = nullptr;
+    ItemManager* itemManager = nullptr;
 
     PhysicsSystem physics;
     TweenSystem tweens;
