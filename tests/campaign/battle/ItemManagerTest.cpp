@@ -36,7 +36,7 @@ TEST_F(ItemManagerTest, ShareIsTheLiveManager) {
 TEST_F(ItemManagerTest, ItemsComeFromThePoolWhereAskedAtIdentityRotation) {
     GameObject* go = itemManager->SpwanItem({3, -1.5f}, 1);
     ASSERT_NE(go, nullptr);
-    EXPECT_EQ(go->name, "Prefabs/drug_mp");
+    EXPECT_EQ(go->name, "drug_mp");
     EXPECT_EQ(go->transform.position(), (Vector2{3, -1.5f}));
     EXPECT_FLOAT_EQ(go->transform.rotation(), 0);
     EXPECT_TRUE(spawner->myPool->IsSpawned(go));
@@ -44,14 +44,14 @@ TEST_F(ItemManagerTest, ItemsComeFromThePoolWhereAskedAtIdentityRotation) {
 
 TEST_F(ItemManagerTest, WithoutBombsOnlyPotionsEachOfThemSeen) {
     const auto counts = Draws(300, false);
-    EXPECT_EQ(counts.count("Prefabs/bomb"), 0u);
-    for (const char* potion : {"Prefabs/drug_hp", "Prefabs/drug_mp", "Prefabs/drug_big"})
+    EXPECT_EQ(counts.count("bomb"), 0u);
+    for (const char* potion : {"drug_hp", "drug_mp", "drug_big"})
         EXPECT_GT(counts.count(potion) ? counts.at(potion) : 0, 60) << potion;
 }
 
 TEST_F(ItemManagerTest, WithBombsAboutHalfAreBombs) {
     const auto counts = Draws(400, true);
-    const int bombs = counts.count("Prefabs/bomb") ? counts.at("Prefabs/bomb") : 0;
+    const int bombs = counts.count("bomb") ? counts.at("bomb") : 0;
     EXPECT_GT(bombs, 150);
     EXPECT_LT(bombs, 250);
 }

@@ -84,9 +84,10 @@ protected:
     }
     /// Live instances of a template taken from the pool.
     int Spawned(const std::string& path) const { return spawner->myPool->SpawnedCount(path); }
-    /// A plain named object: what a drop of that kind is, when only the count matters.
+    /// A plain object named after the last part of `path`: a drop when only its kind matters.
     static Template Marker(const std::string& path) {
-        return {path, [path](Scene& s) { return s.CreateObject(path); }};
+        const std::string name = path.substr(path.rfind('/') + 1);
+        return {path, [name](Scene& s) { return s.CreateObject(name); }};
     }
 
     static const std::vector<int>& Hits(GameObject* actor) { return actor->GetComponent<BigHitDouble>()->hits; }
