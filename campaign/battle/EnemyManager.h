@@ -20,7 +20,6 @@ public:
     /// Set once the spawn queue is empty; waking starts only then.
     bool canShowEnemy = false;
 
-    EnemyManager();
     void Awake() override;
     void Update() override;
     /// "enemies": id, name, position and active flag of each enemy under the battle's enemy parent;

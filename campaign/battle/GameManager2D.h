@@ -153,7 +153,6 @@ public:
     void Start() override;
     /// The battle's frame step; nothing while GameSetting::isGame is false.
     void Update() override;
-    void OnDestroy() override;
     /// timerTime, isGame, gameState, myMoney, getMoney, hitCount, maxCombo, queue, timeScale and
     /// the arrows shown ("tipAhead", "tipBack").
     void OnProbe(Json& out) override;
