@@ -10,8 +10,8 @@ void DrugEffect::Start() {
     sq.Append(Tween::Move(transform, transform->position() + Vector2{0, rise}, lifeTime));
     if (auto* renderer = gameObject->GetComponent<SpriteRenderer>()) {
         sq.Join(Tween::Fade(
-            renderer, [renderer] { return renderer->color; }, [renderer](Color c) { renderer->color = c; }, endAlpha,
-            lifeTime));
+            renderer, [renderer] { return renderer->color; }, [renderer](Color c) { renderer->color = c; },
+            endAlpha, lifeTime));
     } else {
         Log::Warn("DrugEffect: \"" + gameObject->name + "\" has no sprite renderer to fade");
     }

@@ -26,7 +26,8 @@ void Map::LayTiles(const Template& mapTemplate, const std::vector<SpriteRef>& ma
     }
     bool warned = false;
     for (size_t i = 0; i < mapSprites.size(); ++i) {
-        GameObject* tile = scene->Instantiate(mapTemplate, {static_cast<float>(i) * tileWidth, 0}, 0, &map->transform);
+        GameObject* tile =
+            scene->Instantiate(mapTemplate, {static_cast<float>(i) * tileWidth, 0}, 0, &map->transform);
         if (!tile) {
             Log::Warn("Map: tile template \"" + mapTemplate.path + "\" built nothing");
             return;

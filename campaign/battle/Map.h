@@ -21,7 +21,8 @@ public:
     /// the scene object "Map", each showing `mapSprites[myMapId]` on its sprite renderer. Called by
     /// the battle manager while the battle is created. A missing "Map" object or template, or an id
     /// outside the pictures, lays nothing (one log line).
-    static void LayTiles(const Template& mapTemplate, const std::vector<SpriteRef>& mapSprites, int32_t myMapId);
+    static void LayTiles(const Template& mapTemplate, const std::vector<SpriteRef>& mapSprites,
+                         int32_t myMapId);
 
     /// Tints every direct child that has a sprite renderer with `c` now, and back to white
     /// `duraion` seconds of scaled time later. Calls overlap: each restores at its own time.

@@ -36,27 +36,30 @@ protected:
     Casks* Cask(Vector2 at, const char* firstLayer = "Default") {
         AudioClip* breakSound = &clip;
         auto controller = BreakAnimation();
-        const Template recipe{"Prefabs/cask", [=](Scene& s) {
-                                  GameObject* go = s.CreateObject("cask");
-                                  go->tag = "Casks";
-                                  auto* animator = go->AddComponent<Animator>();
-                                  animator->onFrame = [](const std::string&) {};
-                                  animator->SetController(controller);
-                                  animator->SetEnabled(false);
-                                  go->AddComponent<BoxCollider2D>();
-                                  go->AddComponent<AudioSource>()->clip = breakSound;
-                                  go->AddComponent<Casks>();
-                                  for (const char* name : {"front", "back"}) {
-                                      auto* r = s.CreateObject(name, &go->transform)->AddComponent<SpriteRenderer>();
-                                      r->SetSortingLayerName(firstLayer);
-                                  }
-                                  s.CreateObject("shadow", &go->transform);
-                                  return go;
-                              }};
+        const Template recipe{
+            "Prefabs/cask", [=](Scene& s) {
+                GameObject* go = s.CreateObject("cask");
+                go->tag = "Casks";
+                auto* animator = go->AddComponent<Animator>();
+                animator->onFrame = [](const std::string&) {};
+                animator->SetController(controller);
+                animator->SetEnabled(false);
+                go->AddComponent<BoxCollider2D>();
+                go->AddComponent<AudioSource>()->clip = breakSound;
+                go->AddComponent<Casks>();
+                for (const char* name : {"front", "back"}) {
+                    auto* r = s.CreateObject(name, &go->transform)->AddComponent<SpriteRenderer>();
+                    r->SetSortingLayerName(firstLayer);
+                }
+                s.CreateObject("shadow", &go->transform);
+                return go;
+            }};
         return scene().Instantiate(recipe, at)->GetComponent<Casks>();
     }
     static std::string Layer(Casks* cask, int child) {
-        return cask->transform->GetChild(child)->gameObject->GetComponent<SpriteRenderer>()->sortingLayerName();
+        return cask->transform->GetChild(child)
+            ->gameObject->GetComponent<SpriteRenderer>()
+            ->sortingLayerName();
     }
     int Drops() const { return Spawned("Prefabs/drug") + Spawned("Prefabs/bomb"); }
 };

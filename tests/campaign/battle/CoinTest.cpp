@@ -44,7 +44,8 @@ TEST_P(CoinPickUp, OnlyThePickUpAreaTakesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Coin, CoinPickUp,
-                         ::testing::Values(PickCase{"HeroPick", "HeroPick", true}, PickCase{"Hero", "Hero", false},
+                         ::testing::Values(PickCase{"HeroPick", "HeroPick", true},
+                                           PickCase{"Hero", "Hero", false},
                                            PickCase{"HeroDamagePos", "HeroDamagePos", false},
                                            PickCase{"Enemy", "Enemy", false}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -122,7 +122,8 @@ TEST_P(DrugPickUp, OnlyThePickUpAreaTakesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drug, DrugPickUp,
-                         ::testing::Values(PickCase{"HeroPick", "HeroPick", true}, PickCase{"Hero", "Hero", false},
+                         ::testing::Values(PickCase{"HeroPick", "HeroPick", true},
+                                           PickCase{"Hero", "Hero", false},
                                            PickCase{"Enemy", "Enemy", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 

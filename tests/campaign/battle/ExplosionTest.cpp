@@ -73,9 +73,11 @@ TEST_P(ExplosionTags, HurtsOnlyThePickUpAreaAndEnemies) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Explosion, ExplosionTags,
-                         ::testing::Values(TagCase{"HeroPick", "HeroPick", true}, TagCase{"Enemy", "Enemy", true},
+                         ::testing::Values(TagCase{"HeroPick", "HeroPick", true},
+                                           TagCase{"Enemy", "Enemy", true},
                                            TagCase{"HeroDamagePos", "HeroDamagePos", false},
-                                           TagCase{"Hero", "Hero", false}, TagCase{"Untagged", "Untagged", false}),
+                                           TagCase{"Hero", "Hero", false},
+                                           TagCase{"Untagged", "Untagged", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ExplosionTest, TheNearestAnswerTakesTheHitAndNoOtherAbove) {

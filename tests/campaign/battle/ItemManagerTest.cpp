@@ -13,7 +13,8 @@ protected:
     void SetUp() override {
         PickupsTest::SetUp();
         Battle();
-        itemManager->items = {Marker("Prefabs/drug_hp"), Marker("Prefabs/drug_mp"), Marker("Prefabs/drug_big")};
+        itemManager->items = {Marker("Prefabs/drug_hp"), Marker("Prefabs/drug_mp"),
+                              Marker("Prefabs/drug_big")};
         itemManager->bombs = {Marker("Prefabs/bomb")};
     }
     /// Drops `n` random items and counts them by template.
@@ -77,7 +78,8 @@ TEST_P(ItemManagerRefusal, MakesNothingAndSaysSoOnce) {
     if (c.emptyBombs) itemManager->bombs.clear();
     GameObject* made = nullptr;
     const std::string log = CaptureLog([&] {
-        made = c.index == -99 ? itemManager->SpawnRandomItem({0, 0}, false) : itemManager->SpwanItem({0, 0}, c.index);
+        made = c.index == -99 ? itemManager->SpawnRandomItem({0, 0}, false)
+                              : itemManager->SpwanItem({0, 0}, c.index);
     });
     EXPECT_EQ(made, nullptr);
     EXPECT_EQ(LineCount(log), 1) << log;

@@ -57,7 +57,8 @@ TEST_P(MapLayTiles, OneTilePerPictureAllShowingTheChosenOne) {
         EXPECT_NEAR(tiles[i]->position().x, i * 8.53f, 1e-4f) << "tile " << i;
         EXPECT_FLOAT_EQ(tiles[i]->position().y, 0);
         EXPECT_FLOAT_EQ(tiles[i]->rotation(), 0);
-        EXPECT_EQ(tiles[i]->gameObject->GetComponent<SpriteRenderer>()->sprite, pictures[c.mapId]) << "tile " << i;
+        EXPECT_EQ(tiles[i]->gameObject->GetComponent<SpriteRenderer>()->sprite, pictures[c.mapId])
+            << "tile " << i;
     }
 }
 

@@ -90,7 +90,9 @@ protected:
         return {path, [name](Scene& s) { return s.CreateObject(name); }};
     }
 
-    static const std::vector<int>& Hits(GameObject* actor) { return actor->GetComponent<BigHitDouble>()->hits; }
+    static const std::vector<int>& Hits(GameObject* actor) {
+        return actor->GetComponent<BigHitDouble>()->hits;
+    }
 
     /// A clip the headless backend keeps "playing" for half a second.
     AudioClip clip{"clip", "clip.wav", 0.5f};
