@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "campaign/battle/GameManager2D.h"
 #include "foundation/XmlNumber.h"
 
 namespace {
@@ -14,6 +15,8 @@ void HeroInfoManager2D::Awake() {
     share = this;
     InitHeroIfno();
 }
+
+void HeroInfoManager2D::Start() { _heroDate = GameManager2D::currentHeroDate; }
 
 void HeroInfoManager2D::InitHeroIfno() {
     heroInfoList = XmlManager::GetXml(kFile, kPath);

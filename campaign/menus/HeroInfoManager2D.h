@@ -15,11 +15,16 @@ public:
 
     /// The elements last read from the profile file.
     XmlNodeList heroInfoList;
+    /// The hero data (a HeroDate once the hero exists), from GameManager2D::currentHeroDate
+    /// before the first frame.
+    Weak<Component> _heroDate;
     /// The profile. The hero data and the attribute window hold this same record.
     std::shared_ptr<HeroInfo> heroInfo = std::make_shared<HeroInfo>();
 
     /// Sets `share` and loads the profile.
     void Awake() override;
+    /// Takes the hero data from the battle manager's slot.
+    void Start() override;
 
     /// Reads every "/Infos/Info" element of "HeroInfo" into `heroInfo`; the last one wins. A
     /// number that does not parse stops the reading there (one log line).

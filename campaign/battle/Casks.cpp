@@ -1,0 +1,72 @@
+#include "campaign/battle/Casks.h"
+
+#include "campaign/battle/ItemManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+
+Casks::Casks() {
+    Register("DestroyThis", &Casks::DestroyThis);
+    Register("ResetPos", &Casks::ResetPos);
+}
+
+void Casks::Awake() {
+    mTransform = transform;
+    _animator = gameObject->GetComponent<Animator>();
+    _boxCollider = gameObject->GetComponent<BoxCollider2D>();
+    if (!_audioSource) _audioSource = gameObject->GetComponent<AudioSource>();
+}
+
+void Casks::Start() {
+    if (ItemManager::share)
+        ItemManager::share->AddCasksList(this);
+    else
+        Log::Warn("Casks: no item manager; \"" + gameObject->name + "\" cannot be reached by blows");
+
+    const float y = mTransform->position().y;
+    for (Transform* child : mTransform->children()) {
+        auto* renderer = child->gameObject->GetComponent<SpriteRenderer>();
+        if (!renderer) continue;
+        if (y <= -2)
+            renderer->SetSortingLayerName("ForeGround");
+        else if (y >= -0.7f)
+            renderer->SetSortingLayerName("BackGround");
+    }
+}
+
+void Casks::Breake() {
+    if (isBreake) return;
+    isBreake = true;
+    if (_animator)
+        _animator->SetEnabled(true);
+    else
+        Log::Warn("Casks: \"" + gameObject->name + "\" has no animation to break with");
+    if (_audioSource) _audioSource->Play();
+}
+
+void Casks::DestroyThis() {
+    if (gameObject->IsDestroying()) return;
+    if (ItemManager::share)
+        ItemManager::share->SpawnRandomItem(mTransform->position(), true);
+    else
+        Log::Warn("Casks: no item manager; \"" + gameObject->name + "\" drops nothing");
+    if (_animator) scene().Destroy(_animator);
+    if (_boxCollider) scene().Destroy(_boxCollider);
+    scene().Destroy(gameObject);
+}
+
+void Casks::ResetPos() {
+    if (mTransform->childCount() == 0) {
+        Log::Warn("Casks: \"" + gameObject->name + "\" has no child to choose its lane by");
+        return;
+    }
+    auto* first = mTransform->GetChild(0)->gameObject->GetComponent<SpriteRenderer>();
+    const bool far = first && first->sortingLayerName() == "BackGround";
+    mTransform->SetPosition({mTransform->position().x, far ? -0.8f : -2.1f});
+}
+
+void Casks::OnProbe(Json& out) { out["isBreake"] = isBreake; }

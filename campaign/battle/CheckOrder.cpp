@@ -1,0 +1,86 @@
+#include "campaign/battle/CheckOrder.h"
+
+#include "campaign/battle/CharacterManager.h"
+#include "campaign/battle/MainCamera.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/SpriteRenderer.h"
+#include "foundation/GameSetting.h"
+#include "foundation/Tags.h"
+
+void CheckOrder::Awake() {
+    mTransform = transform;
+    body = gameObject->GetComponent<SpriteRenderer>();
+}
+
+void CheckOrder::Start() { isPlayer = gameObject->CompareTag(Tags::Hero); }
+
+void CheckOrder::SetCarrier(Component* carrier, std::function<bool()> isJump) {
+    if (gameObject->CompareTag(Tags::Hero))
+        _heroMove = carrier;
+    else
+        _enemy = carrier;
+    isJump_ = std::move(isJump);
+}
+
+bool CheckOrder::CarrierJumping() const {
+    const bool live = isPlayer ? static_cast<bool>(_heroMove) : static_cast<bool>(_enemy);
+    return live && isJump_ && isJump_();
+}
+
+void CheckOrder::Update() {
+    CheckDepth();
+    CheckPos();
+}
+
+void CheckOrder::CheckDepth() {
+    MainCamera* cam = MainCamera::share();
+    CharacterManager* registry = CharacterManager::share();
+    SpriteRenderer* own = body.Get();
+    if (!cam || !registry || !own || !cam->isCameraShot(mTransform)) return;
+    const Vector2 me = mTransform->position();
+    for (const Weak<GameObject>& entry : registry->characterList) {
+        GameObject* other = entry.Get();
+        if (!other || other == gameObject) continue;
+        const Vector2 there = other->transform.position();
+        if (Vector2::Distance(me, there) >= 1) continue;
+        const SpriteRenderer* sr = other->GetComponent<SpriteRenderer>();
+        if (!sr) continue;
+        if (there.y < me.y)
+            own->sortingOrder = sr->sortingOrder - 1;
+        else if (there.y > me.y)
+            own->sortingOrder = sr->sortingOrder + 1;
+        return;
+    }
+}
+
+void CheckOrder::CheckPos() {
+    isGround = !CarrierJumping();
+    const MainCamera* cam = MainCamera::share();
+    Vector2 p = mTransform->position();
+    const Vector2 before = p;
+    if (p.y >= GameSetting::UpMaxPos) p.y = GameSetting::UpMaxPos;
+    if (isPlayer) {
+        const Animator* animator = gameObject->GetComponent<Animator>();
+        const bool idle = animator && animator->GetCurrentAnimatorStateInfo(0).IsName("idle");
+        if (cam && !idle) {
+            const float left = cam->currentPosLeftPointX();
+            const float right = cam->currentPosRightPointX();
+            if (p.x <= left)
+                p.x = left;
+            else if (p.x >= right)
+                p.x = right;
+        }
+    } else {
+        if (p.x <= -4)
+            p.x = -4;
+        else if (cam && p.x >= cam->rightPoint.x + 4)
+            p.x = cam->rightPoint.x + 4;
+    }
+    if (isGround) {
+        if (p.y >= GameSetting::UpPosY)
+            p.y = GameSetting::UpPosY;
+        else if (p.y <= GameSetting::BottomPosY)
+            p.y = GameSetting::BottomPosY;
+    }
+    if (p != before) mTransform->SetPosition(p);
+}

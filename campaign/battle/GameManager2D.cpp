@@ -1,0 +1,554 @@
+#include "campaign/battle/GameManager2D.h"
+
+#include <algorithm>
+#include <string>
+
+#include "campaign/battle/CharacterManager.h"
+#include "campaign/battle/EnemyManager.h"
+#include "campaign/battle/SpawnManager.h"
+#include "campaign/enemies/Enemy.h"
+#include "campaign/menus/HeroInfoManager2D.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/joystick/VirtualJoystick.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweener.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "foundation/GameSetting.h"
+#include "foundation/MessageToJava.h"
+#include "foundation/XmlManager.h"
+#include "foundation/XmlNumber.h"
+
+namespace {
+const std::string kMapInfo = "MapInfo";
+const std::string kLevelLock = "levelLock";
+const std::string kEnemyList = "EnemyList";
+const std::string kInfoPath = "/Infos/Info";
+
+// Scene numbers of the campaign.
+constexpr int kStartScene = 0;
+constexpr int kLevelSelectScene = 1;
+constexpr int kLoadingScene = 2;
+constexpr int kBattleScene = 3;
+
+// The arrow check and the win check walk the enemies only this often (frames).
+constexpr int kCheckEveryFrames = 50;
+// Enemies within this distance of the camera's x count as on screen (world units).
+constexpr float kOnScreenHalfWidth = 4;
+// The camera stops here; past it there is nothing ahead to point at.
+constexpr float kCameraRightLimit = 17;
+// Tiles of the background are laid this far apart (world units).
+constexpr float kTileWidth = 8.53f;
+// A hit series ends this long after its last hit (seconds).
+constexpr float kHitSeriesGap = 1;
+
+void Forward(const Weak<Tweener>& tween) {
+    if (Tweener* t = tween.Get()) t->PlayForward();
+}
+void Backward(const Weak<Tweener>& tween) {
+    if (Tweener* t = tween.Get()) t->PlayBackward();
+}
+void SetShown(const Weak<GameObject>& object, bool shown) {
+    if (GameObject* go = object.Get()) go->SetActive(shown);
+}
+void SetText(const Weak<Text>& text, const std::string& value) {
+    if (Text* t = text.Get()) t->text = value;
+}
+void ShowSprite(const Weak<Image>& image, const SpriteRef& sprite) {
+    if (Image* i = image.Get()) {
+        i->sprite = sprite;
+        i->SetNativeSize();
+    }
+}
+}  // namespace
+
+GameManager2D::GameManager2D() {
+    Register("PlayReadyGo", &GameManager2D::PlayReadyGo);
+    Register("HideBossWarn", &GameManager2D::HideBossWarn);
+    Register("OnGameWin", &GameManager2D::OnGameWin);
+    Register("OnGameLose", &GameManager2D::OnGameLose);
+    Register("PlayGameLoseTween", &GameManager2D::PlayGameLoseTween);
+    Register("StartGame", &GameManager2D::StartGame);
+    Register("BUG_StartGame", &GameManager2D::BUG_StartGame);
+    Register("AddHitCount", &GameManager2D::AddHitCount);
+    Register("AddMoney", &GameManager2D::AddMoney);
+    Register("CostMoney", &GameManager2D::CostMoney);
+    Register("EnemySpawn", &GameManager2D::EnemySpawn);
+    Register("ShowBossWarn", &GameManager2D::ShowBossWarn);
+    Register("OnHeroDie", &GameManager2D::OnHeroDie);
+    Register("OnPauseClick", &GameManager2D::OnPauseClick);
+    Register("OnPauseCloseClick", &GameManager2D::OnPauseCloseClick);
+    Register("OnPasueRestartClick", &GameManager2D::OnPasueRestartClick);
+    Register("OnPauseMenuClick", &GameManager2D::OnPauseMenuClick);
+    Register("OnGaemResultContinueClick", &GameManager2D::OnGaemResultContinueClick);
+    Register("OnReliveClick", &GameManager2D::OnReliveClick);
+    Register("OnOpenKnapsackClick", &GameManager2D::OnOpenKnapsackClick);
+    Register("OnCloseKnapsackClick", &GameManager2D::OnCloseKnapsackClick);
+    Register("OnToggleSoundClick", &GameManager2D::OnToggleSoundClick);
+    Register("OnToggleMusicClick", &GameManager2D::OnToggleMusicClick);
+}
+
+void GameManager2D::Awake() {
+    share = this;
+    GameSetting::isGame = false;
+    curLevelId = GameSetting::curLevelId;
+    if (Camera* camera = Camera::main()) mCamera = camera->gameObject;
+    bgms = AudioClip::LoadFolder("Music/BGM");
+
+    InitMap();
+    LayMap();
+    if (Component* challenge = bossChanllengeManager.Get()) challenge->CallMethod("Init");
+
+    if (myBgmId >= 0 && myBgmId < static_cast<int32_t>(bgms.size())) {
+        _gameing = bgms[static_cast<size_t>(myBgmId)];
+    } else if (!bgms.empty()) {
+        Log::Warn("GameManager2D: no music " + std::to_string(myBgmId) + " under Music/BGM");
+    }
+    PlayBGM(_gameing, true);
+    UpdateMusicState();
+    UpdateSoundState();
+
+    InitEnemy();
+}
+
+void GameManager2D::InitMap() {
+    const XmlNodeList rows = XmlManager::GetXml(kMapInfo, kInfoPath);
+    bool found = false;
+    for (const XmlElement& row : rows) {
+        int32_t levelId = 0;
+        if (!XmlNumber::ReadInt(row, "levelId", rows.file(), levelId) || levelId != curLevelId) continue;
+        if (!XmlNumber::ReadInt(row, "time", rows.file(), myTime) ||
+            !XmlNumber::ReadInt(row, "mapId", rows.file(), myMapId) ||
+            !XmlNumber::ReadInt(row, "music", rows.file(), myBgmId)) {
+            return;
+        }
+        const std::string course = row.GetAttribute("course");
+        if (!XmlNumber::ReadInt(row, "combo", rows.file(), maxCombo) ||
+            !XmlNumber::ReadInt(row, "passTime", rows.file(), passTime)) {
+            return;
+        }
+        found = true;
+        if (course == "1") {
+            SetShown(courseWindow, true);
+            GameSetting::isGame = false;
+            SetShown(fightControls, false);
+            isCourse = true;
+        } else {
+            GameSetting::isGame = true;
+            Invoke("PlayReadyGo", 0.5f);
+            SetShown(fightControls, true);
+            SetShown(courseWindow, false);
+            SetShown(courseBg, false);
+        }
+    }
+    if (!found) Log::Warn("GameManager2D: no row for level " + std::to_string(curLevelId) + " in " + rows.file());
+}
+
+void GameManager2D::LayMap() {
+    if (mapSprites.empty()) return;
+    if (!mapTemplate.build) {
+        Log::Warn("GameManager2D: no background tile template; background not laid");
+        return;
+    }
+    if (myMapId < 0 || myMapId >= static_cast<int32_t>(mapSprites.size())) {
+        Log::Warn("GameManager2D: no background picture " + std::to_string(myMapId));
+        return;
+    }
+    GameObject* map = scene().Find("Map");
+    if (!map) {
+        Log::Warn("GameManager2D: no object \"Map\"; background not laid");
+        return;
+    }
+    for (size_t i = 0; i < mapSprites.size(); ++i) {
+        GameObject* tile = scene().Instantiate(mapTemplate, {static_cast<float>(i) * kTileWidth, 0}, 0,
+                                               &map->transform);
+        if (!tile) continue;
+        if (auto* renderer = tile->GetComponent<SpriteRenderer>()) {
+            renderer->sprite = mapSprites[static_cast<size_t>(myMapId)];
+        }
+    }
+}
+
+void GameManager2D::InitEnemy() {
+    const XmlNodeList rows = XmlManager::GetXml(kEnemyList, "/Infos/level" + std::to_string(curLevelId) + "/Info");
+    mSpawnDataList.clear();
+    for (const XmlElement& row : rows) {
+        // A row that does not parse is skipped (one log line); the rest of the level still comes.
+        if (std::optional<EnemySpawnData> data = EnemySpawnData::FromXml(row, rows.file())) {
+            mSpawnDataList.push_back(*data);
+        }
+    }
+}
+
+void GameManager2D::Start() {
+    if (HeroInfoManager2D* profile = HeroInfoManager2D::share.Get()) {
+        heroInfo = profile->GetHeroInfo();
+    } else {
+        Log::Warn("GameManager2D: no hero profile manager; the balance starts at 0");
+    }
+    myMoney = heroInfo->money;
+    UpdateMoney();
+    SetGoTips(0);
+    GameSetting::isTest = isTest;
+    if (VirtualJoystick* joystick = myJoystick.Get()) {
+        joystick->dynamic = GameSetting::joystickDynamic;
+        joystick->SetEnabled(true);
+    }
+}
+
+void GameManager2D::Update() {
+    if (!GameSetting::isGame) return;
+    timerTime += Time::deltaTime;
+    const SpawnManager* spawner = SpawnManager::share();
+    if (!mSpawnDataList.empty() && spawner && spawner->canSpawnEnemy) EnemySpawn();
+    OnCheckGoTips();
+    OnCheckEnemySkill();
+    if (isHit) {
+        hitTimer += Time::deltaTime;
+        if (hitTimer > kHitSeriesGap) {
+            Backward(hitTween);
+            maxCombo = std::max(maxCombo, hitCount);
+            isHit = false;
+            hitTimer = 0;
+            hitCount = 0;
+        }
+    }
+}
+
+void GameManager2D::EnemySpawn() {
+    if (mSpawnDataList.empty()) return;
+    mEnemySpawnData = mSpawnDataList.front();
+    mSpawnDataList.erase(mSpawnDataList.begin());
+
+    SpawnManager* spawner = SpawnManager::share();
+    GameObject* enemy = spawner ? spawner->SpawnEnemy(std::to_string(mEnemySpawnData.enemyId)) : nullptr;
+    if (enemy) {
+        enemy->name = "enemy" + std::to_string(_enemyCount);
+        if (GameObject* parent = mEnemyParent.Get()) enemy->transform.SetParent(&parent->transform);
+        if (CharacterManager* registry = CharacterManager::share()) registry->AddCharacter(enemy);
+        _enemyCount += 1;
+        enemy->transform.SetPosition({mEnemySpawnData.posX, mEnemySpawnData.posY});
+        if (Enemy* actor = enemy->GetComponent<Enemy>()) {
+            actor->SetEnemyInfo(mEnemySpawnData);
+        } else {
+            Log::Warn("GameManager2D: enemy template " + std::to_string(mEnemySpawnData.enemyId) + " has no Enemy");
+        }
+        enemy->SetActive(false);
+    }
+    if (mSpawnDataList.empty()) {
+        if (EnemyManager* waker = EnemyManager::share.Get()) waker->canShowEnemy = true;
+    }
+}
+
+void GameManager2D::OnCheckGoTips() {
+    countGo += 1;
+    if (countGo % kCheckEveryFrames != 0) return;
+    const GameObject* parent = mEnemyParent.Get();
+    if (!parent || parent->transform.childCount() == 0) {
+        SetGoTips(0);
+        return;
+    }
+    const float cx = mCamera ? mCamera->transform.position().x : 0;
+    // Every enemy overrides the one before: the last in child order decides.
+    for (const Transform* child : parent->transform.children()) {
+        const float ex = child->position().x;
+        if (cx - kOnScreenHalfWidth < ex && ex < cx + kOnScreenHalfWidth) {
+            SetGoTips(0);
+        } else if (ex < cx - kOnScreenHalfWidth) {
+            SetGoTips(-1);
+        } else if (cx < kCameraRightLimit) {
+            SetGoTips(1);
+        }
+    }
+}
+
+void GameManager2D::SetGoTips(int i) {
+    if (i < -1 || i > 1) return;
+    SetShown(goTips[0], i == 1);
+    SetShown(goTips[1], i == -1);
+}
+
+void GameManager2D::OnCheckEnemySkill() {
+    countResult += 1;
+    if (countResult % kCheckEveryFrames != 0 || isBug || !mSpawnDataList.empty()) return;
+    const GameObject* parent = mEnemyParent.Get();
+    if (parent && parent->transform.childCount() > 0) return;
+    Invoke("OnGameWin", 2);
+    isBug = true;
+}
+
+void GameManager2D::AddHitCount() {
+    isHit = true;
+    hitTimer = 0;
+    hitCount += 1;
+    Backward(hitTween);
+    Forward(hitTween);
+    SetText(_countText, std::to_string(hitCount));
+}
+
+void GameManager2D::AddMoney(int32_t value) {
+    myMoney += value;
+    getMoney += value;
+    UpdateMoney();
+}
+
+void GameManager2D::CostMoney(int32_t value) {
+    myMoney -= value;
+    UpdateMoney();
+}
+
+void GameManager2D::UpdateMoney() {
+    const std::string text = std::to_string(myMoney);
+    SetText(myMoney_text, text);
+    SetText(myMoney_UI_text, text);
+}
+
+void GameManager2D::SaveMyMoneyToXml() {
+    if (HeroInfoManager2D* profile = HeroInfoManager2D::share.Get()) {
+        profile->SetMoneyToXML(myMoney);
+    } else {
+        Log::Warn("GameManager2D: no hero profile manager; balance " + std::to_string(myMoney) + " not saved");
+    }
+}
+
+void GameManager2D::SaveHeroInfo() {
+    if (HeroInfoManager2D* profile = HeroInfoManager2D::share.Get()) {
+        profile->SaveHeroInfoToXml();
+    } else {
+        Log::Warn("GameManager2D: no hero profile manager; profile not saved");
+    }
+}
+
+void GameManager2D::PlaySound(AudioClip* clip) {
+    GameManager2D* battle = share.Get();
+    if (!battle || !GameSetting::isSound || !clip) return;
+    if (AudioSource* source = battle->_soundSource.Get()) source->PlayOneShot(clip);
+}
+
+void GameManager2D::PlayBGM(AudioClip* clip, bool loop) {
+    if (!GameSetting::isMusic) return;
+    AudioSource* source = _bgmSource.Get();
+    if (!source) return;
+    source->clip = clip;
+    source->Play();
+    source->loop = loop;
+}
+
+void GameManager2D::UpdateMusicState() {
+    AudioSource* source = _bgmSource.Get();
+    if (GameSetting::isMusic) {
+        if (source) source->Play();
+        ShowSprite(musicToggle, toggle_open);
+    } else {
+        if (source) source->Stop();
+        ShowSprite(musicToggle, toggle_close);
+    }
+}
+
+void GameManager2D::UpdateSoundState() { ShowSprite(soundToggle, GameSetting::isSound ? toggle_open : toggle_close); }
+
+void GameManager2D::OnToggleSoundClick() {
+    GameSetting::isSound = !GameSetting::isSound;
+    UpdateSoundState();
+}
+
+void GameManager2D::OnToggleMusicClick() {
+    GameSetting::isMusic = !GameSetting::isMusic;
+    UpdateMusicState();
+}
+
+void GameManager2D::PlayReadyGo() { PlaySound(readyGo); }
+
+void GameManager2D::ShowBossWarn() {
+    if (isBoss) return;
+    SetShown(bossWarn, true);
+    Forward(bossDiscoverBgTween);
+    PlaySound(sound_bossWarn);
+    Invoke("HideBossWarn", 1);
+    isBoss = true;
+}
+
+void GameManager2D::HideBossWarn() {
+    SetShown(bossWarn, false);
+    GameSetting::isGame = true;
+}
+
+void GameManager2D::ShowResultNumbers() {
+    SetText(comboCount, std::to_string(maxCombo));
+    SetText(timeCount, std::to_string(static_cast<int32_t>(timerTime)));
+    SetText(coinCount, std::to_string(getMoney));
+}
+
+void GameManager2D::CallHeroMove(const char* method) {
+    if (Component* heroMove = currentHeroMove.Get()) {
+        heroMove->CallMethod(method);
+    } else {
+        Log::Warn(std::string("GameManager2D: no hero movement for ") + method);
+    }
+}
+
+void GameManager2D::SetJoystickEnabled(bool on) {
+    if (VirtualJoystick* joystick = myJoystick.Get()) joystick->SetEnabled(on);
+}
+
+void GameManager2D::OnGameWin() {
+    gameState = GameState::Wined;
+    Forward(mTween);
+    ShowSprite(GameResultTitle, winTitleSprite);
+    SetLevelState(curLevelId + 1, 1);
+    ShowResultNumbers();
+    SaveHeroInfo();
+    CallHeroMove("SetCanNotControlWhenGameResult");
+    // A stored 0 is a level never won: the first win records its time, later ones only improve it.
+    const int32_t seconds = static_cast<int32_t>(timerTime);
+    if (passTime == 0 || timerTime < static_cast<float>(passTime)) passTime = seconds;
+    SaveData();
+    GameSetting::isGame = false;
+    PlayBGM(_gameWin, false);
+    Forward(GameUI);
+    MessageToJava::GamePassToJava();
+}
+
+void GameManager2D::SetLevelState(int32_t levelId, int32_t state) {
+    // Reading first makes the player's copy when no level select has read the file yet.
+    XmlManager::GetXml(kLevelLock, kInfoPath);
+    XmlManager::SetXml(kLevelLock, kInfoPath, levelId, "lock", std::to_string(state));
+}
+
+void GameManager2D::SaveData() {
+    XmlManager::SetXml(kMapInfo, kInfoPath, "levelId", curLevelId, "combo", std::to_string(maxCombo));
+    XmlManager::SetXml(kMapInfo, kInfoPath, "levelId", curLevelId, "passTime", std::to_string(passTime));
+    SaveMyMoneyToXml();
+}
+
+void GameManager2D::OnHeroDie() {
+    GameSetting::isGame = false;
+    if (isVedio) {
+        OnGameLose();
+        Forward(GameUI);
+    } else {
+        SetShown(showVedioWindow, true);
+    }
+    SaveMyMoneyToXml();
+}
+
+void GameManager2D::OnGameLose() {
+    gameState = GameState::Failed;
+    Invoke("PlayGameLoseTween", 2);
+    ShowSprite(GameResultTitle, loseTitleSprite);
+    ShowResultNumbers();
+    SaveMyMoneyToXml();
+    GameSetting::isGame = false;
+    CallHeroMove("SetCanNotControlWhenGameResult");
+    SaveHeroInfo();
+    MessageToJava::GameOverToJava();
+}
+
+void GameManager2D::PlayGameLoseTween() {
+    if (isLose) return;
+    Time::timeScale = 1;
+    Forward(mTween);
+    Forward(GameUI);
+    PlayBGM(_gameLose, false);
+    isLose = true;
+}
+
+void GameManager2D::OnReliveClick() {
+    CallHeroMove("OnRelive");
+    GameSetting::isGame = true;
+    SetJoystickEnabled(true);
+    Backward(GameUI);
+    SetShown(showVedioWindow, false);
+    PlayBGM(_gameing, true);
+    isVedio = true;
+}
+
+void GameManager2D::BUG_StartGame() { Invoke("StartGame", 1); }
+
+void GameManager2D::StartGame() { GameSetting::isGame = true; }
+
+void GameManager2D::OnPauseClick() {
+    Time::timeScale = 0;
+    SetJoystickEnabled(false);
+    MessageToJava::PauseToJava();
+}
+
+void GameManager2D::OnPauseCloseClick() {
+    Time::timeScale = 1;
+    SetJoystickEnabled(true);
+}
+
+void GameManager2D::OnPasueRestartClick() {
+    // The switch happens after this frame, so the saves below still land first.
+    SceneManager::LoadScene(kBattleScene);
+    Time::timeScale = 1;
+    SaveMyMoneyToXml();
+    SaveHeroInfo();
+    MessageToJava::RestartToJava();
+}
+
+void GameManager2D::OnPauseMenuClick() {
+    SceneManager::LoadScene(kStartScene);
+    Time::timeScale = 1;
+    SaveMyMoneyToXml();
+    SaveHeroInfo();
+}
+
+void GameManager2D::OnGaemResultContinueClick() {
+    GameSetting::NextSceneId = kLevelSelectScene;
+    GameSetting::passLevelId = curLevelId;
+    SceneManager::LoadScene(kLoadingScene);
+    SaveMyMoneyToXml();
+    SaveHeroInfo();
+}
+
+void GameManager2D::OnOpenKnapsackClick() {
+    Time::timeScale = 0;
+    SetJoystickEnabled(false);
+    if (!isCourse) MessageToJava::ShopToJava();
+    knapsackIsShow = true;
+    // The tutorial's manager (CourseManager) completes its bag step; outside it nothing answers.
+    std::vector<Weak<Component>> listeners;
+    for (Component* component : scene().components()) {
+        if (component && component->HasMethod("Compele_Shop")) listeners.emplace_back(component);
+    }
+    for (const Weak<Component>& listener : listeners) {
+        if (Component* component = listener.Get()) component->CallMethod("Compele_Shop");
+    }
+}
+
+void GameManager2D::OnCloseKnapsackClick() {
+    Time::timeScale = 1;
+    SetJoystickEnabled(true);
+    knapsackIsShow = false;
+    if (!isCourse) return;
+    // The tutorial is offered once: no level starts with it again.
+    XmlManager::SetXml(kMapInfo, kInfoPath, "course", "0");
+    GameSetting::isGame = true;
+    if (GameObject* window = courseWindow.Get()) scene().Destroy(window);
+    if (GameObject* backdrop = courseBg.Get()) scene().Destroy(backdrop);
+    isCourse = false;
+}
+
+void GameManager2D::OnProbe(Json& out) {
+    out["timerTime"] = timerTime;
+    out["isGame"] = GameSetting::isGame;
+    out["gameState"] = static_cast<int>(gameState);
+    out["myMoney"] = myMoney;
+    out["getMoney"] = getMoney;
+    out["hitCount"] = hitCount;
+    out["maxCombo"] = maxCombo;
+    out["queue"] = static_cast<int>(mSpawnDataList.size());
+    out["timeScale"] = Time::timeScale;
+    const GameObject* ahead = goTips[0].Get();
+    const GameObject* back = goTips[1].Get();
+    out["tipAhead"] = ahead != nullptr && ahead->activeSelf();
+    out["tipBack"] = back != nullptr && back->activeSelf();
+}

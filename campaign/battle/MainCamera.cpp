@@ -1,0 +1,193 @@
+#include "campaign/battle/MainCamera.h"
+
+#include <string>
+
+#include "campaign/battle/CharacterManager.h"
+#include "campaign/battle/GameManager2D.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "foundation/GameSetting.h"
+
+MainCamera::MainCamera() {
+    Register("Shake", &MainCamera::Shake);
+    Register("ShakeZoom", &MainCamera::ShakeZoom);
+    Register("ShakeBigZoom", &MainCamera::ShakeBigZoom);
+}
+
+void MainCamera::Awake() {
+    _share = this;
+    mTransform = transform;
+}
+
+void MainCamera::OnDestroy() {
+    if (_share == this) _share.Reset();
+}
+
+void MainCamera::Start() {
+    TakeHero();
+    mTransform->SetPosition(leftPoint);
+    mCamera = gameObject->GetComponent<Camera>();
+    if (Camera* cam = mCamera.Get())
+        _zoomSize = cam->orthographicSize;
+    else
+        Log::Warn("MainCamera on " + gameObject->name + ": no Camera component; no framing or zoom");
+}
+
+void MainCamera::TakeHero() {
+    if (CharacterManager* registry = CharacterManager::share()) hero = registry->currentHero;
+}
+
+Camera* MainCamera::Cam() const { return mCamera.Get(); }
+
+void MainCamera::FixedUpdate() {
+    if (!hero) TakeHero();
+    if (GameObject* h = hero.Get()) {
+        const float hx = h->transform.position().x;
+        const Vector2 pos = mTransform->localPosition();
+        const bool ahead = hx > pos.x + offsetPosX;
+        const bool behind = canBack && hx < pos.x - offsetPosX;
+        if (ahead || behind) {
+            const Vector2 target{hx + offsetPosX, pos.y};
+            mTransform->SetLocalPosition(Vector2::Lerp(pos, target, Time::fixedDeltaTime * followSpeed));
+        }
+    }
+    const float x = mTransform->position().x;
+    if (x < leftPoint.x)
+        mTransform->SetLocalPosition(leftPoint);
+    else if (x > rightPoint.x)
+        mTransform->SetLocalPosition(rightPoint);
+}
+
+void MainCamera::Update() {
+    GameObject* h = hero.Get();
+    Camera* cam = Cam();
+    if (!h || !cam) return;
+    const Vector2 hp = h->transform.position();
+    if (hp.y <= GameSetting::BottomPosY || hp.x >= rightPoint.x || hp.x <= leftPoint.x) isFar = true;
+    const float size = (hp.x <= leftPoint.x || isFar) ? _zoomSize : nearZoomSize;
+    if (GameManager2D* battle = GameManager2D::share.Get(); battle && battle->isCourse) return;
+    if (currentPosLeftPointX() < hp.x && hp.x < currentPosRightPointX())
+        cam->orthographicSize = Mathf::Lerp(cam->orthographicSize, size, Time::deltaTime * sizeSpeed);
+}
+
+void MainCamera::SetNearSize(float wait) {
+    timer_near += Time::deltaTime;
+    if (timer_near > wait) {
+        isFar = false;
+        timer_far = 0;
+        sizeSpeed = 2;
+    }
+}
+
+void MainCamera::SetFarSize(float wait) {
+    timer_far += Time::deltaTime;
+    if (timer_far > wait) {
+        isFar = true;
+        sizeSpeed = 2;
+        timer_near = 0;
+    }
+}
+
+void MainCamera::Shake() { Tween::ShakePosition(mTransform, 0.5f, 0.2f, 10, 90); }
+
+void MainCamera::ShakeZoom() {
+    if (isShakeZoom) return;
+    isShakeZoom = true;
+    StartCoroutine(ZoomPunch(0.05f));
+}
+
+void MainCamera::ShakeBigZoom() {
+    if (isShakeZoom) return;
+    isShakeZoom = true;
+    StartCoroutine(ZoomPunch(0.1f));
+}
+
+Routine MainCamera::ZoomPunch(float s) {
+    // The camera may lose its Camera component mid-punch; each step looks it up again.
+    const float steps[] = {-s, s, -s, s};
+    const float waits[] = {0.08f, 0.08f, 0.08f, 0.3f};
+    for (int i = 0; i < 4; ++i) {
+        if (Camera* cam = Cam()) cam->orthographicSize += steps[i];
+        co_await WaitForSeconds{waits[i]};
+    }
+    isShakeZoom = false;
+}
+
+void MainCamera::SlowMotion(float speed, float time) {
+    if (!(speed >= 0)) {
+        Log::Warn("MainCamera.SlowMotion: bad speed " + std::to_string(speed) + "; ignored");
+        return;
+    }
+    Time::timeScale = speed;
+    StartCoroutine(SlowMotionRoutine(time));
+}
+
+Routine MainCamera::SlowMotionRoutine(float time) {
+    co_await WaitForSeconds{time};
+    Time::timeScale = 1;
+}
+
+bool MainCamera::isCameraShot(const Transform* t) const {
+    const Camera* cam = Camera::main();
+    if (!t || !cam) return false;
+    const float x = t->position().x;
+    return cam->ScreenToWorldPoint({0, 0}).x <= x && x <= cam->ScreenToWorldPoint({Screen::width(), 0}).x;
+}
+
+float MainCamera::currentPosLeftPointX() const {
+    const Camera* cam = Camera::main();
+    return cam ? cam->ScreenToWorldPoint({0, 0}).x : 0;
+}
+
+float MainCamera::currentPosRightPointX() const {
+    const Camera* cam = Camera::main();
+    return cam ? cam->ScreenToWorldPoint({Screen::width(), 0}).x : 0;
+}
+
+float MainCamera::currentPosBottomPointY() const {
+    const Camera* cam = Camera::main();
+    return cam ? cam->ScreenToWorldPoint({0, 0}).y : 0;
+}
+
+Vector2 MainCamera::currentPos() const { return mTransform->position(); }
+
+Vector2 MainCamera::currentPosLeftPoint() const { return {currentPosLeftPointX(), currentPos().y}; }
+
+Vector2 MainCamera::currentPosRightPoint() const { return {currentPosRightPointX(), currentPos().y}; }
+
+Vector2 MainCamera::WorldToUIPoint2(Vector2 worldPos) const {
+    const Camera* cam = Camera::main();
+    const Canvas* canvas = MainCanvas.Get();
+    if (!cam || !canvas) {
+        Log::Warn("MainCamera.WorldToUIPoint2: no main camera or no MainCanvas; gives (0, 0)");
+        return {};
+    }
+    const Vector2 onRoot = Canvas::WorldToCanvasPoint(*cam, worldPos);
+    const Canvas* root = Canvas::RootOf(*canvas->transform);
+    if (!root || root == canvas) return onRoot;
+    return canvas->transform->InverseTransformPoint(root->transform->TransformPoint(onRoot));
+}
+
+Vector2 MainCamera::ScreenToUIPoint(Vector2 pos) const {
+    const Canvas* canvas = MainCanvas.Get();
+    if (!canvas) {
+        Log::Warn("MainCamera.ScreenToUIPoint: no MainCanvas; gives (0, 0)");
+        return {};
+    }
+    const Canvas* root = Canvas::RootOf(*canvas->transform);
+    return (root ? root : canvas)->transform->TransformPoint(Canvas::ScreenToCanvasPoint(pos));
+}
+
+void MainCamera::OnProbe(Json& out) {
+    const Vector2 p = mTransform->position();
+    out["x"] = p.x;
+    out["y"] = p.y;
+    if (const Camera* cam = Cam()) out["size"] = cam->orthographicSize;
+    out["isFar"] = isFar;
+    out["isShakeZoom"] = isShakeZoom;
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/Template.h"
+#include "engine/render/Sprite.h"
+
+/// The battle background: a row of picture tiles under the scene object "Map", which also carries
+/// this component. One per battle scene.
+class Map : public Component {
+public:
+    /// World units between two tiles: one tile fills the far camera's view across.
+    static constexpr float tileWidth = 8.53f;
+
+    /// The live instance; empty once its object is gone.
+    static Map* share() { return _share.Get(); }
+
+    /// Lays one copy of `mapTemplate` per entry of `mapSprites` at x = i × tileWidth, y = 0, under
+    /// the scene object "Map", each showing `mapSprites[myMapId]` on its sprite renderer. Called by
+    /// the battle manager while the battle is created. A missing "Map" object or template, or an id
+    /// outside the pictures, lays nothing (one log line).
+    static void LayTiles(const Template& mapTemplate, const std::vector<SpriteRef>& mapSprites,
+                         int32_t myMapId);
+
+    /// Tints every direct child that has a sprite renderer with `c` now, and back to white
+    /// `duraion` seconds of scaled time later. Calls overlap: each restores at its own time.
+    void SetBgColor(Color c, float duraion);
+
+    void Awake() override;
+
+private:
+    static inline Weak<Map> _share;
+
+    void Tint(Color c);
+    Routine RestoreAfter(float seconds);
+};

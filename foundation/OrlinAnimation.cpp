@@ -1,0 +1,60 @@
+#include "foundation/OrlinAnimation.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/render/SpriteRenderer.h"
+
+OrlinAnimation::OrlinAnimation() {
+    Register("ToPlay", &OrlinAnimation::ToPlay);
+    Register("Stop", &OrlinAnimation::Stop);
+    Register("OnStart", &OrlinAnimation::OnStart);
+    Register("DestroyThis", &OrlinAnimation::DestroyThis);
+}
+
+void OrlinAnimation::Awake() {
+    if (!sr) sr = gameObject->GetComponent<SpriteRenderer>();
+}
+
+void OrlinAnimation::Play(const std::vector<SpriteRef>& frames, float fps) {
+    if (isStop) return;
+    if (frames.empty() || !(fps > 0)) {
+        if (!warned_) Log::Warn("OrlinAnimation on " + gameObject->name + ": no frames or a speed of " +
+                                std::to_string(fps) + "; nothing plays");
+        warned_ = true;
+        return;
+    }
+    if (&frames != &sprites) sprites = frames;
+    timer += Time::fixedDeltaTime;
+    if (timer > 1 / fps) {
+        timer -= 1 / fps;
+        index += 1;
+    }
+    if (index < 0 || index >= static_cast<int32_t>(sprites.size())) index = 0;
+    if (SpriteRenderer* r = sr.Get()) r->sprite = sprites[static_cast<size_t>(index)];
+}
+
+void OrlinAnimation::FixedUpdate() {
+    Play(sprites, speed);
+    if (sprites.empty() || index != static_cast<int32_t>(sprites.size()) - 1) return;
+    if (useDestroy) {
+        if (loop == 1) scene().Destroy(gameObject);
+        loop -= 1;
+    }
+    if (useDeatroyParent && transform->parent()) scene().Destroy(transform->parent()->gameObject);
+    if (OnComepele) OnComepele();
+}
+
+void OrlinAnimation::ToPlay() {
+    index = 0;
+    timer = 0;
+    isStop = false;
+}
+
+void OrlinAnimation::Stop() { isStop = true; }
+
+void OrlinAnimation::OnStart() { isStop = false; }
+
+void OrlinAnimation::DestroyThis() { scene().Destroy(gameObject); }
