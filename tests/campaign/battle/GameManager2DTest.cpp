@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -138,15 +139,15 @@ TEST_F(BattleTest, AHitRestartsTheSecond) {
 TEST_F(BattleTest, MoneyIsSavedAtEveryExit) {
     struct Case {
         const char* name;
-        void (GameManager2D::*action)();
+        std::function<void(GameManager2D&)> action;
         Strings host;
     };
     const Case cases[] = {
-        {"win", &GameManager2D::OnGameWin, {"pass"}},
-        {"loss", &GameManager2D::OnGameLose, {"gameOver"}},
-        {"restart", &GameManager2D::OnPasueRestartClick, {"restart"}},
-        {"menu", &GameManager2D::OnPauseMenuClick, {}},
-        {"continue", &GameManager2D::OnGaemResultContinueClick, {}},
+        {"win", [](GameManager2D& b) { b.OnGameWin(); }, {"pass"}},
+        {"loss", [](GameManager2D& b) { b.OnGameLose(); }, {"gameOver"}},
+        {"restart", [](GameManager2D& b) { b.OnPasueRestartClick(); }, {"restart"}},
+        {"menu", [](GameManager2D& b) { b.OnPauseMenuClick(); }, {}},
+        {"continue", [](GameManager2D& b) { b.OnGaemResultContinueClick(); }, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -159,7 +160,7 @@ TEST_F(BattleTest, MoneyIsSavedAtEveryExit) {
         EXPECT_EQ(s.battle->getMoney, 50);
         EXPECT_EQ(s.battle->myMoney_text->text, "230");
         s.profile->GetHeroInfo()->hp = 175;  // the hero's profile changed during the battle
-        (s.battle->*c.action)();
+        c.action(*s.battle);
         EXPECT_EQ(Saved("HeroInfo", "/Infos/Info", "money"), "230");
         EXPECT_EQ(Saved("HeroInfo", "/Infos/Info", "hp"), "175");
         EXPECT_EQ(HostMethods(), c.host);
