@@ -37,11 +37,13 @@ protected:
   <Info id="1" name="b" lock="0"/>
   <Info id="2" name="c" lock="0"/>
 </Infos>)");
-        resources.Put("xml/HeroInfo.xml",
-                      R"(<Infos><Info hp="150" mp="100" atk="10" def="5" CHM="50" CMM="60" CAM="80" CDM="100" money="200"/></Infos>)");
+        resources.Put(
+            "xml/HeroInfo.xml",
+            R"(<Infos><Info hp="150" mp="100" atk="10" def="5" CHM="50" CMM="60" CAM="80" CDM="100" money="200"/></Infos>)");
         SetEnemies("");
         for (const char* clip : {"Music/BGM/0.wav", "Music/BGM/1.wav"}) resources.Put(clip, TestWav(5));
-        for (const char* clip : {"Sound/readyGo.wav", "Sound/bossWarn.wav", "Sound/win.wav", "Sound/lose.wav"}) {
+        for (const char* clip :
+             {"Sound/readyGo.wav", "Sound/bossWarn.wav", "Sound/win.wav", "Sound/lose.wav"}) {
             resources.Put(clip, TestWav(0.5));
         }
         MessageToJava::SetTransport(&host);
@@ -50,7 +52,8 @@ protected:
         engine.AddSystem(&tweens);
         engine.AddSystem(&audio);
         for (int scene : {0, 2, 3}) {
-            engine.sceneManager().Register(GameMode::Campaign, scene, "scene" + std::to_string(scene), [](Scene&) {});
+            engine.sceneManager().Register(GameMode::Campaign, scene, "scene" + std::to_string(scene),
+                                           [](Scene&) {});
         }
     }
     void TearDown() override {
@@ -65,8 +68,9 @@ protected:
         IOUntility::DeleteFile(SaveFile("EnemyList"));
     }
     static std::string Row(int id, float x, float y = -1) {
-        return "<Info enemyId=\"" + std::to_string(id) + "\" hp=\"60\" atk=\"8\" thinkTime=\"1.5\" addMoney=\"5\" posX=\"" +
-               std::to_string(x) + "\" posY=\"" + std::to_string(y) + "\"/>";
+        return "<Info enemyId=\"" + std::to_string(id) +
+               "\" hp=\"60\" atk=\"8\" thinkTime=\"1.5\" addMoney=\"5\" posX=\"" + std::to_string(x) +
+               "\" posY=\"" + std::to_string(y) + "\"/>";
     }
 
     BattleScene& Build(int level) {

@@ -176,7 +176,8 @@ TEST_F(BattleTest, TheRegistrySplitsHeroAndEnemies) {
         bool enemy;
     };
     Build(0);
-    for (const Case c : {Case{"Hero", false}, Case{"Enemy", true}, Case{"Untagged", true}, Case{"Boss", true}}) {
+    for (const Case c :
+         {Case{"Hero", false}, Case{"Enemy", true}, Case{"Untagged", true}, Case{"Boss", true}}) {
         SCOPED_TRACE(c.tag);
         s.registry->characterList.clear();
         s.registry->enemyList.clear();

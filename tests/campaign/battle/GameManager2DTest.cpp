@@ -230,7 +230,8 @@ TEST_F(BattleTest, AWinUnlocksTheNextLevelWhenItHasARow) {
         XmlDocument doc;
         ASSERT_TRUE(doc.Load(SaveFile("levelLock")));
         Strings locks;
-        for (const XmlElement& row : doc.SelectNodes("/Infos/Info")) locks.push_back(row.GetAttribute("lock"));
+        for (const XmlElement& row : doc.SelectNodes("/Infos/Info"))
+            locks.push_back(row.GetAttribute("lock"));
         EXPECT_EQ(locks, c.locks);
         engine.scene().Clear();
     }
