@@ -337,12 +337,12 @@ void GameManager2D::PlaySound(AudioClip* clip) {
 }
 
 void GameManager2D::PlayBGM(AudioClip* clip, bool loop) {
-    if (!GameSetting::isMusic) return;
     AudioSource* source = _bgmSource.Get();
     if (!source) return;
+    // The clip is chosen even with music off, so switching music on later plays the right one.
     source->clip = clip;
-    source->Play();
     source->loop = loop;
+    if (GameSetting::isMusic) source->Play();
 }
 
 void GameManager2D::UpdateMusicState() {

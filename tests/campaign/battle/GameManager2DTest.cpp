@@ -339,6 +339,17 @@ TEST_F(BattleTest, TheMusicAndSoundToggles) {
     GameManager2D::PlaySound(nullptr);  // no clip: nothing, no crash
 }
 
+TEST_F(BattleTest, MusicSwitchedOnMidBattleAfterStartingOffPlaysTheBattleMusic) {
+    GameSetting::isMusic = false;
+    Build(0);
+    Frames(1);
+    EXPECT_FALSE(s.bgmSource->isPlaying());
+    s.battle->OnToggleMusicClick();
+    EXPECT_TRUE(s.bgmSource->isPlaying());
+    EXPECT_EQ(s.bgmSource->clip, s.battle->_gameing);
+    EXPECT_TRUE(s.bgmSource->loop);
+}
+
 TEST_F(BattleTest, ReadyGoSoundsHalfASecondIn) {
     Build(0);
     Frames(29);
