@@ -113,8 +113,9 @@ std::vector<std::string> Resources::ListFolder(std::string_view path,
                                               [&](const fs::path& p) { return p.filename() == name; });
             if (wanted && !shadowed) found.push_back(it->path());
         }
-        if (ec) Log::Warn("Cannot list resource folder \"" + std::string(path) + "\" under " + r + ": " +
-                          ec.message());
+        if (ec)
+            Log::Warn("Cannot list resource folder \"" + std::string(path) + "\" under " + r + ": " +
+                      ec.message());
     }
     if (!anyFolder) {
         Log::Warn("Resource folder not found: \"" + std::string(path) + "\" under " + JoinRoots());

@@ -27,7 +27,8 @@ std::string ReadBytes(const std::string& path) {
 
 uint32_t Le(const std::string& b, size_t at, int size) {
     uint32_t v = 0;
-    for (int i = size - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[at + static_cast<size_t>(i)]);
+    for (int i = size - 1; i >= 0; --i)
+        v = (v << 8) | static_cast<unsigned char>(b[at + static_cast<size_t>(i)]);
     return v;
 }
 
@@ -55,8 +56,8 @@ std::vector<int16_t> ReadWav(const std::string& path) {
 /// Runs the tool; gives its exit code and what it wrote to standard error.
 int RunSynth(const std::string& recipes, const std::string& out, std::string& errors) {
     const std::string errorFile = out + ".stderr";
-    const std::string command = std::string("'") + BRAWL_SYNTH + "' '" + recipes + "' '" + out + "' >/dev/null 2>'" +
-                                errorFile + "'";
+    const std::string command =
+        std::string("'") + BRAWL_SYNTH + "' '" + recipes + "' '" + out + "' >/dev/null 2>'" + errorFile + "'";
     const int status = std::system(command.c_str());
     errors = ReadBytes(errorFile);
     std::filesystem::remove(errorFile);
@@ -67,7 +68,8 @@ std::vector<std::string> WavFiles(const std::string& folder) {
     std::vector<std::string> names;
     if (!std::filesystem::is_directory(folder)) return names;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-        if (entry.is_regular_file()) names.push_back(std::filesystem::relative(entry.path(), folder).string());
+        if (entry.is_regular_file())
+            names.push_back(std::filesystem::relative(entry.path(), folder).string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -82,7 +84,8 @@ double Rms(const std::vector<int16_t>& s, size_t from, size_t count) {
 double LoudestRms(const std::vector<int16_t>& s) {
     const size_t window = std::min(s.size(), static_cast<size_t>(sampleRate / 20));
     double loudest = 0.0;
-    for (size_t i = 0; i + window <= s.size(); i += window / 2) loudest = std::max(loudest, Rms(s, i, window));
+    for (size_t i = 0; i + window <= s.size(); i += window / 2)
+        loudest = std::max(loudest, Rms(s, i, window));
     return loudest;
 }
 
@@ -100,10 +103,11 @@ std::vector<Recipe> Recipes() {
     for (pugi::xml_node node : doc.child("Sounds").children()) {
         if (node.type() != pugi::node_element) continue;
         const bool music = std::string(node.name()) == "Music";
-        const double seconds = music ? node.attribute("bars").as_double() * 240.0 / node.attribute("bpm").as_double()
-                                     : node.attribute("seconds").as_double();
-        recipes.push_back({node.attribute("name").value(), music, music && node.attribute("loop").as_bool(true),
-                           seconds});
+        const double seconds =
+            music ? node.attribute("bars").as_double() * 240.0 / node.attribute("bpm").as_double()
+                  : node.attribute("seconds").as_double();
+        recipes.push_back(
+            {node.attribute("name").value(), music, music && node.attribute("loop").as_bool(true), seconds});
     }
     return recipes;
 }
@@ -157,18 +161,36 @@ TEST_F(SynthTest, EveryRecipeRendersAClipOfItsLengthThatIsNeitherSilentNorClippe
 
 TEST_F(SynthTest, TheGameFindsEveryClipItPlaysAndMusicSitsUnderTheEffects) {
     ASSERT_EQ(firstExit, 0) << firstErrors;
-    const char* music[] = {"Music/BGM/bgm0", "Music/BGM/bgm1", "Music/BGM/bgm2", "Music/start",
-                           "Music/win",      "Music/lose"};
+    const char* music[] = {"Music/BGM/bgm0", "Music/BGM/bgm1", "Music/BGM/bgm2",
+                           "Music/start",    "Music/win",      "Music/lose"};
     const char* effects[] = {
-        "Sound/readyGo",           "Sound/bossWarn",           "Sound/button/click1",
-        "Sound/button/click2",     "Sound/coin",               "Sound/drug",
-        "Sound/casks",             "Sound/bomb",               "Sound/hero/attack/swing1",
-        "Sound/hero/attack/swing2", "Sound/hero/attack/swing3", "Sound/hero/hit/hit1",
-        "Sound/hero/hit/hit2",     "Sound/hero/hurt/hurt1",    "Sound/hero/dead/dead1",
-        "Sound/hero/skill1/sword1", "Sound/hero/skill1/sword2", "Sound/hero/skill2/spin1",
-        "Sound/hero/skill3/blast1", "Sound/hero/jump/jump1",    "Sound/enemy/attack/attack1",
-        "Sound/enemy/hurt/hurt1",  "Sound/enemy/dead/dead1",   "Sound/enemy/voice1/voice1",
-        "Sound/enemy/voice2/voice1", "Sound/boss/laugh/laugh1", "Sound/boss/skill/skill1",
+        "Sound/readyGo",
+        "Sound/bossWarn",
+        "Sound/button/click1",
+        "Sound/button/click2",
+        "Sound/coin",
+        "Sound/drug",
+        "Sound/casks",
+        "Sound/bomb",
+        "Sound/hero/attack/swing1",
+        "Sound/hero/attack/swing2",
+        "Sound/hero/attack/swing3",
+        "Sound/hero/hit/hit1",
+        "Sound/hero/hit/hit2",
+        "Sound/hero/hurt/hurt1",
+        "Sound/hero/dead/dead1",
+        "Sound/hero/skill1/sword1",
+        "Sound/hero/skill1/sword2",
+        "Sound/hero/skill2/spin1",
+        "Sound/hero/skill3/blast1",
+        "Sound/hero/jump/jump1",
+        "Sound/enemy/attack/attack1",
+        "Sound/enemy/hurt/hurt1",
+        "Sound/enemy/dead/dead1",
+        "Sound/enemy/voice1/voice1",
+        "Sound/enemy/voice2/voice1",
+        "Sound/boss/laugh/laugh1",
+        "Sound/boss/skill/skill1",
     };
     double loudestMusic = 0.0;
     for (const char* name : music) {
@@ -176,7 +198,8 @@ TEST_F(SynthTest, TheGameFindsEveryClipItPlaysAndMusicSitsUnderTheEffects) {
         const std::vector<int16_t> s = ReadWav(Out() + "/" + name + ".wav");
         ASSERT_FALSE(s.empty());
         const double seconds = static_cast<double>(s.size()) / sampleRate;
-        if (std::string(name).find("win") == std::string::npos && std::string(name).find("lose") == std::string::npos) {
+        if (std::string(name).find("win") == std::string::npos &&
+            std::string(name).find("lose") == std::string::npos) {
             EXPECT_GE(seconds, 8.0);
             EXPECT_LE(seconds, 16.0);
         } else {
@@ -193,7 +216,8 @@ TEST_F(SynthTest, TheGameFindsEveryClipItPlaysAndMusicSitsUnderTheEffects) {
     }
     std::sort(effectLoudness.begin(), effectLoudness.end());
     EXPECT_LT(loudestMusic, effectLoudness[effectLoudness.size() / 2]);
-    EXPECT_LT(effectLoudness.back(), 3.0 * effectLoudness.front()) << "effects stay within 10 dB of each other";
+    EXPECT_LT(effectLoudness.back(), 3.0 * effectLoudness.front())
+        << "effects stay within 10 dB of each other";
 }
 
 TEST_F(SynthTest, EveryRunWritesTheSameBytes) {
@@ -224,7 +248,8 @@ TEST(SynthErrorTest, ABadRecipeIsReportedOnOneLineAndNothingIsWritten) {
         {"bad note", R"(<Music name="Sound/bad"><Track notes="C3 H3"/></Music>)", "bad note \"H3\""},
         {"bad drum step", R"(<Music name="Sound/bad"><Drums kick="x.y."/></Music>)", "bad drum step"},
         {"unknown wave", R"(<Sound name="Sound/bad"><Tone wave="buzz"/></Sound>)", "unknown wave"},
-        {"misspelt attribute", R"(<Sound name="Sound/bad"><Noise atack="0.1"/></Sound>)", "unknown attribute \"atack\""},
+        {"misspelt attribute", R"(<Sound name="Sound/bad"><Noise atack="0.1"/></Sound>)",
+         "unknown attribute \"atack\""},
         {"silent", R"(<Sound name="Sound/bad"><Noise gain="0"/></Sound>)", "silent"},
         {"same name twice", R"(<Sound name="Sound/good"><Tone/></Sound>)", "second recipe", "Sound/good"},
         {"escaping name", R"(<Sound name="../bad"><Tone/></Sound>)", "the name may hold only", "../bad"},
@@ -234,14 +259,16 @@ TEST(SynthErrorTest, ABadRecipeIsReportedOnOneLineAndNothingIsWritten) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder folder;
-        const std::string recipes = c.recipe.empty() ? folder / "recipes.xml"
-                                                     : folder.Put("recipes.xml", "<Sounds>" + good + c.recipe + "</Sounds>");
+        const std::string recipes =
+            c.recipe.empty() ? folder / "recipes.xml"
+                             : folder.Put("recipes.xml", "<Sounds>" + good + c.recipe + "</Sounds>");
         std::string errors;
         EXPECT_NE(RunSynth(recipes, folder / "out", errors), 0);
         EXPECT_EQ(LineCount(errors), 1) << errors;
         EXPECT_NE(errors.find(c.says), std::string::npos) << errors;
         if (c.recipeName) {
-            EXPECT_NE(errors.find("recipe \"" + std::string(c.recipeName) + "\""), std::string::npos) << errors;
+            EXPECT_NE(errors.find("recipe \"" + std::string(c.recipeName) + "\""), std::string::npos)
+                << errors;
         }
         EXPECT_EQ(WavFiles(folder / "out"), std::vector<std::string>{});
     }

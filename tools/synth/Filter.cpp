@@ -17,10 +17,14 @@ float Filter::Process(float in, float cutoff, float sampleRate) {
     ic1 = 2.0f * band - ic1;
     ic2 = 2.0f * low - ic2;
     switch (mode_) {
-        case FilterMode::LowPass: return low;
-        case FilterMode::HighPass: return in - damping_ * band - low;
-        case FilterMode::BandPass: return band;
-        case FilterMode::None: break;
+        case FilterMode::LowPass:
+            return low;
+        case FilterMode::HighPass:
+            return in - damping_ * band - low;
+        case FilterMode::BandPass:
+            return band;
+        case FilterMode::None:
+            break;
     }
     return in;
 }

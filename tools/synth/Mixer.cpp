@@ -23,13 +23,16 @@ float PolyBlep(float phase, float step) {
 
 float Oscillator(Wave wave, float phase, float step) {
     switch (wave) {
-        case Wave::Sine: return std::sin(twoPi * phase);
+        case Wave::Sine:
+            return std::sin(twoPi * phase);
         case Wave::Square: {
             const float half = std::fmod(phase + 0.5f, 1.0f);
             return (phase < 0.5f ? 1.0f : -1.0f) + PolyBlep(phase, step) - PolyBlep(half, step);
         }
-        case Wave::Saw: return 2.0f * phase - 1.0f - PolyBlep(phase, step);
-        case Wave::Triangle: return 1.0f - 4.0f * std::fabs(phase - 0.5f);
+        case Wave::Saw:
+            return 2.0f * phase - 1.0f - PolyBlep(phase, step);
+        case Wave::Triangle:
+            return 1.0f - 4.0f * std::fabs(phase - 0.5f);
     }
     return 0.0f;
 }

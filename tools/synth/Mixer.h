@@ -13,13 +13,13 @@ enum class Wave { Sine, Square, Saw, Triangle };
 /// silence exactly at the end, shaped (1 - x)^curve (1 falls evenly, higher falls fast at first,
 /// below 1 holds and drops late).
 struct Envelope {
-    float start = 0.0f;    ///< seconds from the clip's start
-    float length = 0.2f;   ///< seconds
-    float attack = 0.005f; ///< seconds
+    float start = 0.0f;     ///< seconds from the clip's start
+    float length = 0.2f;    ///< seconds
+    float attack = 0.005f;  ///< seconds
     float curve = 2.0f;
     float gain = 1.0f;
-    float tremoloRate = 0.0f;  ///< Hz of an amplitude wobble (a laugh's "ha ha")
-    float tremoloDepth = 0.0f; ///< 0 none, 1 down to silence
+    float tremoloRate = 0.0f;   ///< Hz of an amplitude wobble (a laugh's "ha ha")
+    float tremoloDepth = 0.0f;  ///< 0 none, 1 down to silence
 };
 
 /// A filter over a layer, its cutoff sweeping exponentially from `cutoff` to `cutoffTo` (Hz).
@@ -37,8 +37,8 @@ struct ToneDef {
     Wave wave = Wave::Sine;
     float pitch = 440.0f;
     float pitchTo = 440.0f;
-    float vibratoRate = 0.0f;  ///< Hz
-    float vibratoDepth = 0.0f; ///< semitones either way
+    float vibratoRate = 0.0f;   ///< Hz
+    float vibratoDepth = 0.0f;  ///< semitones either way
 };
 
 /// White noise through a filter: hits, whooshes, explosions, drums.

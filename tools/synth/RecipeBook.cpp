@@ -77,14 +77,16 @@ public:
 
     bool Flag(const char* name, bool fallback) {
         const std::string text = Text(name, fallback ? "true" : "false");
-        if (text != "true" && text != "false") Fail(std::string(name) + "=\"" + text + "\" is not true or false");
+        if (text != "true" && text != "false")
+            Fail(std::string(name) + "=\"" + text + "\" is not true or false");
         return text == "true";
     }
 
     /// Call once every attribute the element may have was read.
     void Done() const {
         for (const pugi::xml_attribute& attribute : node_.attributes())
-            if (!read_.count(attribute.name())) Fail("unknown attribute \"" + std::string(attribute.name()) + "\"");
+            if (!read_.count(attribute.name()))
+                Fail("unknown attribute \"" + std::string(attribute.name()) + "\"");
     }
 
     [[noreturn]] void Fail(const std::string& message) const {
@@ -197,7 +199,7 @@ void ReadLayer(pugi::xml_node node, float seconds, Mixer& mixer) {
 void ReadTrack(pugi::xml_node node, float stepSeconds, int steps, Mixer& mixer) {
     Attributes a(node);
     ToneDef tone;
-    tone.envelope.attack = a.Number("attack", 0.005f, 0.0f, 1.0f);
+    const float attack = a.Number("attack", 0.005f, 0.0f, 1.0f);
     tone.envelope.curve = a.Number("curve", 1.0f, 0.1f, 10.0f);
     tone.envelope.gain = a.Number("gain", 1.0f, 0.0f, 4.0f);
     tone.filter = ReadFilter(a);
@@ -214,7 +216,7 @@ void ReadTrack(pugi::xml_node node, float stepSeconds, int steps, Mixer& mixer) 
         while (i + held < steps && words[static_cast<size_t>(i + held) % words.size()] == "-") ++held;
         tone.envelope.start = stepSeconds * static_cast<float>(i);
         tone.envelope.length = stepSeconds * static_cast<float>(held) * legato;
-        tone.envelope.attack = std::min(tone.envelope.attack, tone.envelope.length);
+        tone.envelope.attack = std::min(attack, tone.envelope.length);
         for (size_t from = 0; from <= word.size();) {
             const size_t plus = std::min(word.find('+', from), word.size());
             const std::string note = word.substr(from, plus - from);
@@ -294,8 +296,6 @@ Clip ReadRecipe(pugi::xml_node node) {
     const std::string_view kind = node.name();
     Clip clip{a.Text("name", ""), {}};
     CheckName(clip.name);
-    const float seed = a.Number("seed", -1.0f, -1.0f, 1e9f);
-    const uint64_t seedValue = seed < 0.0f ? NameSeed(clip.name) : static_cast<uint64_t>(seed);
     float level = 0.0f;
     float drive = 0.0f;
     std::optional<Mixer> mixer;
@@ -304,7 +304,7 @@ Clip ReadRecipe(pugi::xml_node node) {
         level = a.Number("level", 0.7f, 0.05f, 0.99f);
         drive = a.Number("drive", 0.0f, 0.0f, 10.0f);
         a.Done();
-        mixer.emplace(seconds, false, seedValue);
+        mixer.emplace(seconds, false, NameSeed(clip.name));
         for (pugi::xml_node layer : node.children())
             if (layer.type() == pugi::node_element) ReadLayer(layer, seconds, *mixer);
     } else if (kind == "Music") {
@@ -316,7 +316,7 @@ Clip ReadRecipe(pugi::xml_node node) {
         a.Done();
         const float stepSeconds = 60.0f / bpm / 4.0f;
         const int steps = static_cast<int>(bars) * 16;
-        mixer.emplace(stepSeconds * static_cast<float>(steps), loop, seedValue);
+        mixer.emplace(stepSeconds * static_cast<float>(steps), loop, NameSeed(clip.name));
         for (pugi::xml_node part : node.children()) {
             if (part.type() != pugi::node_element) continue;
             const std::string_view partKind = part.name();
