@@ -121,8 +121,8 @@ std::vector<std::string> Resources::ListFolder(std::string_view path,
         Log::Warn("Resource folder not found: \"" + std::string(path) + "\" under " + JoinRoots());
         return {};
     }
-    std::stable_sort(found.begin(), found.end(),
-                     [](const fs::path& a, const fs::path& b) { return a.filename() < b.filename(); });
+    std::sort(found.begin(), found.end(),
+              [](const fs::path& a, const fs::path& b) { return a.filename() < b.filename(); });
     std::vector<std::string> paths;
     paths.reserve(found.size());
     for (const fs::path& p : found) paths.push_back(p.string());
