@@ -26,7 +26,7 @@ protected:
 
     void SetUp() override {
         FreshDataFolder::SetUp();
-        Resources::SetRoot(resources.path());
+        UseOnlyResourcesIn(resources.path());
         resources.Put("xml/MapInfo.xml", R"(<Infos>
   <Info levelId="0" time="60" mapId="1" music="1" course="0" combo="5" passTime="0"/>
   <Info levelId="1" time="60" mapId="0" music="0" course="0" combo="0" passTime="40"/>
