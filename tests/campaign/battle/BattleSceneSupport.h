@@ -3,6 +3,7 @@
 
 #include "campaign/battle/CharacterManager.h"
 #include "campaign/battle/MainCamera.h"
+#include "engine/anim/AnimationSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -14,7 +15,8 @@
 #include "foundation/Tags.h"
 
 /// The pieces of a battle scene the camera and the actors' helpers lean on: the camera ("Main
-/// Camera", far size 2.4), the canvas with its layer "Canvas/UI", the registry and a hero.
+/// Camera", far size 2.4), the canvas with its layer "Canvas/UI", the registry and a hero. The
+/// animation system is there for tests that add it.
 class BattleScene : public testing::Test {
 protected:
     void SetUp() override {
@@ -55,8 +57,10 @@ protected:
     float LeftEdge() const { return camera->ScreenToWorldPoint({0, 0}).x; }
     float RightEdge() const { return camera->ScreenToWorldPoint({Screen::width(), 0}).x; }
 
-    Engine engine;
+    // Systems outlive the engine, which destroys the scene's components when it goes.
     TweenSystem tweens;
+    AnimationSystem animation;
+    Engine engine;
     Canvas* canvas = nullptr;
     GameObject* ui = nullptr;
     CharacterManager* registry = nullptr;
