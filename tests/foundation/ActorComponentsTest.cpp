@@ -93,7 +93,8 @@ TEST_F(ActorComponentsTest, SequenceGoesOnTheFirstStepShowingItsLastFrame) {
     GameObject* fx = engine.scene().CreateObject("fx");
     auto* sr = fx->AddComponent<SpriteRenderer>();
     auto* anim = fx->AddComponent<OrlinAnimation>();
-    anim->sprites = Frames(3);
+    const std::vector<SpriteRef> frames = Frames(3);
+    anim->sprites = frames;
     anim->speed = 20;  // a frame every 0.05 s: two and a half physics steps
     std::vector<SpriteRef> shownAtEvent;
     anim->OnComepele = [&] { shownAtEvent.push_back(sr->sprite); };
@@ -105,7 +106,7 @@ TEST_F(ActorComponentsTest, SequenceGoesOnTheFirstStepShowingItsLastFrame) {
     }
     EXPECT_EQ(steps, 6);  // frame 1 after 3 steps, frame 2 after 6
     ASSERT_EQ(shownAtEvent.size(), 1u);
-    EXPECT_EQ(shownAtEvent[0], anim->sprites.back());
+    EXPECT_EQ(shownAtEvent[0], frames.back());
 }
 
 TEST_F(ActorComponentsTest, LoopCountsTheStepsOnTheLastFrame) {

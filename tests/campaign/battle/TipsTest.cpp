@@ -117,11 +117,13 @@ TEST_F(TipsTest, PictureFliesToItsTargetOnGameTimeWhileShrinkingOnRealTime) {
 
 TEST_F(TipsTest, TargetedPictureJumpStaysNearItsStart) {
     GameObject* bag = engine.scene().CreateObject("bag", &ui->transform);
-    GameObject* tip = Tips::DrawImage(nullptr, {0, 0}, TweenType::ToJump, &bag->transform);
-    Frames(48);
+    Weak<GameObject> tip = Tips::DrawImage(nullptr, {0, 0}, TweenType::ToJump, &bag->transform);
+    Frames(45);
     ASSERT_TRUE(tip);
     EXPECT_EQ(tip->transform.parent(), &ui->transform);
-    EXPECT_FLOAT_EQ(tip->transform.localPosition().y, 1);  // (0, r) with r in [0.8, 1.2], rounded
+    // Near the end of its 0.8 s hop toward (0, r), r in [0.8, 1.2], in whole units.
+    EXPECT_FLOAT_EQ(tip->transform.localPosition().x, 0);
+    EXPECT_FLOAT_EQ(tip->transform.localPosition().y, 1);
 }
 
 TEST_F(TipsTest, NothingIsMadeWithoutTheTemplate) {
