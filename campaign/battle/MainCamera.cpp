@@ -30,7 +30,7 @@ void MainCamera::OnDestroy() {
 
 void MainCamera::Start() {
     TakeHero();
-    mTransform->SetPosition(leftPoint);
+    mTransform->SetPosition({0, 0});
     mCamera = gameObject->GetComponent<Camera>();
     if (Camera* cam = mCamera.Get())
         _zoomSize = cam->orthographicSize;

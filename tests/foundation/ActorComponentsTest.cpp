@@ -24,8 +24,8 @@ TEST(OrlinTest, ClampsTakeTheLimitAtEquality) {
     const struct {
         float value, lo, hi, clamp, clampMin, clampMax;
     } cases[] = {
-        {5, 0, 10, 5, 5, 5}, {0, 0, 10, 0, 0, 0}, {10, 0, 10, 10, 10, 10}, {-3, 0, 10, 0, 0, -3},
-        {12, 0, 10, 10, 12, 10}, {5, 8, 2, 2, 8, 2},  // crossed limits: max wins
+        {5, 0, 10, 5, 5, 5},   {0, 0, 10, 0, 0, 0},     {10, 0, 10, 10, 10, 10},
+        {-3, 0, 10, 0, 0, -3}, {12, 0, 10, 10, 12, 10}, {5, 8, 2, 2, 8, 2},  // crossed limits: max wins
     };
     for (const auto& c : cases) {
         EXPECT_FLOAT_EQ(Orlin::Clamp(c.value, c.lo, c.hi), c.clamp) << c.value;
@@ -207,11 +207,12 @@ TEST_P(ColliderCallBackTest, RaisesOnlyForTheChosenTag) {
     EXPECT_EQ(raised, c.raised ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ColliderCallBackTest,
-    testing::Values(TagCase{ColliderObject::Hreo, "Hero", true}, TagCase{ColliderObject::HeroPick, "HeroPick", true},
-                    TagCase{ColliderObject::Enemy, "Enemy", true}, TagCase{ColliderObject::HeroPick, "Hero", false},
-                    TagCase{ColliderObject::Hreo, "Untagged", false},
-                    TagCase{static_cast<ColliderObject>(7), "Hero", false}));
+INSTANTIATE_TEST_SUITE_P(Cases, ColliderCallBackTest,
+                         testing::Values(TagCase{ColliderObject::Hreo, "Hero", true},
+                                         TagCase{ColliderObject::HeroPick, "HeroPick", true},
+                                         TagCase{ColliderObject::Enemy, "Enemy", true},
+                                         TagCase{ColliderObject::HeroPick, "Hero", false},
+                                         TagCase{ColliderObject::Hreo, "Untagged", false},
+                                         TagCase{static_cast<ColliderObject>(7), "Hero", false}));
 
 }  // namespace

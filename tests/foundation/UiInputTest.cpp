@@ -51,14 +51,16 @@ TEST_P(PolygonHitTest, EvenOddWithHalfOpenEdges) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PolygonHitTest,
     testing::Values(
-        HitCase{&kDiamond, {10, 20}, {10, 20}, true, "level with both side corners: only the edges above count"},
+        HitCase{
+            &kDiamond, {10, 20}, {10, 20}, true, "level with both side corners: only the edges above count"},
         HitCase{&kDiamond, {10, 20}, {10.5f, 20.2f}, true, "plainly inside"},
         HitCase{&kDiamond, {10, 20}, {11, 20}, false, "on the right corner: not left of the edge above it"},
         HitCase{&kDiamond, {10, 20}, {9, 20}, true, "on the left corner: the ray meets the right edge above"},
         HitCase{&kDiamond, {10, 20}, {10, 19}, false, "on the lowest corner: both edges start there"},
         HitCase{&kDiamond, {10, 20}, {10, 21}, false, "on the top corner: no edge reaches up to it"},
         HitCase{&kDiamond, {10, 20}, {0, 0}, false, "the points are shifted by the object's position"},
-        HitCase{&kNotched, {0, 0}, {1, 1}, true, "on the notch's lower vertex: counts for the edges above only"},
+        HitCase{
+            &kNotched, {0, 0}, {1, 1}, true, "on the notch's lower vertex: counts for the edges above only"},
         HitCase{&kNotched, {0, 0}, {0.5f, 1}, true, "level with the notch, left of it"},
         HitCase{&kNotched, {0, 0}, {1, 1.5f}, false, "inside the notch"}));
 
@@ -84,9 +86,9 @@ TEST_F(UiInputTest, ImagePlusTakesHitsOnlyInsideItsPolygon) {
     const auto hits = [&](Vector2 canvasPoint) {
         return !events.RaycastAll(Canvas::CanvasToScreenPoint(canvasPoint)).empty();
     };
-    EXPECT_TRUE(hits({50, -50}));    // lower left half: the triangle
-    EXPECT_FALSE(hits({150, 50}));   // upper right half: in the rectangle, outside the triangle
-    EXPECT_FALSE(hits({-150, 0}));   // outside the rectangle
+    EXPECT_TRUE(hits({50, -50}));   // lower left half: the triangle
+    EXPECT_FALSE(hits({150, 50}));  // upper right half: in the rectangle, outside the triangle
+    EXPECT_FALSE(hits({-150, 0}));  // outside the rectangle
 }
 
 TEST_F(UiInputTest, ImagePlusWithoutColliderTakesNoHits) {
@@ -253,7 +255,8 @@ TEST_F(PlayButtonSoundTest, FirstButtonMakesTheSharedSoundObjectUnderTheCamera) 
     ASSERT_NE(shared, nullptr);
     EXPECT_EQ(shared->transform.parent(), &engine.scene().Find("Main Camera")->transform);
     int count = 0;
-    for (Transform* t : engine.scene().Find("Main Camera")->transform.children()) count += t->gameObject->name == "_sound";
+    for (Transform* t : engine.scene().Find("Main Camera")->transform.children())
+        count += t->gameObject->name == "_sound";
     EXPECT_EQ(count, 1);
     EXPECT_EQ(a->GetComponent<PlayButtonSound>()->sound.size(), 2u);
     Press({300, 0});

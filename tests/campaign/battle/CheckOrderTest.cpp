@@ -53,10 +53,10 @@ TEST_P(CheckOrderDepth, SortsAgainstTheFirstCloseCharacter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CheckOrderDepth,
-                         testing::Values(DepthCase{{1, -1}, {1.5f, -1.5f}, 4},    // other in front: behind it
-                                         DepthCase{{1, -1.5f}, {1.5f, -1}, 6},    // other behind: in front
-                                         DepthCase{{1, -1}, {1.5f, -1}, 3},       // equal y: unchanged
-                                         DepthCase{{1, -1}, {2, -1.5f}, 3},       // 1 unit away or more: unchanged
+                         testing::Values(DepthCase{{1, -1}, {1.5f, -1.5f}, 4},  // other in front: behind it
+                                         DepthCase{{1, -1.5f}, {1.5f, -1}, 6},  // other behind: in front
+                                         DepthCase{{1, -1}, {1.5f, -1}, 3},     // equal y: unchanged
+                                         DepthCase{{1, -1}, {2, -1.5f}, 3},  // 1 unit away or more: unchanged
                                          DepthCase{{6, -1}, {6.2f, -1.5f}, 3}));  // out of view: unchanged
 
 TEST_F(CheckOrderTest, EqualDepthKeepsBothOrders) {
@@ -97,11 +97,12 @@ TEST_P(CheckOrderEnemyClamp, KeepsTheEnemyOnTheBand) {
     EXPECT_EQ(enemy->GetComponent<CheckOrder>()->isGround, !c.jumping);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CheckOrderEnemyClamp,
-                         testing::Values(ClampCase{{25, -1}, false, {21, -1}}, ClampCase{{-6, -1}, false, {-4, -1}},
-                                         ClampCase{{10, 0}, false, {10, -0.5f}}, ClampCase{{10, -3}, false, {10, -2}},
-                                         ClampCase{{10, 0}, true, {10, 0}}, ClampCase{{10, -3}, true, {10, -3}},
-                                         ClampCase{{10, 3}, true, {10, 2}}, ClampCase{{10, 3}, false, {10, -0.5f}}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CheckOrderEnemyClamp,
+    testing::Values(ClampCase{{25, -1}, false, {21, -1}}, ClampCase{{-6, -1}, false, {-4, -1}},
+                    ClampCase{{10, 0}, false, {10, -0.5f}}, ClampCase{{10, -3}, false, {10, -2}},
+                    ClampCase{{10, 0}, true, {10, 0}}, ClampCase{{10, -3}, true, {10, -3}},
+                    ClampCase{{10, 3}, true, {10, 2}}, ClampCase{{10, 3}, false, {10, -0.5f}}));
 
 TEST_F(CheckOrderTest, AGoneCarrierCountsAsGrounded) {
     GameObject* enemy = Character("enemy", {3, 0}, 0, true);

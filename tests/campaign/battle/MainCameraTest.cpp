@@ -145,7 +145,8 @@ TEST_P(MainCameraForcedFar, BeyondTheRightLimitOrBelowTheBandFramesFar) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MainCameraForcedFar,
-                         testing::Values(ForcedFarCase{{18, -1}}, ForcedFarCase{{8, -2}}, ForcedFarCase{{8, -2.3f}}));
+                         testing::Values(ForcedFarCase{{18, -1}}, ForcedFarCase{{8, -2}},
+                                         ForcedFarCase{{8, -2.3f}}));
 
 TEST_F(MainCameraTest, TwoHitsGiveOnePunchWithNoNetChange) {
     registry->currentHero.Reset();  // no framing: the size moves only by the punch
@@ -218,8 +219,11 @@ TEST_F(MainCameraTest, ObjectsExactlyOnTheViewEdgesAreInView) {
     const struct {
         float x;
         bool inView;
-    } cases[] = {{LeftEdge(), true}, {RightEdge(), true}, {LeftEdge() - eps, false},
-                 {RightEdge() + eps, false}, {0, true}};
+    } cases[] = {{LeftEdge(), true},
+                 {RightEdge(), true},
+                 {LeftEdge() - eps, false},
+                 {RightEdge() + eps, false},
+                 {0, true}};
     for (const auto& c : cases) {
         probe->transform.SetPosition({c.x, -1});
         EXPECT_EQ(mainCamera->isCameraShot(&probe->transform), c.inView) << c.x;
