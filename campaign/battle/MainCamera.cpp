@@ -24,10 +24,6 @@ void MainCamera::Awake() {
     mTransform = transform;
 }
 
-void MainCamera::OnDestroy() {
-    if (_share == this) _share.Reset();
-}
-
 void MainCamera::Start() {
     TakeHero();
     mTransform->SetPosition({0, 0});
