@@ -148,7 +148,8 @@ void GameManager2D::InitMap() {
             SetShown(courseBg, false);
         }
     }
-    if (!found) Log::Warn("GameManager2D: no row for level " + std::to_string(curLevelId) + " in " + rows.file());
+    if (!found)
+        Log::Warn("GameManager2D: no row for level " + std::to_string(curLevelId) + " in " + rows.file());
 }
 
 void GameManager2D::LayMap() {
@@ -167,8 +168,8 @@ void GameManager2D::LayMap() {
         return;
     }
     for (size_t i = 0; i < mapSprites.size(); ++i) {
-        GameObject* tile = scene().Instantiate(mapTemplate, {static_cast<float>(i) * kTileWidth, 0}, 0,
-                                               &map->transform);
+        GameObject* tile =
+            scene().Instantiate(mapTemplate, {static_cast<float>(i) * kTileWidth, 0}, 0, &map->transform);
         if (!tile) continue;
         if (auto* renderer = tile->GetComponent<SpriteRenderer>()) {
             renderer->sprite = mapSprites[static_cast<size_t>(myMapId)];
@@ -177,7 +178,8 @@ void GameManager2D::LayMap() {
 }
 
 void GameManager2D::InitEnemy() {
-    const XmlNodeList rows = XmlManager::GetXml(kEnemyList, "/Infos/level" + std::to_string(curLevelId) + "/Info");
+    const XmlNodeList rows =
+        XmlManager::GetXml(kEnemyList, "/Infos/level" + std::to_string(curLevelId) + "/Info");
     mSpawnDataList.clear();
     for (const XmlElement& row : rows) {
         // A row that does not parse is skipped (one log line); the rest of the level still comes.
@@ -238,7 +240,8 @@ void GameManager2D::EnemySpawn() {
         if (Enemy* actor = enemy->GetComponent<Enemy>()) {
             actor->SetEnemyInfo(mEnemySpawnData);
         } else {
-            Log::Warn("GameManager2D: enemy template " + std::to_string(mEnemySpawnData.enemyId) + " has no Enemy");
+            Log::Warn("GameManager2D: enemy template " + std::to_string(mEnemySpawnData.enemyId) +
+                      " has no Enemy");
         }
         enemy->SetActive(false);
     }
@@ -314,7 +317,8 @@ void GameManager2D::SaveMyMoneyToXml() {
     if (HeroInfoManager2D* profile = HeroInfoManager2D::share.Get()) {
         profile->SetMoneyToXML(myMoney);
     } else {
-        Log::Warn("GameManager2D: no hero profile manager; balance " + std::to_string(myMoney) + " not saved");
+        Log::Warn("GameManager2D: no hero profile manager; balance " + std::to_string(myMoney) +
+                  " not saved");
     }
 }
 
@@ -352,7 +356,9 @@ void GameManager2D::UpdateMusicState() {
     }
 }
 
-void GameManager2D::UpdateSoundState() { ShowSprite(soundToggle, GameSetting::isSound ? toggle_open : toggle_close); }
+void GameManager2D::UpdateSoundState() {
+    ShowSprite(soundToggle, GameSetting::isSound ? toggle_open : toggle_close);
+}
 
 void GameManager2D::OnToggleSoundClick() {
     GameSetting::isSound = !GameSetting::isSound;
