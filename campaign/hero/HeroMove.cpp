@@ -84,7 +84,8 @@ void HeroMove::OnCotroller() {
     } else {
         if (animator) animator->SetBool("run", false);
         if (camera) camera->SetNearSize(1);
-        if (InState("idle")) StopMove();
+        // Only on the floor: stopping a hop in mid-air would leave the body hanging there.
+        if (InState("idle") && !isJump) StopMove();
     }
 }
 
