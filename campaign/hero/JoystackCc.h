@@ -64,7 +64,7 @@ public:
     void Start() override;
     /// Keys 1 and 2, dynamic placement under the pointer, the radius limit and the output.
     void Update() override;
-    /// MovePosiNorm2D, the knob's offset ("knob"), isDynamic, _drag.
+    /// MovePosiNorm2D ("x", "y"), the knob's offset from Origin ("knobX", "knobY"), isDynamic, _drag ("drag").
     void OnProbe(Json& out) override;
 
     /// Dynamic: hidden until pressed. Fixed: shown at its rest place.
@@ -74,7 +74,7 @@ public:
     /// Shows or hides the knob and the base.
     void SetEnable(bool val);
     void OnDown(GameObject* go);
-    /// `delta`: the pointer's movement in canvas units.
+    /// `delta`: the pointer's movement as the listener reports it, added to the knob's local position.
     void OnDrag(GameObject* go, Vector2 delta);
     void OnDragOut(GameObject* go);
     /// Does nothing.

@@ -9,12 +9,12 @@ class Toggle;
 /// The pair of toggles that choose the battle joystick's placement; toggle 0 stands for the fixed one.
 class ToggleJoy : public Component {
 public:
-    /// Scene; the toggles' changes call SetStaticJoy and SetDynamicJoy (by name or directly).
+    /// Scene. Switching toggle 0 on chooses the fixed joystick, switching on another the dynamic one.
     std::vector<Weak<Toggle>> toggles;
 
     /// Registers "SetStaticJoy" and "SetDynamicJoy".
     ToggleJoy();
-    /// Applies the remembered placement and shows it on toggle 0.
+    /// Applies the remembered placement, shows it on toggle 0 and listens to the toggles.
     void Awake() override;
 
     /// Fixed or dynamic placement of the battle manager's joystick.
