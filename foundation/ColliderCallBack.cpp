@@ -5,9 +5,12 @@
 
 std::string_view ColliderCallBack::TagOf(ColliderObject type) {
     switch (type) {
-        case ColliderObject::Hreo: return Tags::Hero;
-        case ColliderObject::HeroPick: return Tags::HeroPick;
-        case ColliderObject::Enemy: return Tags::Enemy;
+        case ColliderObject::Hreo:
+            return Tags::Hero;
+        case ColliderObject::HeroPick:
+            return Tags::HeroPick;
+        case ColliderObject::Enemy:
+            return Tags::Enemy;
     }
     return {};
 }

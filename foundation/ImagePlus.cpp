@@ -16,7 +16,8 @@ bool ImagePlus::PolygonHit(const PolygonCollider2D& collider, Vector2 point) {
 void ImagePlus::Awake() {
     Image::Awake();
     collider = gameObject->GetComponent<PolygonCollider2D>();
-    if (!collider) Log::Warn("ImagePlus on " + gameObject->name + ": no PolygonCollider2D; the image takes no hits");
+    if (!collider)
+        Log::Warn("ImagePlus on " + gameObject->name + ": no PolygonCollider2D; the image takes no hits");
 }
 
 bool ImagePlus::IsRaycastLocationValid(Vector2 localPoint) const {

@@ -21,8 +21,9 @@ void OrlinAnimation::Awake() {
 void OrlinAnimation::Play(const std::vector<SpriteRef>& frames, float fps) {
     if (isStop) return;
     if (frames.empty() || !(fps > 0)) {
-        if (!warned_) Log::Warn("OrlinAnimation on " + gameObject->name + ": no frames or a speed of " +
-                                std::to_string(fps) + "; nothing plays");
+        if (!warned_)
+            Log::Warn("OrlinAnimation on " + gameObject->name + ": no frames or a speed of " +
+                      std::to_string(fps) + "; nothing plays");
         warned_ = true;
         return;
     }

@@ -9,7 +9,8 @@
 void UnregularButtonWithCollider::Start() {
     polygonCollider = gameObject->GetComponent<PolygonCollider2D>();
     if (!polygonCollider)
-        Log::Warn("UnregularButtonWithCollider on " + gameObject->name + ": no PolygonCollider2D; clicks do nothing");
+        Log::Warn("UnregularButtonWithCollider on " + gameObject->name +
+                  ": no PolygonCollider2D; clicks do nothing");
 }
 
 void UnregularButtonWithCollider::OnPointerClick(PointerEventData& eventData) {

@@ -29,7 +29,8 @@ void BarFollow::Awake() {
     recTransform = RectTransform::Of(bar);
     Transform* fill = bar->transform.Find("enemyBar");
     mBar = fill ? fill->gameObject->GetComponent<Image>() : nullptr;
-    if (!mBar) Log::Warn("BarFollow: template \"Prefabs/Enemy/enemyBar\" has no child \"enemyBar\" with an Image");
+    if (!mBar)
+        Log::Warn("BarFollow: template \"Prefabs/Enemy/enemyBar\" has no child \"enemyBar\" with an Image");
 }
 
 void BarFollow::Update() {
@@ -47,8 +48,8 @@ void BarFollow::Update() {
 
 void BarFollow::SetBarValue(float hp, float startHp) {
     if (!(startHp > 0)) {
-        Log::Warn("BarFollow.SetBarValue on " + gameObject->name + ": full health " + std::to_string(startHp) +
-                  " is not above 0; the bar keeps its fill");
+        Log::Warn("BarFollow.SetBarValue on " + gameObject->name + ": full health " +
+                  std::to_string(startHp) + " is not above 0; the bar keeps its fill");
         return;
     }
     if (Image* fill = mBar.Get()) fill->fillAmount = hp / startHp;
@@ -56,7 +57,8 @@ void BarFollow::SetBarValue(float hp, float startHp) {
 
 void BarFollow::DestroyThis() {
     GameObject* bar = mTransform.Get();
-    if (Image* fill = mBar.Get(); fill && fill->transform->parent()) bar = fill->transform->parent()->gameObject;
+    if (Image* fill = mBar.Get(); fill && fill->transform->parent())
+        bar = fill->transform->parent()->gameObject;
     recTransform.Reset();
     target.Reset();
     barTemplate = nullptr;

@@ -150,7 +150,8 @@ void GameManager2D::InitMap() {
             SetShown(courseBg, false);
         }
     }
-    if (!found) Log::Warn("GameManager2D: no row for level " + std::to_string(curLevelId) + " in " + rows.file());
+    if (!found)
+        Log::Warn("GameManager2D: no row for level " + std::to_string(curLevelId) + " in " + rows.file());
 }
 
 void GameManager2D::LayMap() {
@@ -169,8 +170,8 @@ void GameManager2D::LayMap() {
         return;
     }
     for (size_t i = 0; i < mapSprites.size(); ++i) {
-        GameObject* tile = scene().Instantiate(mapTemplate, {static_cast<float>(i) * kTileWidth, 0}, 0,
-                                               &map->transform);
+        GameObject* tile =
+            scene().Instantiate(mapTemplate, {static_cast<float>(i) * kTileWidth, 0}, 0, &map->transform);
         if (!tile) continue;
         if (auto* renderer = tile->GetComponent<SpriteRenderer>()) {
             renderer->sprite = mapSprites[static_cast<size_t>(myMapId)];
@@ -179,7 +180,8 @@ void GameManager2D::LayMap() {
 }
 
 void GameManager2D::InitEnemy() {
-    const XmlNodeList rows = XmlManager::GetXml(kEnemyList, "/Infos/level" + std::to_string(curLevelId) + "/Info");
+    const XmlNodeList rows =
+        XmlManager::GetXml(kEnemyList, "/Infos/level" + std::to_string(curLevelId) + "/Info");
     mSpawnDataList.clear();
     for (const XmlElement& row : rows) {
         // A row that does not parse is skipped (one log line); the rest of the level still comes.
@@ -240,7 +242,8 @@ void GameManager2D::EnemySpawn() {
         if (Enemy* actor = enemy->GetComponent<Enemy>()) {
             actor->SetEnemyInfo(mEnemySpawnData);
         } else {
-            Log::Warn("GameManager2D: enemy template " + std::to_string(mEnemySpawnData.enemyId) + " has no Enemy");
+            Log::Warn("GameManager2D: enemy template " + std::to_string(mEnemySpawnData.enemyId) +
+                      " has no Enemy");
         }
         enemy->SetActive(false);
     }
@@ -316,7 +319,8 @@ void GameManager2D::SaveMyMoneyToXml() {
     if (HeroInfoManager2D* profile = HeroInfoManager2D::share.Get()) {
         profile->SetMoneyToXML(myMoney);
     } else {
-        Log::Warn("GameManager2D: no hero profile manager; balance " + std::to_string(myMoney) + " not saved");
+        Log::Warn("GameManager2D: no hero profile manager; balance " + std::to_string(myMoney) +
+                  " not saved");
     }
 }
 
@@ -335,12 +339,12 @@ void GameManager2D::PlaySound(AudioClip* clip) {
 }
 
 void GameManager2D::PlayBGM(AudioClip* clip, bool loop) {
-    if (!GameSetting::isMusic) return;
     AudioSource* source = _bgmSource.Get();
     if (!source) return;
+    // The clip is chosen even with music off, so switching music on later plays the right one.
     source->clip = clip;
-    source->Play();
     source->loop = loop;
+    if (GameSetting::isMusic) source->Play();
 }
 
 void GameManager2D::UpdateMusicState() {
@@ -354,7 +358,9 @@ void GameManager2D::UpdateMusicState() {
     }
 }
 
-void GameManager2D::UpdateSoundState() { ShowSprite(soundToggle, GameSetting::isSound ? toggle_open : toggle_close); }
+void GameManager2D::UpdateSoundState() {
+    ShowSprite(soundToggle, GameSetting::isSound ? toggle_open : toggle_close);
+}
 
 void GameManager2D::OnToggleSoundClick() {
     GameSetting::isSound = !GameSetting::isSound;

@@ -24,13 +24,9 @@ void MainCamera::Awake() {
     mTransform = transform;
 }
 
-void MainCamera::OnDestroy() {
-    if (_share == this) _share.Reset();
-}
-
 void MainCamera::Start() {
     TakeHero();
-    mTransform->SetPosition(leftPoint);
+    mTransform->SetPosition({0, 0});
     mCamera = gameObject->GetComponent<Camera>();
     if (Camera* cam = mCamera.Get())
         _zoomSize = cam->orthographicSize;

@@ -83,7 +83,6 @@ public:
     void Start() override;
     void FixedUpdate() override;
     void Update() override;
-    void OnDestroy() override;
     void OnProbe(Json& out) override;
 
 private:

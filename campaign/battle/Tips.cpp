@@ -24,7 +24,8 @@ GameObject* Make(const char* path, Vector2 position) {
     GameObject* ui = scene->Find("Canvas/UI");
     MainCamera* cam = MainCamera::share();
     if (!ui || !cam) {
-        Log::Warn(std::string("Tips: no ") + (ui ? "MainCamera" : "\"Canvas/UI\"") + "; tip \"" + path + "\" not made");
+        Log::Warn(std::string("Tips: no ") + (ui ? "MainCamera" : "\"Canvas/UI\"") + "; tip \"" + path +
+                  "\" not made");
         return nullptr;
     }
     GameObject* tip = scene->Instantiate(*recipe, &ui->transform);
@@ -45,7 +46,8 @@ void Grow(Transform* t) {
 void Rise(GameObject* tip) {
     Tween::LocalMoveY(&tip->transform, Screen::height() - 50, 2).SetUnscaled();
     if (Graphic* g = tip->GetComponentInChildren<Graphic>())
-        Tween::Fade(g, [g] { return g->color; }, [g](Color c) { g->color = c; }, 0, 1);
+        Tween::Fade(
+            g, [g] { return g->color; }, [g](Color c) { g->color = c; }, 0, 1);
 }
 
 void Jump(Transform* t, Vector2 to, float height, float duration) {
@@ -55,16 +57,24 @@ void Jump(Transform* t, Vector2 to, float height, float duration) {
 // The text tips and the untargeted picture share one set of animations.
 void Animate(GameObject* tip, TweenType type) {
     switch (type) {
-        case TweenType::ToScale: Grow(&tip->transform); break;
-        case TweenType::ToUp: Rise(tip); break;
-        case TweenType::ToJump: Jump(&tip->transform, {0, -160}, 5, 1); break;
-        case TweenType::ToTarget: Log::Warn("Tips: ToTarget needs a target; the tip stands still"); break;
+        case TweenType::ToScale:
+            Grow(&tip->transform);
+            break;
+        case TweenType::ToUp:
+            Rise(tip);
+            break;
+        case TweenType::ToJump:
+            Jump(&tip->transform, {0, -160}, 5, 1);
+            break;
+        case TweenType::ToTarget:
+            Log::Warn("Tips: ToTarget needs a target; the tip stands still");
+            break;
     }
 }
 
 // Without a colour the text keeps the template's.
 GameObject* MakeText(const char* path, const std::string& text, Vector2 position, TweenType type,
-                 std::optional<Color> color) {
+                     std::optional<Color> color) {
     GameObject* tip = Make(path, position);
     if (!tip) return nullptr;
     if (Text* label = tip->GetComponentInChildren<Text>()) {
@@ -112,9 +122,15 @@ GameObject* Tips::DrawImage(SpriteRef sprite, Vector2 position, TweenType type, 
     if (!tip) return nullptr;
     Transform* t = &tip->transform;
     switch (type) {
-        case TweenType::ToScale: Grow(t); break;
-        case TweenType::ToUp: Rise(tip); break;
-        case TweenType::ToJump: Jump(t, {0, Random::Range(0.8f, 1.2f)}, 0.5f, 0.8f); break;
+        case TweenType::ToScale:
+            Grow(t);
+            break;
+        case TweenType::ToUp:
+            Rise(tip);
+            break;
+        case TweenType::ToJump:
+            Jump(t, {0, Random::Range(0.8f, 1.2f)}, 0.5f, 0.8f);
+            break;
         case TweenType::ToTarget:
             if (!target) {
                 Log::Warn("Tips.DrawImage: ToTarget without a target; the tip stands still");

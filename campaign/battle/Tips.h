@@ -24,7 +24,8 @@ public:
     /// A text from "Prefabs/tips" (damage numbers over enemies and bosses).
     static GameObject* DrawText(const std::string& text, Vector2 position, TweenType type);
     /// A text from "Prefabs/tips_hero" over the hero, in `color` (white without one).
-    static GameObject* DrawTextForHero(const std::string& text, Vector2 position, TweenType type, Color color);
+    static GameObject* DrawTextForHero(const std::string& text, Vector2 position, TweenType type,
+                                       Color color);
     static GameObject* DrawTextForHero(const std::string& text, Vector2 position, TweenType type);
     /// A picture from "Prefabs/tips_image". ToTarget is for the targeted form only.
     static GameObject* DrawImage(SpriteRef sprite, Vector2 position, TweenType type);

@@ -13,6 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 std::string rootOverride;
+std::string generatedRootOverride;
 
 // std::map keeps each Template at a fixed address, so LoadTemplate's pointers survive later
 // registrations.
@@ -34,6 +35,21 @@ std::string JoinExtensions(std::initializer_list<std::string_view> extensions) {
     }
     return joined;
 }
+
+std::string JoinRoots() {
+    std::string joined;
+    for (const std::string& r : Resources::roots()) {
+        if (!joined.empty()) joined += " or ";
+        joined += r;
+    }
+    return joined;
+}
+
+std::string UnderRoot(std::string root, std::string_view path) {
+    while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    if (!root.empty() && root.back() != '/') root += '/';
+    return root + std::string(path);
+}
 }  // namespace
 
 std::string Resources::root() {
@@ -44,24 +60,30 @@ std::string Resources::root() {
 
 void Resources::SetRoot(std::string dir) { rootOverride = std::move(dir); }
 
-std::string Resources::FullPath(std::string_view path) {
-    while (!path.empty() && path.front() == '/') path.remove_prefix(1);
-    std::string full = root();
-    if (!full.empty() && full.back() != '/') full += '/';
-    full += path;
-    return full;
+std::string Resources::generatedRoot() {
+    if (!generatedRootOverride.empty()) return generatedRootOverride;
+    if (const char* env = std::getenv("BRAWL_GENERATED_RESOURCE_DIR"); env && *env) return env;
+    return BRAWL_GENERATED_RESOURCE_DIR;
 }
+
+void Resources::SetGeneratedRoot(std::string dir) { generatedRootOverride = std::move(dir); }
+
+std::vector<std::string> Resources::roots() { return {root(), generatedRoot()}; }
+
+std::string Resources::FullPath(std::string_view path) { return UnderRoot(root(), path); }
 
 std::optional<std::string> Resources::FindFile(std::string_view path,
                                                std::initializer_list<std::string_view> extensions) {
-    const std::string base = FullPath(path);
-    for (std::string_view extension : extensions) {
-        std::string candidate = base + WithDot(extension);
-        std::error_code ec;
-        if (fs::is_regular_file(candidate, ec)) return candidate;
+    for (const std::string& r : roots()) {
+        const std::string base = UnderRoot(r, path);
+        for (std::string_view extension : extensions) {
+            std::string candidate = base + WithDot(extension);
+            std::error_code ec;
+            if (fs::is_regular_file(candidate, ec)) return candidate;
+        }
     }
     Log::Warn("Resource not found: \"" + std::string(path) + "\" (tried " + JoinExtensions(extensions) +
-              " under " + root() + ")");
+              " under " + JoinRoots() + ")");
     return std::nullopt;
 }
 
@@ -73,21 +95,32 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
 
 std::vector<std::string> Resources::ListFolder(std::string_view path,
                                                std::initializer_list<std::string_view> extensions) {
-    const std::string folder = FullPath(path);
-    std::error_code ec;
-    if (!fs::is_directory(folder, ec)) {
-        Log::Warn("Resource folder not found: \"" + std::string(path) + "\" under " + root());
+    std::vector<fs::path> found;
+    bool anyFolder = false;
+    for (const std::string& r : roots()) {
+        const std::string folder = UnderRoot(r, path);
+        std::error_code ec;
+        if (!fs::is_directory(folder, ec)) continue;
+        anyFolder = true;
+        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+            if (!it->is_regular_file(ec)) continue;
+            const std::string extension = it->path().extension().string();
+            bool wanted = extensions.size() == 0;
+            for (std::string_view e : extensions) wanted = wanted || WithDot(e) == extension;
+            const fs::path name = it->path().filename();
+            // An earlier root shadows a file of the same name in a later one.
+            const bool shadowed = std::any_of(found.begin(), found.end(),
+                                              [&](const fs::path& p) { return p.filename() == name; });
+            if (wanted && !shadowed) found.push_back(it->path());
+        }
+        if (ec)
+            Log::Warn("Cannot list resource folder \"" + std::string(path) + "\" under " + r + ": " +
+                      ec.message());
+    }
+    if (!anyFolder) {
+        Log::Warn("Resource folder not found: \"" + std::string(path) + "\" under " + JoinRoots());
         return {};
     }
-    std::vector<fs::path> found;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        if (!it->is_regular_file(ec)) continue;
-        const std::string extension = it->path().extension().string();
-        bool wanted = extensions.size() == 0;
-        for (std::string_view e : extensions) wanted = wanted || WithDot(e) == extension;
-        if (wanted) found.push_back(it->path());
-    }
-    if (ec) Log::Warn("Cannot list resource folder \"" + std::string(path) + "\": " + ec.message());
     std::sort(found.begin(), found.end(),
               [](const fs::path& a, const fs::path& b) { return a.filename() < b.filename(); });
     std::vector<std::string> paths;

@@ -8,8 +8,10 @@
 
 #include "engine/core/Template.h"
 
-/// Resources found by path under the resource root, without extension: "xml/MapInfo" is
-/// <root>/xml/MapInfo.xml. A missing resource logs one line naming the path and returns empty.
+/// Resources found by path without extension: "xml/MapInfo" is <root>/xml/MapInfo.xml. Two roots
+/// are searched in order: the resource root (files kept in the repository), then the generated
+/// root (files made at build time, such as the placeholder sounds). A missing resource logs one
+/// line naming the path and returns empty.
 /// Extensions are given with or without the dot (".png" or "png"); "" means the path as it stands.
 class Resources {
 public:
@@ -19,18 +21,29 @@ public:
     /// Overrides the root (tests, installed builds); an empty string removes the override.
     static void SetRoot(std::string dir);
 
-    /// `path` under the root, whether or not it exists. For quiet probes.
+    /// The generated root: the folder set by SetGeneratedRoot, else the environment variable
+    /// BRAWL_GENERATED_RESOURCE_DIR, else the build's generated folder.
+    static std::string generatedRoot();
+    /// Overrides the generated root; an empty string removes the override.
+    static void SetGeneratedRoot(std::string dir);
+
+    /// The roots in the order they are searched: root(), then generatedRoot().
+    static std::vector<std::string> roots();
+
+    /// `path` under the resource root, whether or not it exists. For quiet probes.
     static std::string FullPath(std::string_view path);
 
-    /// Full path of the first existing file `path` + extension, trying the extensions in order.
+    /// Full path of the first existing file `path` + extension, trying each root in turn and
+    /// within a root the extensions in order.
     static std::optional<std::string> FindFile(std::string_view path,
                                                std::initializer_list<std::string_view> extensions);
 
     /// The whole text of a resource, trying .xml, .txt, .json, then the exact name.
     static std::optional<std::string> LoadText(std::string_view path);
 
-    /// Full paths of the files directly in the folder `path` whose extension is one of
-    /// `extensions` (all files when the list is empty), sorted by file name.
+    /// Full paths of the files directly in the folder `path` of every root whose extension is one
+    /// of `extensions` (all files when the list is empty), merged and sorted by file name. A name
+    /// found in two roots is listed once, from the earlier root.
     static std::vector<std::string> ListFolder(std::string_view path,
                                                std::initializer_list<std::string_view> extensions);
 

@@ -88,7 +88,9 @@ TEST(Script, DrivesInputAtItsTimesAndProbesExposedValues) {
         engine.Frame(1.0f / 60);
         ++frames;
         downFrames += Input::GetKeyDown(KeyCode::J);
-        if (frames == 31) EXPECT_FALSE(Input::GetKey(KeyCode::J)) << "a press lasts one frame";
+        if (frames == 31) {
+            EXPECT_FALSE(Input::GetKey(KeyCode::J)) << "a press lasts one frame";
+        }
     }
     EXPECT_EQ(frames, 90);
     EXPECT_EQ(downFrames, 1);

@@ -109,13 +109,14 @@ public:
 class AudioTest : public testing::Test {
 protected:
     void SetUp() override {
-        Resources::SetRoot(folder.path());
+        UseOnlyResourcesIn(folder.path());
         folder.Put("Sound/half.wav", Wav(0.5));
         folder.Put("Sound/long.wav", Wav(2.0));
         engine.AddSystem(&audio);
     }
     void TearDown() override {
         Resources::SetRoot("");
+        Resources::SetGeneratedRoot("");
         AudioClip::UnloadAll();
     }
 

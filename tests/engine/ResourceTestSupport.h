@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/resources/Resources.h"
+
 /// A fresh folder under the system's temporary folder, removed with everything in it.
 class TempFolder {
 public:
@@ -51,6 +53,13 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+/// Points every resource look-up at `dir` alone, so the build's generated sounds stay out of a
+/// test's own resource tree. Tests put both roots back in their tear-down.
+inline void UseOnlyResourcesIn(const std::string& dir) {
+    Resources::SetRoot(dir);
+    Resources::SetGeneratedRoot(dir);
+}
 
 /// What `action` wrote to the log (standard error).
 inline std::string CaptureLog(const std::function<void()>& action) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/resources/DataFolder.h"
@@ -39,12 +40,17 @@ private:
 
 class ResourcesTest : public testing::Test {
 protected:
-    void SetUp() override { Resources::SetRoot(folder.path()); }
+    void SetUp() override {
+        Resources::SetRoot(folder.path());
+        Resources::SetGeneratedRoot(generated.path());
+    }
     void TearDown() override {
         Resources::SetRoot("");
+        Resources::SetGeneratedRoot("");
         Resources::ClearTemplates();
     }
-    TempFolder folder;
+    TempFolder folder;     // the resource root
+    TempFolder generated;  // the generated root, searched second
 };
 
 TEST_F(ResourcesTest, LoadTextFindsAResourceByPathWithoutExtension) {
@@ -86,17 +92,47 @@ TEST_F(ResourcesTest, AMissingResourceLogsOneLineNamingItsPath) {
     }
 }
 
-TEST_F(ResourcesTest, RootComesFromSetRootThenTheEnvironmentThenTheBuild) {
-    Resources::SetRoot("");
-    {
-        ScopedEnv env("BRAWL_RESOURCE_DIR", nullptr);
-        EXPECT_EQ(Resources::root(), BRAWL_RESOURCE_DIR);
+TEST_F(ResourcesTest, RootsComeFromTheSetterThenTheEnvironmentThenTheBuild) {
+    const struct {
+        const char* variable;
+        const char* built;
+        void (*set)(std::string);
+        std::string (*get)();
+    } cases[] = {
+        {"BRAWL_RESOURCE_DIR", BRAWL_RESOURCE_DIR, Resources::SetRoot, Resources::root},
+        {"BRAWL_GENERATED_RESOURCE_DIR", BRAWL_GENERATED_RESOURCE_DIR, Resources::SetGeneratedRoot,
+         Resources::generatedRoot},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.variable);
+        c.set("");
+        {
+            ScopedEnv env(c.variable, nullptr);
+            EXPECT_EQ(c.get(), c.built);
+        }
+        ScopedEnv env(c.variable, "/from/env");
+        EXPECT_EQ(c.get(), "/from/env");
+        c.set("/from/call");
+        EXPECT_EQ(c.get(), "/from/call");
     }
-    ScopedEnv env("BRAWL_RESOURCE_DIR", "/from/env");
-    EXPECT_EQ(Resources::root(), "/from/env");
-    Resources::SetRoot("/from/call");
-    EXPECT_EQ(Resources::root(), "/from/call");
+    Resources::SetGeneratedRoot("/made");
+    EXPECT_EQ(Resources::roots(), (std::vector<std::string>{"/from/call", "/made"}));
     EXPECT_EQ(Resources::FullPath("xml/MapInfo"), "/from/call/xml/MapInfo");
+}
+
+TEST_F(ResourcesTest, FilesAreLookedUpInTheResourceRootThenTheGeneratedRoot) {
+    folder.Put("Sound/coin.wav", "kept");
+    generated.Put("Sound/coin.wav", "made");
+    const std::string bomb = generated.Put("Sound/bomb.wav", "made");
+    generated.Put("xml/Made.xml", "<Made/>");
+    EXPECT_EQ(Resources::FindFile("Sound/coin", {".wav"}), folder / "Sound/coin.wav");
+    EXPECT_EQ(Resources::FindFile("Sound/bomb", {".ogg", ".wav"}), bomb);
+    EXPECT_EQ(Resources::LoadText("xml/Made"), std::optional<std::string>("<Made/>"));
+
+    const std::string log = CaptureLog([] { EXPECT_FALSE(Resources::FindFile("Sound/none", {".wav"})); });
+    EXPECT_EQ(LineCount(log), 1);
+    EXPECT_NE(log.find(folder.path()), std::string::npos) << log;
+    EXPECT_NE(log.find(generated.path()), std::string::npos) << log;
 }
 
 TEST_F(ResourcesTest, ListFolderGivesTheWantedFilesInNameOrder) {
@@ -111,12 +147,27 @@ TEST_F(ResourcesTest, ListFolderGivesTheWantedFilesInNameOrder) {
     EXPECT_EQ(Resources::ListFolder("Sound/hero/attack", {}).size(), 6u);
 }
 
+TEST_F(ResourcesTest, ListFolderMergesBothRootsInNameOrder) {
+    for (const char* name : {"swing2.wav", "notes.txt"}) folder.Put(std::string("Sound/hero/attack/") + name);
+    for (const char* name : {"swing1.wav", "swing2.wav", "swing3.wav"})
+        generated.Put(std::string("Sound/hero/attack/") + name);
+    generated.Put("Sound/bomb/bomb1.wav");
+    const std::string kept = folder / "Sound/hero/attack/", made = generated / "Sound/hero/attack/";
+    // swing2 is in both roots: the resource root's file shadows the generated one.
+    EXPECT_EQ(Resources::ListFolder("Sound/hero/attack", {".wav"}),
+              (std::vector<std::string>{made + "swing1.wav", kept + "swing2.wav", made + "swing3.wav"}));
+    EXPECT_EQ(Resources::ListFolder("Sound/bomb", {".wav"}),
+              std::vector<std::string>{generated / "Sound/bomb/bomb1.wav"})
+        << "a folder only the generated root has";
+}
+
 TEST_F(ResourcesTest, ListFolderOfAMissingFolderLogsAndIsEmpty) {
     std::vector<std::string> files;
     const std::string log = CaptureLog([&] { files = Resources::ListFolder("Sound/nobody", {".wav"}); });
     EXPECT_TRUE(files.empty());
     EXPECT_EQ(LineCount(log), 1);
     EXPECT_NE(log.find("Sound/nobody"), std::string::npos) << log;
+    EXPECT_NE(log.find(generated.path()), std::string::npos) << log;
 }
 
 TEST_F(ResourcesTest, TemplatesAreBuiltFromTheirRegisteredFunction) {

@@ -21,6 +21,7 @@ protected:
     void TearDown() override {
         DataFolder::SetPath("");
         Resources::SetRoot("");
+        Resources::SetGeneratedRoot("");
         GameSetting::ResetToDefaults();
         SP_GameSetting::ResetToDefaults();
     }

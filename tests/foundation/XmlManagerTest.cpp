@@ -38,7 +38,7 @@ class XmlManagerTest : public FreshDataFolder {
 protected:
     void SetUp() override {
         FreshDataFolder::SetUp();
-        Resources::SetRoot(resources.path());
+        UseOnlyResourcesIn(resources.path());
         resources.Put("xml/MapInfo.xml", kLevels);
     }
     TempFolder resources;

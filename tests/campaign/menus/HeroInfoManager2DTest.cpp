@@ -16,7 +16,7 @@ class HeroInfoManager2DTest : public FreshDataFolder {
 protected:
     void SetUp() override {
         FreshDataFolder::SetUp();
-        Resources::SetRoot(resources.path());
+        UseOnlyResourcesIn(resources.path());
         resources.Put("xml/HeroInfo.xml", kProfile);
     }
     HeroInfoManager2D* Create() {

@@ -1,0 +1,102 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/platform/RecordingHostTransport.h"
+#include "engine/resources/Resources.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/xml/XmlDocument.h"
+#include "foundation/IOUntility.h"
+#include "foundation/MessageToJava.h"
+#include "tests/campaign/battle/BattleFixture.h"
+#include "tests/foundation/FoundationTestSupport.h"
+
+/// A fresh data folder and resource tree with three levels, the battle's sounds and two music
+/// clips; host calls are recorded as if on Android. Tests write the enemy list they need, then
+/// Build the battle for a level and step it.
+class BattleTest : public FreshDataFolder {
+protected:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    void SetUp() override {
+        FreshDataFolder::SetUp();
+        UseOnlyResourcesIn(resources.path());
+        resources.Put("xml/MapInfo.xml", R"(<Infos>
+  <Info levelId="0" time="60" mapId="1" music="1" course="0" combo="5" passTime="0"/>
+  <Info levelId="1" time="60" mapId="0" music="0" course="0" combo="0" passTime="40"/>
+  <Info levelId="2" time="60" mapId="0" music="0" course="1" combo="0" passTime="0"/>
+</Infos>)");
+        resources.Put("xml/levelLock.xml", R"(<Infos>
+  <Info id="0" name="a" lock="1"/>
+  <Info id="1" name="b" lock="0"/>
+  <Info id="2" name="c" lock="0"/>
+</Infos>)");
+        resources.Put(
+            "xml/HeroInfo.xml",
+            R"(<Infos><Info hp="150" mp="100" atk="10" def="5" CHM="50" CMM="60" CAM="80" CDM="100" money="200"/></Infos>)");
+        SetEnemies("");
+        for (const char* clip : {"Music/BGM/0.wav", "Music/BGM/1.wav"}) resources.Put(clip, TestWav(5));
+        for (const char* clip :
+             {"Sound/readyGo.wav", "Sound/bossWarn.wav", "Sound/win.wav", "Sound/lose.wav"}) {
+            resources.Put(clip, TestWav(0.5));
+        }
+        MessageToJava::SetTransport(&host);
+        MessageToJava::SetPlatformCheck([] { return true; });
+        GameManager2D::knapsackIsShow = false;
+        engine.AddSystem(&tweens);
+        engine.AddSystem(&audio);
+        for (int scene : {0, 2, 3}) {
+            engine.sceneManager().Register(GameMode::Campaign, scene, "scene" + std::to_string(scene),
+                                           [](Scene&) {});
+        }
+    }
+    void TearDown() override {
+        MessageToJava::SetTransport(nullptr);
+        MessageToJava::SetPlatformCheck({});
+        FreshDataFolder::TearDown();
+    }
+
+    /// The "Info" rows of every level, as "EnemyList" markup inside <Infos>.
+    void SetEnemies(const std::string& levels) {
+        resources.Put("xml/EnemyList.xml", "<Infos>" + levels + "</Infos>");
+        IOUntility::DeleteFile(SaveFile("EnemyList"));
+    }
+    static std::string Row(int id, float x, float y = -1) {
+        return "<Info enemyId=\"" + std::to_string(id) +
+               "\" hp=\"60\" atk=\"8\" thinkTime=\"1.5\" addMoney=\"5\" posX=\"" + std::to_string(x) +
+               "\" posY=\"" + std::to_string(y) + "\"/>";
+    }
+
+    BattleScene& Build(int level) {
+        GameSetting::curLevelId = level;
+        s = BuildBattleScene(engine.scene());
+        return s;
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine.Frame(kFrame);
+    }
+    std::vector<std::string> HostMethods() const {
+        std::vector<std::string> methods;
+        for (const auto& call : host.calls) methods.push_back(call.method);
+        return methods;
+    }
+    /// An attribute of the saved copy's element at `path`.
+    std::string Saved(const std::string& file, const std::string& path, const std::string& attribute) {
+        XmlDocument doc;
+        EXPECT_TRUE(doc.Load(SaveFile(file))) << file;
+        return doc.SelectSingleNode(path).GetAttribute(attribute);
+    }
+
+    TempFolder resources;
+    RecordingHostTransport host;
+    TweenSystem tweens;
+    AudioSystem audio;
+    Engine engine;
+    BattleScene s;
+};
