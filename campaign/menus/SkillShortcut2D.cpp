@@ -24,7 +24,7 @@ void SkillShortcut2D::Awake() {
 }
 
 void SkillShortcut2D::Start() {
-    _heroDate = dynamic_cast<HeroDate*>(GameManager2D::currentHeroDate.Get());
+    _heroDate = GameManager2D::currentHeroDate;
     _heroMove = GameManager2D::currentHeroMove;
     if (isEmpty) {
         UnLoad();
