@@ -310,6 +310,8 @@ TEST_F(HeroMoveTest, ReviveStandsTheHeroAtTheCamerasLeftEdgeWithFullHealth) {
     EXPECT_EQ(move->fallCount, 2) << "left as the death left it";
 }
 
-TEST_F(HeroMoveTest, RegistersInTheBattleManagersSlot) { EXPECT_EQ(GameManager2D::currentHeroMove.Get(), move); }
+TEST_F(HeroMoveTest, RegistersInTheBattleManagersSlot) {
+    EXPECT_EQ(GameManager2D::currentHeroMove.Get(), move);
+}
 
 }  // namespace

@@ -38,7 +38,9 @@ TEST_F(SkillShortcutTest, APressIsRefusedWhenEmptyCoolingDownWithoutManaOrWithou
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SkillShortcut2D* button = Button(2002, c.empty);
-        if (c.coolingDown) ASSERT_TRUE(button->OnClick());
+        if (c.coolingDown) {
+            ASSERT_TRUE(button->OnClick());
+        }
         date->_mp = c.mp;
         move->canControll = c.canControll;
         EXPECT_EQ(button->OnClick(), c.granted);
