@@ -322,6 +322,12 @@ void PhysicsSystem::Rebuild(Collider2D& c) {
                 if (MakePolygon(tri.data(), 3, poly)) add(poly);
         }
     }
+    // Destroying a fixture recomputes the body's mass from the shapes (0 for our density-less
+    // sensors); the game's numbers need the mass of 1 back.
+    if (rb && body->GetType() == b2_dynamicBody) {
+        b2MassData mass{1.0f, {0, 0}, 0};
+        body->SetMassData(&mass);
+    }
     if (c.fixtures_.empty()) {
         if (!c.shapeWarned_)
             Log::Warn("collider on " + c.gameObject->name + " has no area and takes part in nothing");

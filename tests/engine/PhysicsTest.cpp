@@ -362,6 +362,22 @@ INSTANTIATE_TEST_SUITE_P(Physics, Hop,
                                                    10}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Reshaping a collider (here by mirroring its object) rebuilds its fixtures; the body must keep
+// its mass of 1, or gravity stops acting on it while impulses still do.
+TEST_F(PhysicsTest, ReshapedColliderKeepsTheBodysMassAndGravity) {
+    GameObject* go = Actor("enemy", {0, 0}, true);
+    auto* rb = go->GetComponent<Rigidbody2D>();
+    Step(1);
+    go->transform.SetLocalScale({-1, 1});
+    go->GetComponent<BoxCollider2D>()->SetSize({0.5f, 2});
+    Step(1);
+    rb->AddForce({0, 3}, ForceMode2D::Impulse);
+    EXPECT_EQ(rb->velocity(), (Vector2{0, 3}));
+    rb->SetGravityScale(2);
+    Step(10);
+    EXPECT_NEAR(rb->velocity().y, 3 - 9.81f * 2 * 0.02f * 10, 1e-3f);
+}
+
 TEST_F(PhysicsTest, StaticBodiesTakeNoImpulseAndNoVelocity) {
     GameObject* go = Actor("wall", {0, 0}, false);
     auto* rb = go->GetComponent<Rigidbody2D>();
