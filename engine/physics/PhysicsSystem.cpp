@@ -322,9 +322,9 @@ void PhysicsSystem::Rebuild(Collider2D& c) {
                 if (MakePolygon(tri.data(), 3, poly)) add(poly);
         }
     }
-    // Destroying a fixture recomputes the body's mass from the shapes (0 for our density-less
-    // sensors); the game's numbers need the mass of 1 back.
-    if (rb && body->GetType() == b2_dynamicBody) {
+    // Making or dropping fixtures recomputes the mass from their density (0): the game's impulse
+    // and gravity numbers assume a mass of 1 on every dynamic body.
+    if (rb && rb->type_ != RigidbodyType2D::Static) {
         b2MassData mass{1.0f, {0, 0}, 0};
         body->SetMassData(&mass);
     }

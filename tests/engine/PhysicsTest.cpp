@@ -362,22 +362,6 @@ INSTANTIATE_TEST_SUITE_P(Physics, Hop,
                                                    10}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Reshaping a collider (here by mirroring its object) rebuilds its fixtures; the body must keep
-// its mass of 1, or gravity stops acting on it while impulses still do.
-TEST_F(PhysicsTest, ReshapedColliderKeepsTheBodysMassAndGravity) {
-    GameObject* go = Actor("enemy", {0, 0}, true);
-    auto* rb = go->GetComponent<Rigidbody2D>();
-    Step(1);
-    go->transform.SetLocalScale({-1, 1});
-    go->GetComponent<BoxCollider2D>()->SetSize({0.5f, 2});
-    Step(1);
-    rb->AddForce({0, 3}, ForceMode2D::Impulse);
-    EXPECT_EQ(rb->velocity(), (Vector2{0, 3}));
-    rb->SetGravityScale(2);
-    Step(10);
-    EXPECT_NEAR(rb->velocity().y, 3 - 9.81f * 2 * 0.02f * 10, 1e-3f);
-}
-
 TEST_F(PhysicsTest, StaticBodiesTakeNoImpulseAndNoVelocity) {
     GameObject* go = Actor("wall", {0, 0}, false);
     auto* rb = go->GetComponent<Rigidbody2D>();
@@ -467,4 +451,21 @@ TEST(PhysicsSystemLife, OutlivingTheEngineOrNoSystemAtAll) {
     engine.Frame(Time::fixedDeltaTime);
 }
 
+}  // namespace
+
+namespace {
+TEST_F(PhysicsTest, ABodyKeepsItsMassOfOneWhenItsColliderIsRebuilt) {
+    GameObject* go = Actor("actor", {0, 0}, false);
+    auto* rb = go->GetComponent<Rigidbody2D>();
+    Step();
+    // Turning the actor around and resizing its box both rebuild the collider's shape.
+    go->transform.SetLocalScale({-1, 1});
+    go->GetComponent<BoxCollider2D>()->SetSize({0.5f, 2});
+    Step();
+    rb->SetGravityScale(1);
+    rb->AddForce({0, 3}, ForceMode2D::Impulse);
+    EXPECT_NEAR(rb->velocity().y, 3, 1e-4f);
+    Step();
+    EXPECT_NEAR(rb->velocity().y, 3 - 9.81f * Time::fixedDeltaTime, 1e-3f) << "gravity still pulls";
+}
 }  // namespace

@@ -219,12 +219,13 @@ protected:
         UiInputTest::SetUp();
         folder.Put("Sound/button/a.wav", Wav(0.3f));
         folder.Put("Sound/button/b.wav", Wav(0.3f));
-        Resources::SetRoot(folder.path());
+        UseOnlyResourcesIn(folder.path());
         engine.AddSystem(&audio);
         engine.scene().CreateObject("Main Camera");
     }
     void TearDown() override {
         Resources::SetRoot("");
+        Resources::SetGeneratedRoot("");
         AudioClip::UnloadAll();
         UiInputTest::TearDown();
     }
