@@ -13,6 +13,7 @@
 #include "campaign/battle/SpawnManager.h"
 #include "campaign/battle/Tips.h"
 #include "campaign/enemies/EnemyDamage.h"
+#include "campaign/hero/HeroMove.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -284,8 +285,8 @@ bool Enemy::StateHasTag(std::string_view tag) const {
 Vector2 Enemy::TargetPos() const { return target ? target->transform.position() : mTransform->position(); }
 
 bool Enemy::HeroIsDead() const {
-    // TEMP until HeroMove lands
-    return false;
+    const HeroMove* heroMove = GameManager2D::currentHeroMove.Get();
+    return heroMove && heroMove->isDead;
 }
 
 void Enemy::OnProbe(Json& out) {

@@ -5,7 +5,9 @@
 #include "campaign/battle/CharacterManager.h"
 #include "campaign/battle/SpawnManager.h"
 #include "campaign/enemies/Enemy.h"
+#include "campaign/hero/HeroDamage.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
 
 EnemyAttack::EnemyAttack() {
     Register("Event_Attack_0", &EnemyAttack::Event_Attack_0);
@@ -52,6 +54,13 @@ void EnemyAttack::Strike(bool big) {
             spark->transform.SetLocalScale({-s.x, s.y});
         }
     }
-    // HeroDamage on the hero's object answers both calls.
-    hero->SendMessage(big ? "TakeBigDamage" : "TakeDamage", e->atkPoint);
+    HeroDamage* damage = hero->GetComponent<HeroDamage>();
+    if (!damage) {
+        Log::Warn("EnemyAttack on " + gameObject->name + ": the hero has no HeroDamage; the blow is lost");
+        return;
+    }
+    if (big)
+        damage->TakeBigDamage(e->atkPoint);
+    else
+        damage->TakeDamage(e->atkPoint);
 }

@@ -79,7 +79,7 @@ TEST_F(EnemyTest, FirstStrikeComesThinkTimeAfterLiningUpThenEveryThinkTime) {
     EXPECT_NEAR(strikes[1] - strikes[0], 1.5f, 2 * kFrame);
     EXPECT_NEAR(strikes[2] - strikes[1], 1.5f, 2 * kFrame);
     // The blows of the thug's punch reach the hero.
-    EXPECT_EQ(hits->small, (std::vector<int>{8, 8, 8}));
+    EXPECT_EQ(HeroLost(), 3 * 8);
 }
 
 TEST_F(EnemyTest, FacesTheHeroAndKeepsItsFacingAtTheHerosX) {

@@ -12,6 +12,9 @@
 #include "campaign/enemies/Enemy.h"
 #include "campaign/enemies/EnemyAttack.h"
 #include "campaign/enemies/EnemyDamage.h"
+#include "campaign/hero/HeroDamage.h"
+#include "campaign/hero/HeroDate.h"
+#include "campaign/hero/HeroMove.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSystem.h"
@@ -31,26 +34,17 @@
 #include "foundation/GameSetting.h"
 #include "foundation/Tags.h"
 #include "scenes/campaign/EnemyTemplates.h"
-
-/// Stands in for the hero's damage (HeroDamage): writes down every hit it is sent.
-class HeroHitsDouble : public Component {
-public:
-    HeroHitsDouble() {
-        Register("TakeDamage", &HeroHitsDouble::TakeDamage);
-        Register("TakeBigDamage", &HeroHitsDouble::TakeBigDamage);
-    }
-    void TakeDamage(int damage) { small.push_back(damage); }
-    void TakeBigDamage(int damage) { big.push_back(damage); }
-    std::vector<int> small;
-    std::vector<int> big;
-};
+#include "tests/engine/ResourceTestSupport.h"
 
 /// A battle band with the pieces an enemy leans on: camera, canvas with "Canvas/UI" and
 /// "BarManager", the registry with a hero, the spawning front (smoke, sparks), the item manager
-/// (coins) and the tip template. Enemies come from the game's own templates. 60 frames a second.
+/// (coins) and the tip template. The hero is its data, movement and damage with 1000 HP and no
+/// defence, so each blow shows as lost HP. Enemies come from the game's own templates. 60 frames
+/// a second.
 class EnemyTest : public testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60;
+    static constexpr int32_t kHeroHP = 1000;
 
     void SetUp() override {
         GameSetting::ResetToDefaults();
@@ -85,7 +79,11 @@ protected:
         hero = s.CreateObject("hero");
         hero->tag = std::string(Tags::Hero);
         hero->transform.SetPosition({0, -1});
-        hits = hero->AddComponent<HeroHitsDouble>();
+        hero->AddComponent<Rigidbody2D>()->SetGravityScale(0);
+        heroDate = hero->AddComponent<HeroDate>();
+        heroMove = hero->AddComponent<HeroMove>();
+        heroMove->_rigidbody2D = hero->GetComponent<Rigidbody2D>();
+        heroDamage = hero->AddComponent<HeroDamage>();
         registry->currentHero = hero;
         registry->AddCharacter(hero);
 
@@ -100,7 +98,9 @@ protected:
                            go->AddComponent<Coin>();
                            return go;
                        }};
-        Frames(1);
+        // The hero finds no profile or skill records here; it keeps the HP set below.
+        CaptureLog([&] { Frames(1); });
+        heroDate->startHp = heroDate->_hp = kHeroHP;
     }
     void TearDown() override {
         Resources::ClearTemplates();
@@ -128,6 +128,8 @@ protected:
         const std::string name = path.substr(path.rfind('/') + 1);
         return {path, [name](Scene& s) { return s.CreateObject(name); }};
     }
+    /// HP the hero has lost.
+    int32_t HeroLost() const { return kHeroHP - heroDate->GetHP(); }
     int Spawned(const std::string& path) const { return spawner->myPool->SpawnedCount(path); }
 
     /// An enemy of kind `kind` (1001 to 1004) placed and woken as the battle does it, with the
@@ -173,7 +175,9 @@ protected:
     GameObject* ui = nullptr;
     CharacterManager* registry = nullptr;
     GameObject* hero = nullptr;
-    HeroHitsDouble* hits = nullptr;
+    HeroDate* heroDate = nullptr;
+    HeroMove* heroMove = nullptr;
+    HeroDamage* heroDamage = nullptr;
     SpawnManager* spawner = nullptr;
     ItemManager* items = nullptr;
 };
