@@ -32,6 +32,8 @@ constexpr int32_t kLastEnemyId = 2000;
 // How far past the camera's right limit an enemy may stand (CheckOrder keeps it there too).
 constexpr float kBandLeftX = -4;
 constexpr float kBandRightBeyondCamera = 4;
+// The enemy waking's distance (EnemyManager).
+constexpr float kWakeDistance = 3;
 }  // namespace
 
 Enemy::Enemy() {
@@ -48,16 +50,20 @@ void Enemy::SetEnemyInfo(const EnemySpawnData& data) {
     addMoney = data.addMoney;
     mStartHP = hp;
 
-    // A record placed off the band would never come within the hero's waking distance, and the
-    // battle could never be won: it stands on the nearest point of the band instead.
+    // A record placed where the hero can never come within waking distance (3 units, even at the
+    // top of a hop) would never wake and the battle could never be won: it stands on the nearest
+    // point of the level band instead. Anything nearer is left for the waking and CheckOrder.
     const Vector2 at = transform->position();
-    Vector2 clamped{at.x, Mathf::Clamp(at.y, GameSetting::BottomPosY, GameSetting::UpPosY)};
-    if (const MainCamera* cam = MainCamera::share())
-        clamped.x = Mathf::Clamp(at.x, kBandLeftX, cam->rightPoint.x + kBandRightBeyondCamera);
-    if (clamped != at) {
+    const MainCamera* cam = MainCamera::share();
+    const float right = cam ? cam->rightPoint.x + kBandRightBeyondCamera : at.x;
+    const bool farInY = at.y <= GameSetting::BottomPosY - kWakeDistance || at.y >= GameSetting::UpMaxPos + kWakeDistance;
+    const bool farInX = cam && (at.x <= kBandLeftX - kWakeDistance || at.x >= right + kWakeDistance);
+    if (farInY || farInX) {
+        const Vector2 clamped{cam ? Mathf::Clamp(at.x, kBandLeftX, right) : at.x,
+                              Mathf::Clamp(at.y, GameSetting::BottomPosY, GameSetting::UpPosY)};
         Log::Warn("Enemy " + std::to_string(enemyId) + " placed at (" + std::to_string(at.x) + ", " +
-                  std::to_string(at.y) + ") off the level band; moved to (" + std::to_string(clamped.x) +
-                  ", " + std::to_string(clamped.y) + ")");
+                  std::to_string(at.y) + ") where the hero can never wake it; moved to (" +
+                  std::to_string(clamped.x) + ", " + std::to_string(clamped.y) + ")");
         transform->SetPosition(clamped);
     }
 }

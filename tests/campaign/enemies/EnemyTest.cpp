@@ -232,16 +232,26 @@ TEST_F(EnemyTest, HitsBeforeTheFirstFrameAreDropped) {
     EXPECT_EQ(go->GetComponent<Enemy>()->hp, 100);
 }
 
-TEST_F(EnemyTest, RecordOffTheBandIsPulledOntoIt) {
-    GameObject* go = scene().Instantiate(OrdinaryEnemyTemplates()[0], {30, 1});
-    EnemySpawnData record;
-    record.enemyId = 1001;
-    record.hp = 50;
-    const std::string log = CaptureLog([&] { go->GetComponent<Enemy>()->SetEnemyInfo(record); });
-    EXPECT_EQ(LineCount(log), 1) << log;
-    EXPECT_FLOAT_EQ(go->transform.position().x, 21);
-    EXPECT_FLOAT_EQ(go->transform.position().y, GameSetting::UpPosY);
-    EXPECT_EQ(go->GetComponent<Enemy>()->mStartHP, 50);
+TEST_F(EnemyTest, RecordBeyondTheHerosReachIsPulledOntoTheBand) {
+    struct Case {
+        Vector2 at;
+        Vector2 placed;
+        int logLines;
+    };
+    for (const Case c : {Case{{30, 6}, {21, GameSetting::UpPosY}, 1}, Case{{5, -6}, {5, GameSetting::BottomPosY}, 1},
+                         Case{{5, 1}, {5, 1}, 0}, Case{{23, -1}, {23, -1}, 0}}) {
+        SCOPED_TRACE(std::to_string(c.at.x) + ", " + std::to_string(c.at.y));
+        GameObject* go = scene().Instantiate(OrdinaryEnemyTemplates()[0], c.at);
+        EnemySpawnData record;
+        record.enemyId = 1001;
+        record.hp = 50;
+        const std::string log = CaptureLog([&] { go->GetComponent<Enemy>()->SetEnemyInfo(record); });
+        EXPECT_EQ(LineCount(log), c.logLines) << log;
+        EXPECT_FLOAT_EQ(go->transform.position().x, c.placed.x);
+        EXPECT_FLOAT_EQ(go->transform.position().y, c.placed.y);
+        EXPECT_EQ(go->GetComponent<Enemy>()->mStartHP, 50);
+        scene().DestroyImmediate(go);
+    }
 }
 
 TEST_F(EnemyTest, TellsItsDepthOrderWhenItIsInTheAir) {
