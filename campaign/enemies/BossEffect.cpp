@@ -32,8 +32,8 @@ void BossEffect::OnTriggerEnter2D(Collider2D* other) {
     GameObject* touched = other->gameObject;
     if (touched->CompareTag(Tags::Hero) || touched->CompareTag(Tags::Enemy)) {
         if (SpriteRenderer* sr = _spriteRenderer.Get())
-            sr->SetSortingLayerName(mTransform->position().y < touched->transform.position().y ? "BackGround"
-                                                                                                : "ForeGround");
+            sr->SetSortingLayerName(
+                mTransform->position().y < touched->transform.position().y ? "BackGround" : "ForeGround");
     }
     const std::string_view wanted = atkType == AtkObject::Hero ? Tags::Hero : Tags::HeroPick;
     if (!touched->CompareTag(wanted)) return;

@@ -56,7 +56,8 @@ void Enemy::SetEnemyInfo(const EnemySpawnData& data) {
     const Vector2 at = transform->position();
     const MainCamera* cam = MainCamera::share();
     const float right = cam ? cam->rightPoint.x + kBandRightBeyondCamera : at.x;
-    const bool farInY = at.y <= GameSetting::BottomPosY - kWakeDistance || at.y >= GameSetting::UpMaxPos + kWakeDistance;
+    const bool farInY =
+        at.y <= GameSetting::BottomPosY - kWakeDistance || at.y >= GameSetting::UpMaxPos + kWakeDistance;
     const bool farInX = cam && (at.x <= kBandLeftX - kWakeDistance || at.x >= right + kWakeDistance);
     if (farInY || farInX) {
         const Vector2 clamped{cam ? Mathf::Clamp(at.x, kBandLeftX, right) : at.x,
@@ -76,7 +77,8 @@ void Enemy::Awake() {
     _audioSource = gameObject->GetComponent<AudioSource>();
     enemyDamage = gameObject->GetComponent<EnemyDamage>();
     myBar = gameObject->GetComponent<BarFollow>();
-    if (Transform* shadow = transform->Find("shadow")) myshadow = shadow->gameObject->GetComponent<MyShadow>();
+    if (Transform* shadow = transform->Find("shadow"))
+        myshadow = shadow->gameObject->GetComponent<MyShadow>();
     if (CheckOrder* order = gameObject->GetComponent<CheckOrder>())
         order->SetCarrier(this, [this] { return isJump; });
 }
@@ -148,7 +150,8 @@ void Enemy::OnAttack() {
         if (animator) animator->SetBool("walk", true);
         if (StateHasTag("walk")) {
             // Aim a little inside the tolerance, on the side the enemy comes from.
-            const float aimY = here.y >= hero.y ? hero.y + (0.3f - dis_atk_min_y) : hero.y + (dis_atk_min_y - 0.3f);
+            const float aimY =
+                here.y >= hero.y ? hero.y + (0.3f - dis_atk_min_y) : hero.y + (dis_atk_min_y - 0.3f);
             const float t = Mathf::Clamp01(walkSpeed * Time::deltaTime);
             mTransform->SetPosition(Vector2::Lerp(here, {here.x, aimY}, t));
         }
@@ -180,7 +183,9 @@ void Enemy::SetDrict() {
     }
 }
 
-bool Enemy::OnHeroRight() const { return target && mTransform->position().x - target->transform.position().x > 0; }
+bool Enemy::OnHeroRight() const {
+    return target && mTransform->position().x - target->transform.position().x > 0;
+}
 
 void Enemy::Jump(float h, float v, float gravity, float maxHeight) {
     fallCount = 0;

@@ -48,7 +48,8 @@ void EnemyAttack::Strike(bool big) {
     const Enemy* e = enemy.Get();
     if (SpawnManager* spawner = SpawnManager::share()) {
         // The spark is turned about the vertical axis (mirrored) when the enemy faces right.
-        GameObject* spark = spawner->SpawnOne(spawner->enemy_hit, hero->transform.position() + Vector2{0, 1}, 0);
+        GameObject* spark =
+            spawner->SpawnOne(spawner->enemy_hit, hero->transform.position() + Vector2{0, 1}, 0);
         if (spark && e->isRight) {
             const Vector2 s = spark->transform.localScale();
             spark->transform.SetLocalScale({-s.x, s.y});

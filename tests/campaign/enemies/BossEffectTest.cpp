@@ -80,7 +80,8 @@ TEST_F(BossEffectTest, HitsOnlyTheColliderItAimsAt) {
         BossEffect::AtkObject kind;
         const char* tag;
     };
-    for (const Case c : {Case{BossEffect::AtkObject::Hero, "Hero"}, Case{BossEffect::AtkObject::HeroPick, "HeroPick"}}) {
+    for (const Case c :
+         {Case{BossEffect::AtkObject::Hero, "Hero"}, Case{BossEffect::AtkObject::HeroPick, "HeroPick"}}) {
         SCOPED_TRACE(c.tag);
         // Only the other collider is left on the hero.
         for (BoxCollider2D* box : hero->GetComponentsInChildren<BoxCollider2D>())
@@ -117,7 +118,8 @@ TEST_F(BossEffectTest, TravelsAlongItsOwnAxisAndATurnedCopyGoesTheOtherWay) {
         bool turned;
         float direction;
     };
-    for (const Case c : {Case{false, false, 1}, Case{true, false, -1}, Case{true, true, 1}, Case{false, true, -1}}) {
+    for (const Case c :
+         {Case{false, false, 1}, Case{true, false, -1}, Case{true, true, 1}, Case{false, true, -1}}) {
         SCOPED_TRACE(std::to_string(c.isLeft) + std::to_string(c.turned));
         GameObject* go = scene().CreateObject("effect");
         go->transform.SetPosition({10, 1});
@@ -141,7 +143,8 @@ TEST_F(EnemyTest, CharacterDamageOnlyReacts) {
         bool big;
         const char* state;
     };
-    for (const Case c : {Case{"Hero", false, "damage"}, Case{"Untagged", false, "idle"}, Case{"Untagged", true, "dead"}}) {
+    for (const Case c :
+         {Case{"Hero", false, "damage"}, Case{"Untagged", false, "idle"}, Case{"Untagged", true, "dead"}}) {
         SCOPED_TRACE(std::string(c.tag) + (c.big ? " big" : " small"));
         GameObject* go = scene().CreateObject("actor");
         go->tag = c.tag;

@@ -177,7 +177,8 @@ TEST_F(EnemyTest, EachEnemyKeepsOneCryOfItsVoiceSet) {
         EXPECT_NE(enemy->sound_deads[0]->file().find("dead" + folder), std::string::npos);
         // The death cry starts at once.
         DamageOf(enemy)->TakeDamage(100);
-        EXPECT_EQ(enemy->_audioSource->clip, enemy->sound_deads[static_cast<size_t>(damage->index_enemyDeadSound)]);
+        EXPECT_EQ(enemy->_audioSource->clip,
+                  enemy->sound_deads[static_cast<size_t>(damage->index_enemyDeadSound)]);
         scene().DestroyImmediate(enemy->gameObject);
     }
 }

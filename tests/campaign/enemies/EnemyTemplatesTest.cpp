@@ -33,7 +33,8 @@ TEST_F(EnemyTemplatesTest, EveryKindCarriesTheWholeActorAndItsStateMachine) {
     RegisterEnemyTemplates();
     std::set<float> reaches, speeds;
     std::set<Enemy::Sex> voices;
-    for (const char* path : {"Prefabs/Enemy/1001", "Prefabs/Enemy/1002", "Prefabs/Enemy/1003", "Prefabs/Enemy/1004"}) {
+    for (const char* path :
+         {"Prefabs/Enemy/1001", "Prefabs/Enemy/1002", "Prefabs/Enemy/1003", "Prefabs/Enemy/1004"}) {
         SCOPED_TRACE(path);
         const Template* recipe = Resources::LoadTemplate(path);
         ASSERT_NE(recipe, nullptr);
@@ -45,10 +46,11 @@ TEST_F(EnemyTemplatesTest, EveryKindCarriesTheWholeActorAndItsStateMachine) {
         const Enemy* enemy = go->GetComponent<Enemy>();
         ASSERT_NE(enemy, nullptr);
         EXPECT_EQ(std::to_string(enemy->enemyId), go->name);
-        for (bool present : {go->GetComponent<EnemyAttack>() != nullptr, go->GetComponent<EnemyDamage>() != nullptr,
-                             go->GetComponent<BarFollow>() != nullptr, go->GetComponent<CheckOrder>() != nullptr,
-                             go->GetComponent<SpriteRenderer>() != nullptr, enemy->myshadow.Get() != nullptr,
-                             go->transform.Find("atkPos") != nullptr})
+        for (bool present :
+             {go->GetComponent<EnemyAttack>() != nullptr, go->GetComponent<EnemyDamage>() != nullptr,
+              go->GetComponent<BarFollow>() != nullptr, go->GetComponent<CheckOrder>() != nullptr,
+              go->GetComponent<SpriteRenderer>() != nullptr, enemy->myshadow.Get() != nullptr,
+              go->transform.Find("atkPos") != nullptr})
             EXPECT_TRUE(present);
         EXPECT_FLOAT_EQ(enemy->_rigidbody2D->gravityScale(), 0);
         reaches.insert(enemy->dis_atk_min);

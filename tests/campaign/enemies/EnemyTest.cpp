@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "campaign/battle/CheckOrder.h"
-#include "foundation/MyShadow.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "foundation/MyShadow.h"
 #include "tests/campaign/enemies/EnemyTestSupport.h"
 #include "tests/engine/ResourceTestSupport.h"
 
@@ -238,8 +238,9 @@ TEST_F(EnemyTest, RecordBeyondTheHerosReachIsPulledOntoTheBand) {
         Vector2 placed;
         int logLines;
     };
-    for (const Case c : {Case{{30, 6}, {21, GameSetting::UpPosY}, 1}, Case{{5, -6}, {5, GameSetting::BottomPosY}, 1},
-                         Case{{5, 1}, {5, 1}, 0}, Case{{23, -1}, {23, -1}, 0}}) {
+    for (const Case c :
+         {Case{{30, 6}, {21, GameSetting::UpPosY}, 1}, Case{{5, -6}, {5, GameSetting::BottomPosY}, 1},
+          Case{{5, 1}, {5, 1}, 0}, Case{{23, -1}, {23, -1}, 0}}) {
         SCOPED_TRACE(std::to_string(c.at.x) + ", " + std::to_string(c.at.y));
         GameObject* go = scene().Instantiate(OrdinaryEnemyTemplates()[0], c.at);
         EnemySpawnData record;

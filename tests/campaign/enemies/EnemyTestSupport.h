@@ -52,7 +52,8 @@ protected:
         Time::timeScale = 1;
         Random::InitState(7);
         Screen::SetOutputSize(1280, 720);
-        for (EngineSystem* system : std::initializer_list<EngineSystem*>{&physics, &animation, &tweens, &audio})
+        for (EngineSystem* system :
+             std::initializer_list<EngineSystem*>{&physics, &animation, &tweens, &audio})
             engine.AddSystem(system);
         RegisterEnemyTemplates();
         Resources::RegisterTemplate("Prefabs/tips", [](Scene& s) {
