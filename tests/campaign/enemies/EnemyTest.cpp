@@ -50,7 +50,9 @@ TEST_F(EnemyTest, EngagesAtExactlyItsReachAndWalksFromJustBeyond) {
         EXPECT_EQ(enemy->timer_atk > 0, c.engages);
         EXPECT_EQ(Pos(enemy).x < 4, !c.engages);
         // Out of reach no attack stays wanted.
-        if (!c.engages) EXPECT_EQ(AnimatorOf(enemy)->GetInteger("atk"), 0);
+        if (!c.engages) {
+            EXPECT_EQ(AnimatorOf(enemy)->GetInteger("atk"), 0);
+        }
         scene().DestroyImmediate(enemy->gameObject);
     }
 }
