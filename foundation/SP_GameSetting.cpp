@@ -1,3 +1,6 @@
 #include "foundation/SP_GameSetting.h"
 
-void SP_GameSetting::ResetToDefaults() { isTestForMessage = false; }
+void SP_GameSetting::ResetToDefaults() {
+    isTestForMessage = false;
+    isDynamicJoy = false;
+}

@@ -3,6 +3,7 @@
 #include "campaign/battle/CharacterManager.h"
 #include "campaign/battle/GameManager2D.h"
 #include "campaign/enemies/Enemy.h"
+#include "campaign/hero/HeroMove.h"
 #include "engine/core/Json.h"
 #include "foundation/GameSetting.h"
 

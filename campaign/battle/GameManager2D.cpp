@@ -7,6 +7,7 @@
 #include "campaign/battle/EnemyManager.h"
 #include "campaign/battle/SpawnManager.h"
 #include "campaign/enemies/Enemy.h"
+#include "campaign/hero/HeroMove.h"
 #include "campaign/menus/HeroInfoManager2D.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/GameSetting.h"
+#include "foundation/JoystickPlacement.h"
 #include "foundation/MessageToJava.h"
 #include "foundation/XmlManager.h"
 #include "foundation/XmlNumber.h"
@@ -200,7 +202,7 @@ void GameManager2D::Start() {
     SetGoTips(0);
     GameSetting::isTest = isTest;
     if (VirtualJoystick* joystick = myJoystick.Get()) {
-        joystick->dynamic = GameSetting::joystickDynamic;
+        JoystickPlacement::SetDynamic(*joystick, GameSetting::joystickDynamic);
         joystick->SetEnabled(true);
     }
 }
@@ -392,11 +394,11 @@ void GameManager2D::ShowResultNumbers() {
     SetText(coinCount, std::to_string(getMoney));
 }
 
-void GameManager2D::CallHeroMove(const char* method) {
-    if (Component* heroMove = currentHeroMove.Get()) {
-        heroMove->CallMethod(method);
+void GameManager2D::LockHero() {
+    if (HeroMove* heroMove = currentHeroMove.Get()) {
+        heroMove->SetCanNotControlWhenGameResult();
     } else {
-        Log::Warn(std::string("GameManager2D: no hero movement for ") + method);
+        Log::Warn("GameManager2D: no hero movement to lock at the result");
     }
 }
 
@@ -411,7 +413,7 @@ void GameManager2D::OnGameWin() {
     SetLevelState(curLevelId + 1, 1);
     ShowResultNumbers();
     SaveHeroInfo();
-    CallHeroMove("SetCanNotControlWhenGameResult");
+    LockHero();
     // A stored 0 is a level never won: the first win records its time, later ones only improve it.
     const int32_t seconds = static_cast<int32_t>(timerTime);
     if (passTime == 0 || timerTime < static_cast<float>(passTime)) passTime = seconds;
@@ -452,7 +454,7 @@ void GameManager2D::OnGameLose() {
     ShowResultNumbers();
     SaveMyMoneyToXml();
     GameSetting::isGame = false;
-    CallHeroMove("SetCanNotControlWhenGameResult");
+    LockHero();
     SaveHeroInfo();
     MessageToJava::GameOverToJava();
 }
@@ -467,7 +469,11 @@ void GameManager2D::PlayGameLoseTween() {
 }
 
 void GameManager2D::OnReliveClick() {
-    CallHeroMove("OnRelive");
+    if (HeroMove* heroMove = currentHeroMove.Get()) {
+        heroMove->OnRelive();
+    } else {
+        Log::Warn("GameManager2D: no hero movement to revive");
+    }
     GameSetting::isGame = true;
     SetJoystickEnabled(true);
     Backward(GameUI);

@@ -13,6 +13,7 @@
 
 class AudioClip;
 class AudioSource;
+class HeroMove;
 class Image;
 class Text;
 class Tweener;
@@ -34,7 +35,7 @@ public:
     /// The hero's four components, registered by the hero when it is created: HeroDate, HeroMove,
     /// HeroAttack and HeroDamage fill these.
     static inline Weak<Component> currentHeroDate;
-    static inline Weak<Component> currentHeroMove;
+    static inline Weak<HeroMove> currentHeroMove;
     static inline Weak<Component> currentHeroAttack;
     static inline Weak<Component> currentHeroDamage;
     /// Stands in for the potion bag's Knapsack.share.isShow until the bag exists; the bag replaces
@@ -222,5 +223,5 @@ private:
     void ShowResultNumbers();
     void SaveHeroInfo();
     void SetJoystickEnabled(bool on);
-    void CallHeroMove(const char* method);
+    void LockHero();
 };

@@ -1,0 +1,30 @@
+#include "foundation/JoystickPlacement.h"
+
+#include "engine/joystick/VirtualJoystick.h"
+#include "foundation/GameSetting.h"
+#include "foundation/SP_GameSetting.h"
+
+void JoystickPlacement::Apply(VirtualJoystick& joystick, bool val) {
+    joystick.dynamic = val;
+    if (val) {
+        joystick.SetAlwaysShown(false);
+        joystick.touchAreaMin = {0, 0};
+        joystick.touchAreaMax = {0.5f, 1};
+    } else {
+        joystick.SetAlwaysShown(true);
+        joystick.fixedAnchor = {0, 0};
+        joystick.ResetPlacement();
+        joystick.SetEnabled(false);
+    }
+    joystick.showDebugRadius = false;
+}
+
+void JoystickPlacement::SetDynamic(VirtualJoystick& joystick, bool val) {
+    Apply(joystick, val);
+    GameSetting::joystickDynamic = val;
+}
+
+void JoystickPlacement::SetDynamic_SP(VirtualJoystick& joystick, bool val) {
+    Apply(joystick, val);
+    SP_GameSetting::isDynamicJoy = val;
+}
