@@ -13,6 +13,8 @@
 
 class AudioClip;
 class AudioSource;
+class HeroDamage;
+class HeroDate;
 class HeroMove;
 class Image;
 class Text;
@@ -34,10 +36,10 @@ public:
     static inline Weak<GameManager2D> share;
     /// The hero's four components, registered by the hero when it is created: HeroDate, HeroMove,
     /// HeroAttack and HeroDamage fill these.
-    static inline Weak<Component> currentHeroDate;
+    static inline Weak<HeroDate> currentHeroDate;
     static inline Weak<HeroMove> currentHeroMove;
     static inline Weak<Component> currentHeroAttack;
-    static inline Weak<Component> currentHeroDamage;
+    static inline Weak<HeroDamage> currentHeroDamage;
     /// Stands in for the potion bag's Knapsack.share.isShow until the bag exists; the bag replaces
     /// it with its own flag.
     static inline bool knapsackIsShow = false;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "campaign/battle/GameManager2D.h"
+#include "campaign/hero/HeroDate.h"
 #include "foundation/XmlNumber.h"
 
 namespace {
@@ -28,9 +29,11 @@ void HeroInfoManager2D::InitHeroIfno() {
 }
 
 void HeroInfoManager2D::SaveHeroInfoToXml() {
-    // The hero data shares this record, so its changes during the battle are what is saved.
+    // The attribute window may have handed the hero data another record: the hero's is saved.
+    const HeroDate* date = _heroDate.Get();
+    const HeroInfo& info = date && date->heroInfo ? *date->heroInfo : *heroInfo;
     const std::pair<const char*, float> values[] = {
-        {"hp", heroInfo->hp}, {"mp", heroInfo->mp}, {"atk", heroInfo->atk}, {"def", heroInfo->defend}};
+        {"hp", info.hp}, {"mp", info.mp}, {"atk", info.atk}, {"def", info.defend}};
     for (const auto& [key, value] : values) {
         if (!XmlManager::SetXml(kFile, kPath, key, XmlNumber::FloatText(value))) return;
     }

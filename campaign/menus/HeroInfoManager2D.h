@@ -3,8 +3,11 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "foundation/HeroInfo.h"
 #include "foundation/XmlManager.h"
+
+class HeroDate;
 
 /// Loads the hero profile from "HeroInfo" when the battle scene is created and writes its four
 /// attributes and the coin balance back. One per battle scene.
@@ -15,9 +18,8 @@ public:
 
     /// The elements last read from the profile file.
     XmlNodeList heroInfoList;
-    /// The hero data (a HeroDate once the hero exists), from GameManager2D::currentHeroDate
-    /// before the first frame.
-    Weak<Component> _heroDate;
+    /// The hero data, from GameManager2D::currentHeroDate before the first frame.
+    Weak<HeroDate> _heroDate;
     /// The profile. The hero data and the attribute window hold this same record.
     std::shared_ptr<HeroInfo> heroInfo = std::make_shared<HeroInfo>();
 
@@ -30,8 +32,8 @@ public:
     /// number that does not parse stops the reading there (one log line).
     void InitHeroIfno();
     std::shared_ptr<HeroInfo> GetHeroInfo() const { return heroInfo; }
-    /// Writes "hp", "mp", "atk" and "def" of the profile, in that order, as the shortest decimal
-    /// text of each; each write saves the file.
+    /// Writes "hp", "mp", "atk" and "def" of the profile the hero data holds (this one without
+    /// hero data), in that order, as the shortest decimal text of each; each write saves the file.
     void SaveHeroInfoToXml();
     /// Writes the coin balance as "money".
     void SetMoneyToXML(int32_t money);

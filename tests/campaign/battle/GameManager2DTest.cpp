@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "campaign/hero/HeroDate.h"
 #include "engine/core/Json.h"
 #include "tests/campaign/battle/BattleTestSupport.h"
 
@@ -442,11 +443,8 @@ TEST_F(BattleTest, ProbesShowTheBattle) {
 }
 
 TEST_F(BattleTest, TheProfileManagerTakesTheHeroDataSlot) {
-    struct HeroDateDouble : Component {
-        void Awake() override { GameManager2D::currentHeroDate = this; }
-    };
     Build(0);
-    auto* heroDate = engine.scene().CreateObject("Hero")->AddComponent<HeroDateDouble>();
+    auto* heroDate = engine.scene().CreateObject("Hero")->AddComponent<HeroDate>();
     Frames(1);
     EXPECT_EQ(s.profile->_heroDate.Get(), heroDate);
 }
