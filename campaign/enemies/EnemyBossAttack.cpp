@@ -7,6 +7,7 @@
 #include "campaign/battle/SpawnManager.h"
 #include "campaign/enemies/BossEffect.h"
 #include "campaign/enemies/Enemy.h"
+#include "campaign/hero/HeroDamage.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
@@ -27,14 +28,10 @@ GameObject* SpawnEffect(const Template& recipe, Vector2 position, bool turned) {
     return go;
 }
 
-/// The hero's damage component (HeroDamage) by its call names.
-void HitHero(const char* method, int32_t damage) {
-    Component* heroDamage = GameManager2D::currentHeroDamage.Get();
-    if (!heroDamage) {
-        Log::Warn(std::string("EnemyBossAttack: no hero damage for ") + method);
-        return;
-    }
-    heroDamage->CallMethod(method, damage);
+HeroDamage* TheHeroDamage(const char* event) {
+    HeroDamage* heroDamage = GameManager2D::currentHeroDamage.Get();
+    if (!heroDamage) Log::Warn(std::string("EnemyBossAttack: no hero damage for ") + event);
+    return heroDamage;
 }
 
 }  // namespace
@@ -107,11 +104,15 @@ void EnemyBossAttack::Boss_2002_BombSound() { Play(sound_bomb, true); }
 void EnemyBossAttack::Play_Boss_2003_SkillSound() { Play(sound_boss_2003_skill, true); }
 
 void EnemyBossAttack::Boss_2004_Skill_A() {
-    if (Enemy* boss = enemy.Get()) HitHero("TakeDamage", boss->atkPoint);
+    Enemy* boss = enemy.Get();
+    HeroDamage* hero = TheHeroDamage("Boss_2004_Skill_A");
+    if (boss && hero) hero->TakeDamage(boss->atkPoint);
 }
 
 void EnemyBossAttack::Boss_2004_Skill_B() {
-    if (Enemy* boss = enemy.Get()) HitHero("TakeBigDamage", boss->atkPoint);
+    Enemy* boss = enemy.Get();
+    HeroDamage* hero = TheHeroDamage("Boss_2004_Skill_B");
+    if (boss && hero) hero->TakeBigDamage(boss->atkPoint);
 }
 
 void EnemyBossAttack::Event_PlayAtkSound() { Play(sound_2004_atk_0, true); }
