@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "campaign/battle/GameManager2D.h"
+#include "campaign/hero/HeroDamage.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -37,7 +38,7 @@ void BossEffect::OnTriggerEnter2D(Collider2D* other) {
     const std::string_view wanted = atkType == AtkObject::Hero ? Tags::Hero : Tags::HeroPick;
     if (!touched->CompareTag(wanted)) return;
     if (isAttackOne && isAtked) return;
-    Component* heroDamage = GameManager2D::currentHeroDamage.Get();
+    HeroDamage* heroDamage = GameManager2D::currentHeroDamage.Get();
     if (heroDamage) heroDamage->gameObject->SendMessage("TakeBigDamage", static_cast<int>(std::trunc(atkPoint)));
     if (isAttackOne) isAtked = true;
 }

@@ -13,6 +13,7 @@
 #include "campaign/battle/SpawnManager.h"
 #include "campaign/battle/Tips.h"
 #include "campaign/enemies/EnemyDamage.h"
+#include "campaign/enemies/mBossBar.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -46,6 +47,9 @@ void Enemy::SetEnemyInfo(const EnemySpawnData& data) {
     thinkTime = data.thinkTime;
     addMoney = data.addMoney;
     mStartHP = hp;
+    if (enemyId > kLastEnemyId) {
+        if (mBossBar* bar = mBossBar::share.Get()) bar->InitInfo(enemyId);
+    }
 
     // A record placed off the band would never come within the hero's waking distance, and the
     // battle could never be won: it stands on the nearest point of the band instead.

@@ -72,12 +72,12 @@ GameObject* BuildBoss(Scene& scene, const BossLook& look) {
     const std::string id = std::to_string(look.id);
     GameObject* go = scene.CreateObject(id);
     go->tag = std::string(Tags::Enemy);
-    go->layer = LayerMask::NameToLayer("Enemy");
+    if (const int layer = LayerMask::NameToLayer("Enemy"); layer >= 0) go->layer = layer;
 
     auto* renderer = go->AddComponent<SpriteRenderer>();
     renderer->sprite = Sprite::Create("Sprites/boss/" + id + "/idle_0", 0, 0, look.width, look.height, {0.5f, 0});
     auto* animator = go->AddComponent<Animator>();
-    animator->SetController(AnimatorControllerLoader::Load("Anim/boss_" + id));
+    animator->SetController(AnimatorControllerLoader::Load("Anim/enemy/" + id));
     ShowFramesAtSize(animator, renderer, look.width, look.height);
 
     auto* body = go->AddComponent<Rigidbody2D>();
@@ -91,7 +91,7 @@ GameObject* BuildBoss(Scene& scene, const BossLook& look) {
     GameObject* shadow = scene.CreateObject("shadow", &go->transform);
     auto* shadowSprite = shadow->AddComponent<SpriteRenderer>();
     shadowSprite->sprite = Sprite::Create("Sprites/shadow", 0, 0, look.width * 0.8f, 30, {0.5f, 0.5f});
-    shadowSprite->SetSortingLayerName("BackGround");
+    shadowSprite->sortingOrder = -100;
     shadow->AddComponent<MyShadow>();
     GameObject* atkPos = scene.CreateObject("atkPos", &go->transform);
     atkPos->transform.SetLocalPosition(look.atkPos);
@@ -169,46 +169,48 @@ GameObject* BuildEffect(Scene& scene, const std::string& name, const std::string
     return go;
 }
 
+std::string BossPath(int id) { return "Prefabs/Enemy/" + std::to_string(id); }
+
+/// The effects, by path; the old man throws toward the hero from his right, so his throw flies
+/// left unturned.
+Template LaoTouThrow() {
+    return {kLaoTouThrow, [](Scene& scene) {
+                return BuildEffect(scene, "boss_2001_skill1", "Sprites/boss/2001/throw", {0.6f, 0.4f}, true, true, 2.5f);
+            }};
+}
+Template Bolt(const char* path, const char* name, Vector2 size) {
+    return {path, [name, size](Scene& scene) {
+                return BuildEffect(scene, name, std::string("Sprites/boss/2002/") + name, size, true, false, 2.5f);
+            }};
+}
+Template ShockWave() {
+    return {kShockWave, [](Scene& scene) {
+                return BuildEffect(scene, "boss_2002_skill1", "Sprites/boss/2002/shockwave", {3.0f, 0.8f}, false, false,
+                                   0.5f);
+            }};
+}
+
 }  // namespace
 
 void RegisterBossTemplates() {
-    Resources::RegisterTemplate("2001", [](Scene& scene) { return BuildLaoTou(scene); });
-    for (int i = 1; i < 4; ++i) {
-        const BossLook look = kBosses[i];
-        Resources::RegisterTemplate(std::to_string(look.id),
-                                    [look](Scene& scene) { return BuildBossWithSkills(scene, look); });
-    }
-    // The old man throws toward the hero from his right, so the throw flies left unturned.
-    Resources::RegisterTemplate(kLaoTouThrow, [](Scene& scene) {
-        return BuildEffect(scene, "boss_2001_skill1", "Sprites/boss/2001/throw", {0.6f, 0.4f}, true, true, 2.5f);
-    });
-    Resources::RegisterTemplate(kBolt0, [](Scene& scene) {
-        return BuildEffect(scene, "boss_2002_bolt0", "Sprites/boss/2002/bolt0", {0.8f, 0.3f}, true, false, 2.5f);
-    });
-    Resources::RegisterTemplate(kBolt1, [](Scene& scene) {
-        return BuildEffect(scene, "boss_2002_bolt1", "Sprites/boss/2002/bolt1", {0.6f, 0.5f}, true, false, 2.5f);
-    });
-    Resources::RegisterTemplate(kShockWave, [](Scene& scene) {
-        return BuildEffect(scene, "boss_2002_skill1", "Sprites/boss/2002/shockwave", {3.0f, 0.8f}, false, false, 0.5f);
-    });
+    for (const Template& recipe : BossTemplates()) Resources::RegisterTemplate(recipe.path, recipe.build);
+    for (const Template& recipe : {LaoTouThrow(), Bolt(kBolt0, "bolt0", {0.8f, 0.3f}), Bolt(kBolt1, "bolt1", {0.6f, 0.5f}),
+                                   ShockWave()})
+        Resources::RegisterTemplate(recipe.path, recipe.build);
 }
 
 std::vector<Template> BossTemplates() {
-    RegisterBossTemplates();
     std::vector<Template> out;
-    for (const BossLook& look : kBosses) {
-        if (const Template* t = Resources::LoadTemplate(std::to_string(look.id))) out.push_back(*t);
+    out.push_back({BossPath(2001), [](Scene& scene) { return BuildLaoTou(scene); }});
+    for (int i = 1; i < 4; ++i) {
+        const BossLook look = kBosses[i];
+        out.push_back({BossPath(look.id), [look](Scene& scene) { return BuildBossWithSkills(scene, look); }});
     }
     return out;
 }
 
 void SetBossEffects(SpawnManager& spawner) {
-    RegisterBossTemplates();
-    auto get = [](const char* path) {
-        const Template* t = Resources::LoadTemplate(path);
-        return t ? *t : Template{};
-    };
-    spawner.boss_2001_Effects = {get(kLaoTouThrow)};
-    spawner.boss_2002_Effects = {get(kBolt0), get(kBolt1)};
-    spawner.boss_2002_Effects_skill1 = get(kShockWave);
+    spawner.boss_2001_Effects = {LaoTouThrow()};
+    spawner.boss_2002_Effects = {Bolt(kBolt0, "bolt0", {0.8f, 0.3f}), Bolt(kBolt1, "bolt1", {0.6f, 0.5f})};
+    spawner.boss_2002_Effects_skill1 = ShockWave();
 }

@@ -5,14 +5,14 @@
 
 class SpawnManager;
 
-/// Registers the campaign bosses "2001" to "2004" and their effects ("Prefabs/Boss/...") with
-/// Resources. Call once before the battle scene is built (the scene's own registration step).
+/// Registers the campaign bosses "Prefabs/Enemy/2001" to "Prefabs/Enemy/2004" and their effects
+/// ("Prefabs/Boss/boss_2001_skill1", "Prefabs/Boss/boss_2002_bolt0", "Prefabs/Boss/boss_2002_bolt1",
+/// "Prefabs/Boss/boss_2002_skill1") with Resources. Call once before the battle scene is built.
 void RegisterBossTemplates();
 
-/// The four boss templates by value, for SpawnManager::enemys (append them to the ordinary ones).
-/// Registers the templates (again) first.
+/// The four boss templates, for SpawnManager::enemys (beside OrdinaryEnemyTemplates()).
 std::vector<Template> BossTemplates();
 
-/// Fills the spawning front's boss effect arrays: boss_2001_Effects, boss_2002_Effects and
-/// boss_2002_Effects_skill1. Registers the templates (again) first.
+/// Fills the spawning front's boss effect arrays: boss_2001_Effects (the old man's throw),
+/// boss_2002_Effects (two bolts) and boss_2002_Effects_skill1 (the landing shock wave).
 void SetBossEffects(SpawnManager& spawner);
