@@ -57,3 +57,32 @@ TEST_F(BossTest, TheSpawningFrontGetsTheBossEffects) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each real boss, beside a hero that stands still, plays its state machine for 20 s: it keeps
+// starting skills and ending them (the clips' ResetSkill), and stays on the floor line.
+TEST_F(BossTest, EveryBossCyclesThroughItsSkills) {
+    engine.AddSystem(&physics);
+    GameSetting::isGame = true;
+    for (const Template& recipe : BossTemplates()) {
+        SCOPED_TRACE(recipe.path);
+        Random::InitState(3);
+        GameObject* go = engine.scene().Instantiate(recipe, {1, -1});
+        auto* boss = go->GetComponent<EnemyBoss>();
+        int started = 0, ended = 0, last = 0;
+        for (int frame = 0; frame < 20 * 60; ++frame) {
+            Frames(1);
+            const int skill = Skill(boss);
+            started += last == 0 && skill > 0;
+            ended += last > 0 && skill == 0;
+            last = skill;
+        }
+        EXPECT_GE(started, 3);
+        EXPECT_GE(ended, 2);
+        EXPECT_NEAR(go->transform.position().y, -1, 0.6f);
+        engine.scene().DestroyImmediate(go);
+    }
+}
+
+}  // namespace

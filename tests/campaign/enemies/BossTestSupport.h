@@ -13,6 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -96,6 +97,8 @@ protected:
     // Systems outlive the engine, which destroys the scene's components when it goes.
     AnimationSystem animation;
     TweenSystem tweens;
+    /// Added by the tests that need it.
+    PhysicsSystem physics;
     Engine engine;
     mBossBar* bar = nullptr;
     CharacterManager* registry = nullptr;
