@@ -48,7 +48,8 @@ void BossAttack_LaoTou::Event_Skill1_0() {
         const Vector2 s = go->transform.localScale();
         go->transform.SetLocalScale({-s.x, s.y});
     }
-    if (BossEffect* effect = go->GetComponent<BossEffect>()) effect->atkPoint = static_cast<float>(boss->atkPoint) * 2;
+    if (BossEffect* effect = go->GetComponent<BossEffect>())
+        effect->atkPoint = static_cast<float>(boss->atkPoint) * 2;
 }
 
 void BossAttack_LaoTou::Event_PlayShuSound() {

@@ -52,8 +52,10 @@ void EnemyBoss::EnemyAI() {
             return;
         }
         const bool one = OneInFive();
-        if (IsAngry()) state = one ? AIState::Skill : AIState::Atk;
-        else state = one ? AIState::Atk : AIState::Skill;
+        if (IsAngry())
+            state = one ? AIState::Skill : AIState::Atk;
+        else
+            state = one ? AIState::Atk : AIState::Skill;
         isRandSkillOrAtked = true;
         return;
     }
@@ -67,12 +69,18 @@ void EnemyBoss::EnemyAI() {
 
 void EnemyBoss::OnState() {
     switch (state) {
-    case AIState::Idle:
-        if (Animator* animator = _animator.Get()) animator->SetBool("walk", false);
-        break;
-    case AIState::Skill: OnSkill(); break;
-    case AIState::Atk: OnAttack(); break;
-    case AIState::Walk: LookTargetMove(); break;
+        case AIState::Idle:
+            if (Animator* animator = _animator.Get()) animator->SetBool("walk", false);
+            break;
+        case AIState::Skill:
+            OnSkill();
+            break;
+        case AIState::Atk:
+            OnAttack();
+            break;
+        case AIState::Walk:
+            LookTargetMove();
+            break;
     }
 }
 
@@ -124,7 +132,7 @@ void EnemyBoss::CallEnemy(int count) {
     if (callEnemyWavesCount <= 0) return;
     GameManager2D* battle = GameManager2D::share.Get();
     for (int i = 0; i < count; ++i) {
-        // The queue's last record is never called in: it is left for the battle's own pace.
+        // Never the queue's last record.
         if (battle && battle->mSpawnDataList.size() >= 2) battle->EnemySpawn();
     }
     callEnemyWavesCount -= 1;

@@ -27,8 +27,10 @@ mBossBar* AddBossBar(Scene& scene, Transform* parent) {
     tween->from = kHidden;
     tween->to = kShown;
 
-    UiKit::Panel(scene, "frame", &go->transform, {0.5f, 0.5f}, {30, 0}, {440, 36}, Color(0.1f, 0.1f, 0.1f, 0.8f));
-    Image* hp = UiKit::Panel(scene, "hp1", &go->transform, {0.5f, 0.5f}, {30, 0}, {432, 28}, Color(0.85f, 0.1f, 0.1f));
+    UiKit::Panel(scene, "frame", &go->transform, {0.5f, 0.5f}, {30, 0}, {440, 36},
+                 Color(0.1f, 0.1f, 0.1f, 0.8f));
+    Image* hp = UiKit::Panel(scene, "hp1", &go->transform, {0.5f, 0.5f}, {30, 0}, {432, 28},
+                             Color(0.85f, 0.1f, 0.1f));
     hp->type = Image::Type::Filled;
     hp->fillMethod = Image::FillMethod::Horizontal;
     hp->raycastTarget = false;
@@ -38,7 +40,8 @@ mBossBar* AddBossBar(Scene& scene, Transform* parent) {
     fire->raycastTarget = false;
     fire->gameObject->SetActive(false);
 
-    Image* icon = UiKit::Panel(scene, "icon", &go->transform, {0.5f, 0.5f}, {-220, 0}, {80, 80}, Color::White());
+    Image* icon =
+        UiKit::Panel(scene, "icon", &go->transform, {0.5f, 0.5f}, {-220, 0}, {80, 80}, Color::White());
     icon->raycastTarget = false;
 
     auto* bar = go->AddComponent<mBossBar>();

@@ -75,7 +75,8 @@ GameObject* BuildBoss(Scene& scene, const BossLook& look) {
     if (const int layer = LayerMask::NameToLayer("Enemy"); layer >= 0) go->layer = layer;
 
     auto* renderer = go->AddComponent<SpriteRenderer>();
-    renderer->sprite = Sprite::Create("Sprites/boss/" + id + "/idle_0", 0, 0, look.width, look.height, {0.5f, 0});
+    renderer->sprite =
+        Sprite::Create("Sprites/boss/" + id + "/idle_0", 0, 0, look.width, look.height, {0.5f, 0});
     auto* animator = go->AddComponent<Animator>();
     animator->SetController(AnimatorControllerLoader::Load("Anim/enemy/" + id));
     ShowFramesAtSize(animator, renderer, look.width, look.height);
@@ -150,8 +151,8 @@ GameObject* BuildBossWithSkills(Scene& scene, const BossLook& look) {
 }
 
 /// A boss effect: a sprite with a trigger that hits the hero's pick-up area, gone after `life` s.
-GameObject* BuildEffect(Scene& scene, const std::string& name, const std::string& sprite, Vector2 size, bool moves,
-                        bool startsLeft, float life) {
+GameObject* BuildEffect(Scene& scene, const std::string& name, const std::string& sprite, Vector2 size,
+                        bool moves, bool startsLeft, float life) {
     GameObject* go = scene.CreateObject(name);
     auto* renderer = go->AddComponent<SpriteRenderer>();
     renderer->sprite = Sprite::Create(sprite, 0, 0, size.x * 100, size.y * 100, {0.5f, 0.5f});
@@ -175,18 +176,20 @@ std::string BossPath(int id) { return "Prefabs/Enemy/" + std::to_string(id); }
 /// left unturned.
 Template LaoTouThrow() {
     return {kLaoTouThrow, [](Scene& scene) {
-                return BuildEffect(scene, "boss_2001_skill1", "Sprites/boss/2001/throw", {0.6f, 0.4f}, true, true, 2.5f);
+                return BuildEffect(scene, "boss_2001_skill1", "Sprites/boss/2001/throw", {0.6f, 0.4f}, true,
+                                   true, 2.5f);
             }};
 }
 Template Bolt(const char* path, const char* name, Vector2 size) {
     return {path, [name, size](Scene& scene) {
-                return BuildEffect(scene, name, std::string("Sprites/boss/2002/") + name, size, true, false, 2.5f);
+                return BuildEffect(scene, name, std::string("Sprites/boss/2002/") + name, size, true, false,
+                                   2.5f);
             }};
 }
 Template ShockWave() {
     return {kShockWave, [](Scene& scene) {
-                return BuildEffect(scene, "boss_2002_skill1", "Sprites/boss/2002/shockwave", {3.0f, 0.8f}, false, false,
-                                   0.5f);
+                return BuildEffect(scene, "boss_2002_skill1", "Sprites/boss/2002/shockwave", {3.0f, 0.8f},
+                                   false, false, 0.5f);
             }};
 }
 
@@ -194,8 +197,8 @@ Template ShockWave() {
 
 void RegisterBossTemplates() {
     for (const Template& recipe : BossTemplates()) Resources::RegisterTemplate(recipe.path, recipe.build);
-    for (const Template& recipe : {LaoTouThrow(), Bolt(kBolt0, "bolt0", {0.8f, 0.3f}), Bolt(kBolt1, "bolt1", {0.6f, 0.5f}),
-                                   ShockWave()})
+    for (const Template& recipe : {LaoTouThrow(), Bolt(kBolt0, "bolt0", {0.8f, 0.3f}),
+                                   Bolt(kBolt1, "bolt1", {0.6f, 0.5f}), ShockWave()})
         Resources::RegisterTemplate(recipe.path, recipe.build);
 }
 

@@ -56,7 +56,8 @@ protected:
         GameObject* go = engine.scene().CreateObject("boss");
         go->tag = std::string(Tags::Enemy);
         go->transform.SetPosition(position);
-        go->AddComponent<Animator>()->SetController(AnimatorControllerLoader::LoadFromText(kMachine, "boss test"));
+        go->AddComponent<Animator>()->SetController(
+            AnimatorControllerLoader::LoadFromText(kMachine, "boss test"));
         auto* boss = go->AddComponent<EnemyBoss>();
         boss->enemyId = 2002;
         boss->hp = boss->mStartHP = startHp;

@@ -23,7 +23,8 @@ struct AngerCase {
 };
 
 TEST_F(BossTest, AngerAndFlamesAroundHalfHealth) {
-    for (const AngerCase c : {AngerCase{501, false, false}, AngerCase{500, true, false}, AngerCase{499, true, true}}) {
+    for (const AngerCase c :
+         {AngerCase{501, false, false}, AngerCase{500, true, false}, AngerCase{499, true, true}}) {
         SCOPED_TRACE(c.hp);
         EnemyBoss* boss = MakeBoss();
         bar->fireObject->SetActive(false);
@@ -34,7 +35,8 @@ TEST_F(BossTest, AngerAndFlamesAroundHalfHealth) {
         EXPECT_FLOAT_EQ(bar->hp1->fillAmount, c.hp / 1000.0f);
         Json probe;
         boss->OnProbe(probe);
-        EXPECT_NE(probe.Dump().find(c.angry ? "\"angry\":true" : "\"angry\":false"), std::string::npos) << probe.Dump();
+        EXPECT_NE(probe.Dump().find(c.angry ? "\"angry\":true" : "\"angry\":false"), std::string::npos)
+            << probe.Dump();
         engine.scene().DestroyImmediate(boss->gameObject);
     }
 }
@@ -174,10 +176,10 @@ TEST_F(BossTest, Boss2002VolleyReleasesOneBoltOfHalfTheAttack) {
     auto made = std::make_shared<std::vector<Weak<BossEffect>>>();
     SpawnManager* spawner = engine.scene().CreateObject("SpawnManager")->AddComponent<SpawnManager>();
     spawner->boss_2002_Effects = {Template{"Prefabs/Boss/testBolt", [made](Scene& scene) {
-                                              GameObject* go = scene.CreateObject("bolt");
-                                              made->push_back(go->AddComponent<BossEffect>());
-                                              return go;
-                                          }}};
+                                               GameObject* go = scene.CreateObject("bolt");
+                                               made->push_back(go->AddComponent<BossEffect>());
+                                               return go;
+                                           }}};
     for (const VolleyCase c : {VolleyCase{15, 1, 7}, VolleyCase{15, -1, 7}, VolleyCase{1, 1, 0}}) {
         SCOPED_TRACE(c.atk * c.facing);
         EnemyBoss* boss = MakeBoss({4, -1});
