@@ -13,6 +13,7 @@
 #include "campaign/battle/SpawnManager.h"
 #include "campaign/battle/Tips.h"
 #include "campaign/enemies/EnemyDamage.h"
+#include "campaign/enemies/mBossBar.h"
 #include "campaign/hero/HeroMove.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
@@ -49,6 +50,9 @@ void Enemy::SetEnemyInfo(const EnemySpawnData& data) {
     thinkTime = data.thinkTime;
     addMoney = data.addMoney;
     mStartHP = hp;
+    if (enemyId > kLastEnemyId) {
+        if (mBossBar* bar = mBossBar::share.Get()) bar->InitInfo(enemyId);
+    }
 
     // A record placed where the hero can never come within waking distance (3 units, even at the
     // top of a hop) would never wake and the battle could never be won: it stands on the nearest
