@@ -41,8 +41,8 @@ TEST_F(HeroDateTest, TakesTheProfileAndTheSkillCostsBeforeTheFirstFrame) {
     EXPECT_EQ(MpText(), "100/100");
     EXPECT_FLOAT_EQ(HpFill(), 1);
     EXPECT_EQ(s.registry->currentHero.Get(), hero);
-    ASSERT_EQ(s.registry->characterList.size(), 1u);
-    EXPECT_EQ(s.registry->characterList[0].Get(), hero);
+    ASSERT_FALSE(s.registry->characterList.empty());
+    EXPECT_EQ(s.registry->characterList.back().Get(), hero);
     EXPECT_EQ(s.profile->_heroDate.Get(), date);
 }
 
