@@ -22,22 +22,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-/// Stands in for the hero's movement (HeroMove): registers the two calls the battle manager makes
-/// on it and fills the battle manager's movement slot when created, as the hero does.
-class HeroMoveDouble : public Component {
-public:
-    int lockCalls = 0;
-    int reliveCalls = 0;
-
-    HeroMoveDouble() {
-        Register("SetCanNotControlWhenGameResult", &HeroMoveDouble::SetCanNotControlWhenGameResult);
-        Register("OnRelive", &HeroMoveDouble::OnRelive);
-    }
-    void Awake() override { GameManager2D::currentHeroMove = this; }
-    void SetCanNotControlWhenGameResult() { ++lockCalls; }
-    void OnRelive() { ++reliveCalls; }
-};
-
 /// The battle scene's managers and every scene field the battle manager reads, wired the way the
 /// battle scene wires them. Pointers stay valid while the scene holds the objects.
 struct BattleScene {

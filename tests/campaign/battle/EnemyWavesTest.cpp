@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "campaign/hero/HeroMove.h"
 #include "tests/campaign/battle/BattleTestSupport.h"
 
 namespace {
@@ -102,7 +103,7 @@ protected:
         Build(0);
         hero = engine.scene().CreateObject("Hero");
         hero->tag = "Hero";
-        hero->AddComponent<HeroMoveDouble>();
+        hero->AddComponent<HeroMove>();
         hero->transform.SetPosition(heroAt);
     }
     GameObject* EnemyAt(int i) const { return s.enemyParent->transform.GetChild(i)->gameObject; }
@@ -210,7 +211,7 @@ TEST_F(BattleTest, RemovingACharacterKeepsItsEnemyEntry) {
 
 TEST_F(BattleTest, TheFrameAnimatedHeroList) {
     Build(0);
-    auto* hero = engine.scene().CreateObject("Hero2D")->AddComponent<HeroMoveDouble>();
+    auto* hero = engine.scene().CreateObject("Hero2D")->AddComponent<HeroMove>();
     s.registry->AddHero(hero);
     EXPECT_EQ(s.registry->GetCurrentHero(0), hero);
     EXPECT_EQ(s.registry->GetCurrentHero(1), nullptr);

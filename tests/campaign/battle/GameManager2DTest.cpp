@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "campaign/hero/HeroDate.h"
+#include "campaign/hero/HeroMove.h"
 #include "engine/core/Json.h"
 #include "tests/campaign/battle/BattleTestSupport.h"
 
@@ -361,9 +362,11 @@ TEST_F(BattleTest, ReadyGoSoundsHalfASecondIn) {
 
 TEST_F(BattleTest, TheFirstDeathOffersTheReviveTheSecondLoses) {
     Build(0);
-    auto* heroMove = engine.scene().CreateObject("Hero")->AddComponent<HeroMoveDouble>();
+    auto* heroMove = engine.scene().CreateObject("Hero")->AddComponent<HeroMove>();
     Frames(1);
     s.battle->AddMoney(7);
+    heroMove->canControll = false;
+    heroMove->isDead = true;
 
     s.battle->OnHeroDie();
     EXPECT_FALSE(GameSetting::isGame);
@@ -374,7 +377,8 @@ TEST_F(BattleTest, TheFirstDeathOffersTheReviveTheSecondLoses) {
 
     s.battle->OnReliveClick();
     EXPECT_TRUE(GameSetting::isGame);
-    EXPECT_EQ(heroMove->reliveCalls, 1);
+    EXPECT_FALSE(heroMove->isDead) << "the hero was revived";
+    EXPECT_TRUE(heroMove->canControll);
     EXPECT_FALSE(s.battle->showVedioWindow->activeSelf());
     EXPECT_TRUE(s.battle->isVedio);
     Frames(10);
@@ -383,7 +387,7 @@ TEST_F(BattleTest, TheFirstDeathOffersTheReviveTheSecondLoses) {
     s.battle->OnHeroDie();
     EXPECT_FALSE(s.battle->showVedioWindow->activeSelf());
     EXPECT_EQ(s.battle->gameState, GameState::Failed);
-    EXPECT_EQ(heroMove->lockCalls, 1);
+    EXPECT_FALSE(heroMove->canControll) << "the hero is locked at the result";
     EXPECT_EQ(HostMethods(), Strings{"gameOver"});
     EXPECT_EQ(s.battle->GameResultTitle->sprite, s.battle->loseTitleSprite);
 
