@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "campaign/battle/GameManager2D.h"
+#include "campaign/hero/HeroDamage.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
