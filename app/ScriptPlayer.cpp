@@ -136,9 +136,15 @@ Json ScriptPlayer::Probe(Engine& engine, const std::string& label) {
     out["time"] = Time::time;
     out["unscaledTime"] = Time::unscaledTime;
     out["timeScale"] = Time::timeScale;
+    // Values are grouped by the object that shows them ("GameManager", "Main Camera"); objects of
+    // one name share a group.
     Json& values = out["values"];
     values = Json::MakeObject();
-    for (Component* c : engine.scene().components())
-        if (c && c->isActiveAndEnabled()) c->OnProbe(values);
+    for (Component* c : engine.scene().components()) {
+        if (!c || !c->isActiveAndEnabled()) continue;
+        Json shown = Json::MakeObject();
+        c->OnProbe(shown);
+        if (shown.size() > 0) values[c->gameObject->name].Merge(shown);
+    }
     return out;
 }

@@ -36,8 +36,8 @@ public:
 
     void BeginFrame() override;
 
-    /// The game's state as one JSON object: scene, frame, times, time scale and every value that
-    /// active components expose.
+    /// The game's state as one JSON object: scene, frame, times, time scale and, under "values",
+    /// what active components expose, grouped by their object's name.
     static Json Probe(Engine& engine, const std::string& label);
 
 private:

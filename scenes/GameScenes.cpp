@@ -4,6 +4,10 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "foundation/GameSetting.h"
+#include "scenes/Layers.h"
+#include "scenes/campaign/BattleScene.h"
+#include "scenes/campaign/BattleTemplates.h"
 
 namespace {
 // Each mode has a start screen (0), a select screen (1), a loading screen (2) and its fight (3).
@@ -18,12 +22,17 @@ void RegisterPlaceholders(SceneManager& scenes, GameMode mode, const std::string
 }  // namespace
 
 void RegisterGameScenes(SceneManager& scenes) {
+    DefineGameLayers();
+    RegisterBattleTemplates();
     RegisterPlaceholders(scenes, GameMode::Campaign, "campaign");
+    scenes.Register(GameMode::Campaign, 3, "campaign/battle", BuildBattleScene);
     RegisterPlaceholders(scenes, GameMode::Championship, "championship");
     RegisterPlaceholders(scenes, GameMode::Classic, "classic");
 }
 
 int StartScene(GameMode, int scene, int level) {
+    // The level a battle opens with, as the level select would have chosen it.
+    if (level >= 0) GameSetting::curLevelId = level;
     if (scene >= 0) return scene;
     return level >= 0 ? 3 : 0;
 }

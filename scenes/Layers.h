@@ -1,5 +1,4 @@
 #pragma once
 
-/// Names the game's physics layers: "Casks" 8, "People" 9, "Hero" 10, "Enemy" 11. Call once at
-/// start-up, before any scene is built.
+/// Names the game's physics layers (the engine knows only "Default", "Ignore Raycast" and "UI").
 void DefineGameLayers();

@@ -1,5 +1,44 @@
 #include "campaign/enemies/Enemy.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "campaign/battle/BarFollow.h"
+#include "campaign/battle/CharacterManager.h"
+#include "campaign/battle/CheckOrder.h"
+#include "campaign/battle/GameManager2D.h"
+#include "campaign/battle/ItemManager.h"
+#include "campaign/battle/MainCamera.h"
+#include "campaign/battle/SpawnManager.h"
+#include "campaign/battle/Tips.h"
+#include "campaign/enemies/EnemyDamage.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "foundation/GameSetting.h"
+#include "foundation/MyShadow.h"
+
+namespace {
+constexpr int32_t kLastEnemyId = 2000;
+// How far past the camera's right limit an enemy may stand (CheckOrder keeps it there too).
+constexpr float kBandLeftX = -4;
+constexpr float kBandRightBeyondCamera = 4;
+}  // namespace
+
+Enemy::Enemy() {
+    Register("StopMove", &Enemy::StopMove);
+    Register("GetUp", &Enemy::GetUp);
+    Register("SetCanControl", &Enemy::SetCanControl);
+}
+
 void Enemy::SetEnemyInfo(const EnemySpawnData& data) {
     enemyId = data.enemyId;
     hp = data.hp;
@@ -7,4 +46,260 @@ void Enemy::SetEnemyInfo(const EnemySpawnData& data) {
     thinkTime = data.thinkTime;
     addMoney = data.addMoney;
     mStartHP = hp;
+
+    // A record placed off the band would never come within the hero's waking distance, and the
+    // battle could never be won: it stands on the nearest point of the band instead.
+    const Vector2 at = transform->position();
+    Vector2 clamped{at.x, Mathf::Clamp(at.y, GameSetting::BottomPosY, GameSetting::UpPosY)};
+    if (const MainCamera* cam = MainCamera::share())
+        clamped.x = Mathf::Clamp(at.x, kBandLeftX, cam->rightPoint.x + kBandRightBeyondCamera);
+    if (clamped != at) {
+        Log::Warn("Enemy " + std::to_string(enemyId) + " placed at (" + std::to_string(at.x) + ", " +
+                  std::to_string(at.y) + ") off the level band; moved to (" + std::to_string(clamped.x) +
+                  ", " + std::to_string(clamped.y) + ")");
+        transform->SetPosition(clamped);
+    }
+}
+
+void Enemy::Awake() {
+    mTransform = transform;
+    _animator = gameObject->GetComponent<Animator>();
+    _rigidbody2D = gameObject->GetComponent<Rigidbody2D>();
+    _spriteRenderer = gameObject->GetComponent<SpriteRenderer>();
+    _audioSource = gameObject->GetComponent<AudioSource>();
+    enemyDamage = gameObject->GetComponent<EnemyDamage>();
+    myBar = gameObject->GetComponent<BarFollow>();
+    if (Transform* shadow = transform->Find("shadow")) myshadow = shadow->gameObject->GetComponent<MyShadow>();
+    if (CheckOrder* order = gameObject->GetComponent<CheckOrder>())
+        order->SetCarrier(this, [this] { return isJump; });
+}
+
+void Enemy::Start() {
+    if (CharacterManager* registry = CharacterManager::share()) target = registry->currentHero;
+
+    dis_atk_min = Random::Range(dis_atk_min - 0.2f, dis_atk_min + 0.2f);
+    dis_atk_min_y = Random::Range(0.2f, 0.8f);
+
+    const bool man = _sex == Sex::Man;
+    sound_damages = AudioClip::LoadFolder(man ? "Sound/enemy/damage/man" : "Sound/enemy/damage/woman");
+    sound_deads = AudioClip::LoadFolder(man ? "Sound/enemy/dead/man" : "Sound/enemy/dead/woman");
+
+    if (SpawnManager* spawner = SpawnManager::share())
+        spawner->SpawnOne(spawner->enemySpawnFog, mTransform->position() - Vector2{0, 0.1f}, 0);
+    Invoke("SetCanControl", 1);
+}
+
+void Enemy::Update() {
+    Animator* animator = _animator.Get();
+    if (!GameSetting::isGame || !canControl) {
+        if (animator) animator->SetBool("walk", false);
+        return;
+    }
+    if (!target) {
+        if (CharacterManager* registry = CharacterManager::share()) target = registry->currentHero;
+        return;
+    }
+    distance_target = Vector2::Distance(mTransform->position(), target->transform.position());
+    EnemyAI();
+}
+
+void Enemy::EnemyAI() {
+    if (distance_target <= dis_atk_min)
+        OnAttack();
+    else
+        LookTargetMove();
+}
+
+void Enemy::LookTargetMove() {
+    Animator* animator = _animator.Get();
+    timer_randState += Time::deltaTime;
+    isDamage = false;
+    // An attack wanted on the last frame within reach must not outlive it: the enemy would strike
+    // the air over and over and hardly move between strikes.
+    if (animator) animator->SetInteger("atk", 0);
+    if (timer_randState > 1) {
+        if (animator) animator->SetBool("walk", true);
+        timer_randState = 0;
+    }
+    if (isDead || isJump || isBigDamage) return;
+    if (!StateHasTag("walk")) return;
+    const Vector2 here = mTransform->position();
+    const Vector2 direction = (TargetPos() - here).Normalized();
+    mTransform->SetPosition(here + direction * (walkSpeed * Time::deltaTime));
+    SetDrict();
+}
+
+void Enemy::OnAttack() {
+    Animator* animator = _animator.Get();
+    if (HeroIsDead()) {
+        if (animator) animator->SetBool("walk", false);
+        return;
+    }
+    const Vector2 here = mTransform->position();
+    const Vector2 hero = TargetPos();
+    if (std::fabs(here.y - hero.y) >= dis_atk_min_y) {
+        if (animator) animator->SetBool("walk", true);
+        if (StateHasTag("walk")) {
+            // Aim a little inside the tolerance, on the side the enemy comes from.
+            const float aimY = here.y >= hero.y ? hero.y + (0.3f - dis_atk_min_y) : hero.y + (dis_atk_min_y - 0.3f);
+            const float t = Mathf::Clamp01(walkSpeed * Time::deltaTime);
+            mTransform->SetPosition(Vector2::Lerp(here, {here.x, aimY}, t));
+        }
+        SetDrict();
+        return;
+    }
+    timer_atk += Time::deltaTime;
+    if (timer_atk > thinkTime) {
+        if (animator) animator->SetInteger("atk", 1);
+        timer_atk = 0;
+        return;
+    }
+    if (animator) {
+        animator->SetInteger("atk", 0);
+        animator->SetBool("walk", false);
+    }
+}
+
+void Enemy::SetDrict() {
+    if (StateHasTag("skill") || !target) return;
+    const float x = mTransform->position().x;
+    const float heroX = target->transform.position().x;
+    if (x < heroX) {
+        mTransform->SetLocalScale({1, 1});
+        isRight = true;
+    } else if (x > heroX) {
+        mTransform->SetLocalScale({-1, 1});
+        isRight = false;
+    }
+}
+
+bool Enemy::OnHeroRight() const { return target && mTransform->position().x - target->transform.position().x > 0; }
+
+void Enemy::Jump(float h, float v, float gravity, float maxHeight) {
+    fallCount = 0;
+    maxJumpHeight = maxHeight;
+    gravityScale = gravity;
+    if (!isJump) orgPosOnJump = mTransform->position();
+    StopMove();
+    const float back = mTransform->localScale().x == 1 ? -h : h;
+    if (Rigidbody2D* body = _rigidbody2D.Get()) body->AddForce({back, v}, ForceMode2D::Impulse);
+    isJump = true;
+}
+
+void Enemy::FixedUpdate() {
+    if (!isJump) return;
+    Rigidbody2D* body = _rigidbody2D.Get();
+    const Vector2 here = mTransform->position();
+    if (MyShadow* shadow = myshadow.Get()) shadow->SetPos(here.x, orgPosOnJump.y);
+    // Gravity comes on at the top of the rise, or as soon as the rise stops short of it (a
+    // knock-back's delayed stop can zero the velocity mid-rise; the enemy would hang there).
+    if (body && (here.y > orgPosOnJump.y + maxJumpHeight || body->velocity().y <= 0))
+        body->SetGravityScale(gravityScale);
+    if (here.y >= orgPosOnJump.y) return;
+
+    if (body) {
+        body->SetGravityScale(0);
+        body->SetVelocity({0, 0});
+    }
+    mTransform->SetPosition({here.x, orgPosOnJump.y});
+    if (MyShadow* shadow = myshadow.Get()) shadow->ResetPos();
+    orgPosOnJump = {0, 0};
+    isJump = false;
+    if (isBigDamage || isDead) {
+        if (fallCount == 0) {
+            Jump(2, 3, 2, 0.5f);
+            fallCount = 1;
+        } else if (fallCount == 1) {
+            fallCount = 2;
+            islineGround = true;
+            if (isDead)
+                OnDead();
+            else
+                Invoke("GetUp", enemyId > kLastEnemyId ? bossGetUpDelay : getUpDelay);
+        }
+    }
+    if (Animator* animator = _animator.Get()) animator->SetInteger("fallCount", fallCount);
+}
+
+void Enemy::GetUp() {
+    isBigDamage = false;
+    fallCount = 0;
+    if (Animator* animator = _animator.Get()) animator->SetTrigger("getUp");
+    islineGround = false;
+}
+
+void Enemy::Move(float distance) {
+    if (Rigidbody2D* body = _rigidbody2D.Get())
+        body->AddForce({OnHeroRight() ? distance : -distance, 0}, ForceMode2D::Impulse);
+    Invoke("StopMove", 0.2f);
+}
+
+void Enemy::StopMove() {
+    if (Rigidbody2D* body = _rigidbody2D.Get()) body->SetVelocity({0, 0});
+}
+
+void Enemy::SetCanControl() { canControl = true; }
+
+void Enemy::CostHP(int32_t value) {
+    hp = std::max(hp - value, 0);
+    if (BarFollow* bar = myBar.Get()) bar->SetBarValue(static_cast<float>(hp), static_cast<float>(mStartHP));
+    Tips::DrawText("-" + std::to_string(value), mTransform->position() + Vector2{0, 0.5f}, TweenType::ToUp);
+    if (GameManager2D* battle = GameManager2D::share.Get()) battle->AddHitCount();
+    if (MainCamera* cam = MainCamera::share()) cam->ShakeZoom();
+    if (hp <= 0) isDead = true;
+}
+
+void Enemy::OnDead() {
+    const Vector2 here = mTransform->position();
+    if (enemyId > kLastEnemyId) {
+        if (MainCamera* cam = MainCamera::share()) cam->SlowMotion(0.2f, 0.2f);
+    }
+    if (SpawnManager* spawner = SpawnManager::share()) spawner->SpawnOne(spawner->enemy_fog, here, 0);
+    const float shift = static_cast<float>(Random::Range(-1, 1));
+    if (ItemManager* items = ItemManager::share.Get()) items->SpawnCoin(here + Vector2{shift, 0}, addMoney);
+    scene().Destroy(gameObject, 0.2f);
+    if (BarFollow* bar = myBar.Get()) bar->DestroyThis();
+    if (CharacterManager* registry = CharacterManager::share()) registry->RemoveCharacter(gameObject);
+}
+
+void Enemy::PlaySound(AudioClip* clip, bool isStopPreSound) {
+    AudioSource* source = _audioSource.Get();
+    if (!GameSetting::isSound || !source || !clip) return;
+    if (!source->isPlaying()) {
+        source->clip = clip;
+        source->Play();
+    }
+    if (isStopPreSound && source->isPlaying()) {
+        source->Stop();
+        source->clip = clip;
+        source->Play();
+    }
+}
+
+bool Enemy::StateHasTag(std::string_view tag) const {
+    const Animator* animator = _animator.Get();
+    return animator && animator->GetCurrentAnimatorStateInfo(0).IsTag(tag);
+}
+
+Vector2 Enemy::TargetPos() const { return target ? target->transform.position() : mTransform->position(); }
+
+bool Enemy::HeroIsDead() const {
+    // TEMP until HeroMove lands
+    return false;
+}
+
+void Enemy::OnProbe(Json& out) {
+    const Animator* animator = _animator.Get();
+    const AnimatorStateInfo state = animator ? animator->GetCurrentAnimatorStateInfo(0) : AnimatorStateInfo{};
+    out["enemyId"] = enemyId;
+    out["hp"] = hp;
+    out["state"] = state.tag;
+    out["stateName"] = state.name;
+    out["isDead"] = isDead;
+    out["isBigDamage"] = isBigDamage;
+    out["fallCount"] = fallCount;
+    out["isJump"] = isJump;
+    out["canControl"] = canControl;
+    out["x"] = mTransform->position().x;
+    out["y"] = mTransform->position().y;
 }

@@ -274,9 +274,15 @@ void Animator::ShowOnRenderer(const std::string& path) {
     auto* renderer = gameObject->GetComponent<SpriteRenderer>();
     if (!renderer || path.empty()) return;
     // Frames share one sprite per path, so switching frames allocates nothing after the first pass.
+    // A frame keeps the shape of the sprite it replaces: pivot, scale and region size.
     SpriteRef& cached = frameSprites_[path];
     const Sprite* current = renderer->sprite.get();
-    if (!cached || (current && (cached->pivot != current->pivot || cached->pixelsPerUnit != current->pixelsPerUnit)))
-        cached = current ? Sprite::Create(path, current->pivot, current->pixelsPerUnit) : Sprite::Create(path);
+    const bool sameShape = cached && current && cached->pivot == current->pivot &&
+                           cached->pixelsPerUnit == current->pixelsPerUnit && cached->width == current->width &&
+                           cached->height == current->height;
+    if (!cached || (current && !sameShape))
+        cached = current ? Sprite::Create(path, current->x, current->y, current->width, current->height, current->pivot,
+                                          current->pixelsPerUnit)
+                         : Sprite::Create(path);
     renderer->sprite = cached;
 }

@@ -44,7 +44,7 @@ public:
     float speed = 1;
     /// Called with the new sprite path whenever the frame shown changes to another sprite (an
     /// empty path when the new state has no frames). Left unset, the frame is shown on the
-    /// object's SpriteRenderer, keeping that sprite's pivot and scale.
+    /// object's SpriteRenderer, keeping that sprite's pivot, scale and region.
     std::function<void(const std::string&)> onFrame;
 
     /// Parameters by name. An unknown name or a parameter of another type is logged once per name

@@ -19,6 +19,11 @@ Json& Json::Push(Json v) {
     return items.back();
 }
 
+void Json::Merge(const Json& other) {
+    if (auto* members = std::get_if<Members>(&other.value_))
+        for (const auto& [k, v] : *members) (*this)[k] = v;
+}
+
 const Json* Json::Get(std::string_view key) const {
     if (auto* members = std::get_if<Members>(&value_))
         for (auto& [k, v] : *members)

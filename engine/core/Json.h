@@ -33,6 +33,9 @@ public:
     /// Appends to an array (turning a null into an array).
     Json& Push(Json v);
 
+    /// Copies every member of the object `other` into this object (turning a null into one).
+    void Merge(const Json& other);
+
     bool IsNull() const { return std::holds_alternative<std::monostate>(value_); }
     const Json* Get(std::string_view key) const;
     size_t size() const;

@@ -98,7 +98,7 @@ TEST(Script, DrivesInputAtItsTimesAndProbesExposedValues) {
 
     const Json probe = ScriptPlayer::Probe(engine, "p");
     const std::string line = probe.Dump();
-    EXPECT_NE(line.find("\"myMoney\":120"), std::string::npos) << line;
+    EXPECT_NE(line.find("\"hud\":{\"myMoney\":120}"), std::string::npos) << line;
     EXPECT_NE(line.find("\"frame\":90"), std::string::npos) << line;
     Input::Reset();
 }

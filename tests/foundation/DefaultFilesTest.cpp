@@ -49,7 +49,7 @@ TEST_F(DefaultFilesTest, LevelTablesHaveOneRowPerLevelInOrder) {
         EXPECT_GE(time, 60);
         EXPECT_LE(time, 180);
         const int mapId = Int(map, "mapId", maps.file());
-        EXPECT_TRUE(mapId >= 0 && mapId <= 3) << mapId;
+        EXPECT_TRUE(mapId >= 0 && mapId < 3) << "the battle lays three background pictures: " << mapId;
         const int music = Int(map, "music", maps.file());
         EXPECT_TRUE(music >= 0 && music <= 2) << music;
         EXPECT_EQ(map.GetAttribute("course"), level == 0 ? "1" : "0");

@@ -51,11 +51,14 @@ SdlRenderBackend::~SdlRenderBackend() {
 TextureId SdlRenderBackend::LoadTexture(std::string_view path) {
     if (auto it = byPath_.find(path); it != byPath_.end()) return it->second;
     std::vector<std::string> candidates;
-    if (HasExtension(path)) {
-        candidates.emplace_back(path);
-        candidates.push_back(Resources::FullPath(path));
-    } else {
-        for (const char* ext : {".png", ".jpg"}) candidates.push_back(Resources::FullPath(path) + ext);
+    // Pictures of the resource tree come first, then those made at build time.
+    if (HasExtension(path)) candidates.emplace_back(path);
+    for (const std::string& root : Resources::roots()) {
+        const std::string base = root + "/" + std::string(path);
+        if (HasExtension(path))
+            candidates.push_back(base);
+        else
+            for (const char* ext : {".png", ".jpg"}) candidates.push_back(base + ext);
     }
     TextureId id = NoTexture;
     std::error_code ec;
@@ -75,7 +78,7 @@ TextureId SdlRenderBackend::LoadTexture(std::string_view path) {
     }
     if (id == NoTexture)
         Log::Warn("Render: missing picture \"" + std::string(path) + "\" (no such " +
-                  (HasExtension(path) ? "file" : ".png or .jpg under " + Resources::root()) +
+                  (HasExtension(path) ? "file" : ".png or .jpg in the resources") +
                   "), drawing a placeholder");
     byPath_.emplace(std::string(path), id);
     return id;

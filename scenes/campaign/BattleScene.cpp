@@ -1,0 +1,288 @@
+#include "scenes/campaign/BattleScene.h"
+
+#include <string>
+
+#include "campaign/battle/CharacterManager.h"
+#include "campaign/battle/EnemyManager.h"
+#include "campaign/battle/GameManager2D.h"
+#include "campaign/battle/ItemManager.h"
+#include "campaign/battle/MainCamera.h"
+#include "campaign/battle/Map.h"
+#include "campaign/battle/SpawnManager.h"
+#include "campaign/menus/HeroInfoManager2D.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Scene.h"
+#include "engine/joystick/VirtualJoystick.h"
+#include "engine/pool/SpawnPool.h"
+#include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
+#include "engine/tween/TweenPosition.h"
+#include "engine/tween/TweenScale.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "scenes/UiKit.h"
+#include "scenes/campaign/BattleTemplates.h"
+
+namespace {
+
+using namespace UiKit;
+using namespace BattlePaths;
+
+// Colours of the battle screen.
+constexpr Color kPanel{0.1f, 0.12f, 0.18f, 0.88f};
+constexpr Color kDim{0, 0, 0, 0.55f};
+constexpr Color kButton{0.22f, 0.42f, 0.78f, 1};
+constexpr Color kAttack{0.82f, 0.26f, 0.2f, 1};
+constexpr Color kSkill{0.85f, 0.6f, 0.15f, 1};
+constexpr Color kGold{1, 0.84f, 0.25f, 1};
+
+// Anchors.
+constexpr Vector2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1}, kCentre{0.5f, 0.5f};
+constexpr Vector2 kLeft{0, 0.5f}, kRight{1, 0.5f}, kBottomRight{1, 0};
+
+Template Load(const std::string& path) {
+    const Template* t = Resources::LoadTemplate(path);
+    return t ? *t : Template{path, nullptr};
+}
+
+// A designer tween that waits until the game plays it.
+template <class T>
+T* IdleTween(GameObject* go, float duration) {
+    auto* tween = go->AddComponent<T>();
+    tween->playOnStart = false;
+    tween->duration = duration;
+    return tween;
+}
+
+TweenScale* PopIn(GameObject* go, float duration) {
+    auto* tween = IdleTween<TweenScale>(go, duration);
+    tween->from = {0, 0};
+    tween->to = {1, 1};
+    tween->ease = Ease::OutBack;
+    go->transform.SetLocalScale({0, 0});
+    return tween;
+}
+
+// What stands in the world: camera, background, managers, pools, props.
+struct World {
+    GameObject* camera;
+    GameObject* enemyParent;
+    AudioSource* effects;
+    AudioSource* music;
+};
+
+World BuildWorld(Scene& scene) {
+    World w{};
+    w.camera = scene.CreateObject("Main Camera");
+    w.camera->tag = "MainCamera";
+    auto* camera = w.camera->AddComponent<Camera>();
+    camera->orthographicSize = 2.4f;  // the far framing: one background tile across
+    camera->backgroundColor = {0.35f, 0.55f, 0.75f, 1};
+    w.camera->AddComponent<MainCamera>();
+
+    scene.CreateObject("Map")->AddComponent<Map>();
+    scene.CreateObject("HeroInfoManager")->AddComponent<HeroInfoManager2D>();
+    scene.CreateObject("CharacterManager")->AddComponent<CharacterManager>();
+
+    GameObject* front = scene.CreateObject("SpawnManager");
+    front->AddComponent<SpawnPool>();
+    auto* spawner = front->AddComponent<SpawnManager>();
+    for (int id : kEnemyIds) spawner->enemys.push_back(Load(kEnemyPrefix + std::to_string(id)));
+    for (int id : kDrugIds) spawner->drugs.push_back(Load(kDrugPrefix + std::to_string(id)));
+    spawner->coin = Load(kCoin);
+    spawner->bomb = Load(kBomb);
+    spawner->enemy_fog = Load(kEnemyFog);
+    spawner->enemySpawnFog = Load(kEnemySpawnFog);
+    spawner->enemy_hit = Load(kEnemyHit);
+
+    auto* items = scene.CreateObject("ItemManager")->AddComponent<ItemManager>();
+    items->items = spawner->drugs;
+    items->bombs = {spawner->bomb};
+    items->coin = spawner->coin;
+
+    w.enemyParent = scene.CreateObject("Enemys");
+    w.enemyParent->AddComponent<EnemyManager>();
+
+    // Two casks on the way, one near and one far along the band.
+    const Template cask = Load(kCasks);
+    for (Vector2 at : {Vector2{6.5f, -1.6f}, Vector2{13.5f, -0.9f}}) scene.Instantiate(cask, at);
+
+    GameObject* sounds = scene.CreateObject("Sounds");
+    w.effects = scene.CreateObject("SoundSource", &sounds->transform)->AddComponent<AudioSource>();
+    w.music = scene.CreateObject("BgmSource", &sounds->transform)->AddComponent<AudioSource>();
+    w.music->loop = true;
+    w.music->volume = 0.6f;
+    return w;
+}
+
+// A labelled number on the result panel; returns the number's text.
+Text* ResultLine(Scene& scene, Transform* panel, float y, const std::string& caption) {
+    Label(scene, caption, panel, kCentre, {-90, y}, {220, 44}, caption, 26, TextAlign::Right);
+    return Label(scene, caption + "Count", panel, kCentre, {90, y}, {160, 44}, "0", 30, TextAlign::Left);
+}
+
+// An on/off switch showing the battle's toggle pictures; the click flips the setting.
+Image* Switch(Scene& scene, const std::string& name, Transform* parent, Vector2 position, const std::string& caption,
+              std::function<void()> onClick) {
+    Image* face = Panel(scene, name, parent, kCentre, position, {88, 88}, Color::White());
+    auto* button = face->gameObject->AddComponent<Button>();
+    button->targetGraphic = face;
+    button->onClick.AddListener(std::move(onClick));
+    Label(scene, "label", face->transform, kCentre, {0, -64}, {160, 32}, caption, 22);
+    return face;
+}
+
+void BuildScreen(Scene& scene, GameManager2D& b, const World& w) {
+    GameObject* canvasObject = scene.CreateObject("Canvas");
+    auto* canvas = canvasObject->AddComponent<Canvas>();
+    Transform* root = &canvasObject->transform;
+    w.camera->GetComponent<MainCamera>()->MainCanvas = canvas;
+
+    // Enemy bars sit behind everything else on the screen.
+    Stretch(scene, "BarManager", root);
+
+    // "UI": the heads-up display and the parent of floating tips (their first child).
+    Transform* ui = Stretch(scene, "UI", root)->transform;
+    Image* purse = Panel(scene, "Money", ui, kTopLeft, {130, -40}, {220, 56}, kPanel);
+    Panel(scene, "coin", purse->transform, kLeft, {30, 0}, {36, 36}, kGold);
+    b.myMoney_text = Label(scene, "money", purse->transform, kCentre, {24, 0}, {150, 50}, "0", 30, TextAlign::Left);
+    Button* shop = LabelButton(scene, "btn_Shop", ui, kTopLeft, {84, -118}, {128, 88}, kButton, "Bag", nullptr);
+
+    Image* ahead = Panel(scene, "goTipRight", ui, kRight, {-70, 40}, {96, 96}, kGold);
+    Label(scene, "arrow", ahead->transform, kCentre, {0, 0}, {96, 96}, "GO >", 26);
+    Image* back = Panel(scene, "goTipLeft", ui, kLeft, {70, 40}, {96, 96}, kGold);
+    Label(scene, "arrow", back->transform, kCentre, {0, 0}, {96, 96}, "< GO", 26);
+    b.goTips[0] = ahead->gameObject;
+    b.goTips[1] = back->gameObject;
+
+    RectTransform* hits = UiKit::Rect(scene, "HitCount", ui, kRight, {-110, 200}, {200, 90});
+    b._countText = Label(scene, "count", hits->transform, kCentre, {-20, 0}, {120, 90}, "0", 60, TextAlign::Right);
+    Label(scene, "hits", hits->transform, kCentre, {60, -12}, {80, 40}, "Hits", 26, TextAlign::Left);
+    b.hitTween = PopIn(hits->gameObject, 0.15f);
+
+    Image* warn = Panel(scene, "bossWarn", ui, kCentre, {0, 160}, {620, 110}, {0.6f, 0.05f, 0.05f, 0.85f});
+    Label(scene, "text", warn->transform, kCentre, {0, 0}, {620, 110}, "WARNING: BOSS!", 52);
+    b.bossWarn = warn->gameObject;
+    b.bossDiscoverBgTween = PopIn(warn->gameObject, 0.3f);
+    warn->gameObject->SetActive(false);
+
+    // The fight controls; the hero finds its buttons by these paths.
+    GameObject* controls = Stretch(scene, "HeroControl", root)->gameObject;
+    b.fightControls = controls;
+    Transform* c = &controls->transform;
+    LabelButton(scene, "btn_attack", c, kBottomRight, {-140, 140}, {168, 168}, kAttack, "ATK", nullptr);
+    LabelButton(scene, "ShortCut1", c, kBottomRight, {-330, 96}, {104, 104}, kSkill, "U", nullptr);
+    LabelButton(scene, "ShortCut2", c, kBottomRight, {-300, 250}, {104, 104}, kSkill, "I", nullptr);
+    LabelButton(scene, "ShortCut3", c, kBottomRight, {-160, 330}, {104, 104}, kSkill, "O", nullptr);
+    b.myJoystick = VirtualJoystick::Create(scene, c, Sprite::Create("UI/joystick_base", 0, 0, 176, 176),
+                                           Sprite::Create("UI/joystick_knob", 0, 0, 88, 88));
+    // At the end of a battle the controls slide away; a revive brings them back.
+    auto* slide = IdleTween<TweenPosition>(controls, 0.4f);
+    slide->from = {0, 0};
+    slide->to = {0, -460};
+    b.GameUI = slide;
+
+    Button* pauseButton = LabelButton(scene, "btn_pause", root, kTopRight, {-64, -56}, {96, 88}, kButton, "II", nullptr);
+
+    // Pause menu: resume, restart, back to the start screen, and the two sound switches.
+    GameObject* pause = Stretch(scene, "PauseMenu", root)->gameObject;
+    pause->AddComponent<Image>()->color = kDim;
+    Image* pausePanel = Panel(scene, "panel", &pause->transform, kCentre, {0, 0}, {520, 520}, kPanel);
+    Transform* pp = pausePanel->transform;
+    Label(scene, "title", pp, kTop, {0, -50}, {400, 60}, "Paused", 44);
+    Weak<GameObject> pauseMenu = pause;
+    pauseButton->onClick.AddListener([pauseMenu] {
+        if (GameManager2D* m = GameManager2D::share.Get()) m->OnPauseClick();
+        if (GameObject* menu = pauseMenu.Get()) menu->SetActive(true);
+    });
+    LabelButton(scene, "btn_resume", pp, kCentre, {0, 120}, {300, 80}, kButton, "Resume", [pauseMenu] {
+        if (GameManager2D* m = GameManager2D::share.Get()) m->OnPauseCloseClick();
+        if (GameObject* menu = pauseMenu.Get()) menu->SetActive(false);
+    });
+    LabelButton(scene, "btn_restart", pp, kCentre, {0, 25}, {300, 80}, kButton, "Restart", [] {
+        if (GameManager2D* m = GameManager2D::share.Get()) m->OnPasueRestartClick();
+    });
+    LabelButton(scene, "btn_menu", pp, kCentre, {0, -70}, {300, 80}, kButton, "Menu", [] {
+        if (GameManager2D* m = GameManager2D::share.Get()) m->OnPauseMenuClick();
+    });
+    b.soundToggle = Switch(scene, "soundToggle", pp, {-90, -180}, "Sound", [] {
+        if (GameManager2D* m = GameManager2D::share.Get()) m->OnToggleSoundClick();
+    });
+    b.musicToggle = Switch(scene, "musicToggle", pp, {90, -180}, "Music", [] {
+        if (GameManager2D* m = GameManager2D::share.Get()) m->OnToggleMusicClick();
+    });
+    b.toggle_open = Sprite::Create("UI/toggle_open", 0, 0, 88, 88);
+    b.toggle_close = Sprite::Create("UI/toggle_close", 0, 0, 88, 88);
+    pause->SetActive(false);
+
+    // The bag's window; its pages come with the bag itself.
+    GameObject* bag = Stretch(scene, "Knapsack", root)->gameObject;
+    bag->AddComponent<Image>()->color = kDim;
+    Image* bagPanel = Panel(scene, "panel", &bag->transform, kCentre, {0, 0}, {900, 560}, kPanel);
+    Label(scene, "title", bagPanel->transform, kTop, {0, -44}, {400, 56}, "Bag", 40);
+    b.myMoney_UI_text = Label(scene, "money", bagPanel->transform, kTopLeft, {120, -44}, {200, 50}, "0", 30);
+    Stretch(scene, "pages", bagPanel->transform);
+    Weak<GameObject> bagWindow = bag;
+    shop->onClick.AddListener([bagWindow] {
+        if (GameManager2D* m = GameManager2D::share.Get()) m->OnOpenKnapsackClick();
+        if (GameObject* window = bagWindow.Get()) window->SetActive(true);
+    });
+    LabelButton(scene, "btn_close", bagPanel->transform, kTopRight, {-56, -44}, {80, 80}, kAttack, "X", [bagWindow] {
+        if (GameManager2D* m = GameManager2D::share.Get()) m->OnCloseKnapsackClick();
+        if (GameObject* window = bagWindow.Get()) window->SetActive(false);
+    });
+    bag->SetActive(false);
+
+    // The result panel grows in when the battle ends.
+    Image* result = Panel(scene, "GameResult", root, kCentre, {0, 0}, {560, 500}, kPanel);
+    Transform* rp = result->transform;
+    b.mTween = PopIn(result->gameObject, 0.35f);
+    b.GameResultTitle = Panel(scene, "title", rp, kTop, {0, -70}, {360, 100}, Color::White());
+    b.winTitleSprite = Sprite::Create("UI/title_win", 0, 0, 360, 100);
+    b.loseTitleSprite = Sprite::Create("UI/title_lose", 0, 0, 360, 100);
+    b.comboCount = ResultLine(scene, rp, 70, "Best combo");
+    b.timeCount = ResultLine(scene, rp, 10, "Time");
+    b.coinCount = ResultLine(scene, rp, -50, "Coins");
+    LabelButton(scene, "btn_continue", rp, kCentre, {0, -170}, {280, 84}, kButton, "Continue", [] {
+        if (GameManager2D* m = GameManager2D::share.Get()) m->OnGaemResultContinueClick();
+    });
+
+    // Hosts of the revive offer and the tutorial, filled by their own screens.
+    GameObject* revive = Stretch(scene, "ShowVedioWindow", root)->gameObject;
+    revive->AddComponent<Image>()->color = kDim;
+    Label(scene, "title", &revive->transform, kCentre, {0, 60}, {700, 80}, "Watch a video to get back up?", 38);
+    LabelButton(scene, "btn_relive", &revive->transform, kCentre, {0, -60}, {300, 84}, kButton, "Revive", [] {
+        if (GameManager2D* m = GameManager2D::share.Get()) m->OnReliveClick();
+    });
+    revive->SetActive(false);
+    b.showVedioWindow = revive;
+    GameObject* courseBg = Stretch(scene, "CourseBg", root)->gameObject;
+    courseBg->AddComponent<Image>()->color = kDim;
+    b.courseBg = courseBg;
+    b.courseWindow = Stretch(scene, "CourseWindow", root)->gameObject;
+}
+
+}  // namespace
+
+void BuildBattleScene(Scene& scene) {
+    World world = BuildWorld(scene);
+
+    GameObject* manager = scene.CreateObject("GameManager");
+    auto* b = manager->AddComponent<GameManager2D>();
+    b->isTest = false;
+    b->mapTemplate = Load(kMapTile);
+    for (int i = 0; i < 3; ++i)
+        b->mapSprites.push_back(Sprite::Create("Sprites/map/map" + std::to_string(i), 0, 0, 853, 480));
+    b->readyGo = AudioClip::Load("Sound/readyGo");
+    b->sound_bossWarn = AudioClip::Load("Sound/bossWarn");
+    b->_gameWin = AudioClip::Load("Music/win");
+    b->_gameLose = AudioClip::Load("Music/lose");
+    b->mEnemyParent = world.enemyParent;
+    b->_soundSource = world.effects;
+    b->_bgmSource = world.music;
+    BuildScreen(scene, *b, world);
+}

@@ -1,0 +1,209 @@
+#include "scenes/campaign/BattleTemplates.h"
+
+#include <memory>
+#include <string>
+
+#include "campaign/battle/Bomb.h"
+#include "campaign/battle/Casks.h"
+#include "campaign/battle/Coin.h"
+#include "campaign/battle/Drug.h"
+#include "campaign/battle/Explosion.h"
+#include "campaign/enemies/Enemy.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorControllerLoader.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "foundation/AutoDestroy.h"
+#include "foundation/Tags.h"
+
+namespace {
+
+using namespace BattlePaths;
+
+constexpr Vector2 kFeet{0.5f, 0};
+constexpr Vector2 kCentre{0.5f, 0.5f};
+
+// A picture of `w` x `h` pixels; until its art exists it draws as a labelled placeholder that size.
+SpriteRef Picture(const std::string& path, float w, float h, Vector2 pivot) {
+    return Sprite::Create(path, 0, 0, w, h, pivot);
+}
+
+SpriteRenderer* Body(GameObject* go, SpriteRef sprite, const char* layer = "Default", int order = 0) {
+    auto* sr = go->AddComponent<SpriteRenderer>();
+    sr->sprite = std::move(sprite);
+    sr->SetSortingLayerName(layer);
+    sr->sortingOrder = order;
+    return sr;
+}
+
+// A text tip: a UI rectangle holding an outlined number.
+GameObject* TextTip(Scene& scene, const char* name, Color color, float size) {
+    GameObject* tip = scene.CreateObject(name);
+    tip->AddComponent<RectTransform>()->SetSizeDelta({220, 60});
+    auto* text = scene.CreateObject("text", &tip->transform)->AddComponent<Text>();
+    text->rectTransform()->SetSizeDelta({220, 60});
+    text->fontSize = size;
+    text->bold = true;
+    text->color = color;
+    text->alignment = TextAlign::Center;
+    text->verticalAlignment = TextVerticalAlign::Middle;
+    text->effect = TextEffect::Outline;
+    text->effectDistance = {2, 2};
+    text->raycastTarget = false;
+    return tip;
+}
+
+GameObject* ImageTip(Scene& scene) {
+    GameObject* tip = scene.CreateObject("tips_image");
+    tip->AddComponent<RectTransform>()->SetSizeDelta({64, 64});
+    auto* image = scene.CreateObject("image", &tip->transform)->AddComponent<Image>();
+    image->rectTransform()->SetSizeDelta({64, 64});
+    image->raycastTarget = false;
+    return tip;
+}
+
+// The enemy health bar drawn on the UI: a dark frame and the red fill "enemyBar".
+GameObject* EnemyBar(Scene& scene) {
+    GameObject* bar = scene.CreateObject("enemyBarRoot");
+    bar->AddComponent<RectTransform>()->SetSizeDelta({84, 12});
+    auto* frame = bar->AddComponent<Image>();
+    frame->color = {0.08f, 0.08f, 0.1f, 0.85f};
+    frame->raycastTarget = false;
+    auto* fill = scene.CreateObject("enemyBar", &bar->transform)->AddComponent<Image>();
+    fill->rectTransform()->SetSizeDelta({80, 8});
+    fill->color = {0.9f, 0.15f, 0.12f, 1};
+    fill->type = Image::Type::Filled;
+    fill->fillMethod = Image::FillMethod::Horizontal;
+    fill->raycastTarget = false;
+    return bar;
+}
+
+GameObject* MapTile(Scene& scene) {
+    GameObject* tile = scene.CreateObject("tile");
+    Body(tile, nullptr, "BackGround", -100);
+    return tile;
+}
+
+GameObject* CoinPickup(Scene& scene) {
+    GameObject* coin = scene.CreateObject("coin");
+    Body(coin, Picture("Sprites/items/coin", 36, 36, kFeet), "Default", 2);
+    coin->AddComponent<CircleCollider2D>()->isTrigger = true;
+    coin->AddComponent<Coin>()->sound = AudioClip::Load("Sound/coin");
+    return coin;
+}
+
+// A potion: the pooled object holds the pick-up, which removes its parent when taken.
+GameObject* DrugPickup(Scene& scene, int id) {
+    GameObject* root = scene.CreateObject("drug" + std::to_string(id));
+    GameObject* item = scene.CreateObject("item", &root->transform);
+    Body(item, Picture("Sprites/items/drug_" + std::to_string(id), 40, 48, kFeet), "Default", 3);
+    auto* box = item->AddComponent<BoxCollider2D>();
+    box->isTrigger = true;
+    box->SetSize({0.4f, 0.48f});
+    box->SetOffset({0, 0.24f});
+    auto* drug = item->AddComponent<Drug>();
+    drug->id = id;
+    drug->sound = AudioClip::Load("Sound/drug");
+    return root;
+}
+
+GameObject* ExplosionBlast(Scene& scene) {
+    GameObject* blast = scene.CreateObject("explosion");
+    Body(blast, Picture("Sprites/effects/explosion", 170, 170, kCentre), "Default", 5);
+    auto* reach = blast->AddComponent<CircleCollider2D>();
+    reach->isTrigger = true;
+    reach->SetRadius(0.8f);
+    blast->AddComponent<Explosion>();
+    blast->AddComponent<AutoDestroy>()->time = 0.5f;
+    return blast;
+}
+
+GameObject* BombProp(Scene& scene, const std::shared_ptr<AnimatorController>& fuse, const Template& explosion) {
+    GameObject* bomb = scene.CreateObject("bomb");
+    Body(bomb, Picture("Sprites/items/bomb_0", 48, 48, kFeet), "Default", 2);
+    auto* b = bomb->AddComponent<Bomb>();
+    b->explosion = explosion;
+    b->sound_bomb = AudioClip::Load("Sound/bomb");
+    bomb->AddComponent<Animator>()->SetController(fuse);
+    // The fuse clip explodes at 0.875 s; the bomb itself goes just after.
+    bomb->AddComponent<AutoDestroy>()->time = 1.0f;
+    return bomb;
+}
+
+GameObject* CaskProp(Scene& scene, const std::shared_ptr<AnimatorController>& breakClip) {
+    GameObject* cask = scene.CreateObject("casks");
+    cask->layer = LayerMask::NameToLayer("Casks");
+    cask->tag = Tags::Casks;
+    auto* box = cask->AddComponent<BoxCollider2D>();
+    box->SetSize({0.6f, 0.3f});
+    box->SetOffset({0, 0.15f});
+    auto* animator = cask->AddComponent<Animator>();
+    animator->SetController(breakClip);
+    animator->SetEnabled(false);
+    auto* sound = cask->AddComponent<AudioSource>();
+    sound->clip = AudioClip::Load("Sound/casks");
+    cask->AddComponent<Casks>();
+    GameObject* body = scene.CreateObject("body", &cask->transform);
+    Body(body, Picture("Sprites/props/cask", 64, 76, kFeet));
+    return cask;
+}
+
+// A puff of smoke that clears itself.
+GameObject* Smoke(Scene& scene, const std::string& name, float seconds) {
+    GameObject* fog = scene.CreateObject(name);
+    Body(fog, Picture("Sprites/effects/" + name, 100, 80, kFeet), "Default", 6);
+    fog->AddComponent<AutoDestroy>()->time = seconds;
+    return fog;
+}
+
+// Until the enemies' own templates exist, an enemy is its record on a body of the right size.
+GameObject* StandInEnemy(Scene& scene, int id) {
+    GameObject* enemy = scene.CreateObject(std::to_string(id));
+    enemy->tag = Tags::Enemy;
+    enemy->layer = LayerMask::NameToLayer("Enemy");
+    const bool boss = id > 2000;
+    Body(enemy, Picture("Sprites/enemy/" + std::to_string(id) + "_idle", boss ? 150.0f : 110, boss ? 170.0f : 120, kFeet));
+    enemy->AddComponent<Rigidbody2D>()->SetGravityScale(0);
+    auto* box = enemy->AddComponent<BoxCollider2D>();
+    box->SetSize({boss ? 1.0f : 0.7f, boss ? 1.6f : 1.1f});
+    box->SetOffset({0, boss ? 0.8f : 0.55f});
+    enemy->AddComponent<Enemy>();
+    return enemy;
+}
+
+}  // namespace
+
+void RegisterBattleTemplates() {
+    Resources::RegisterTemplate("Prefabs/tips", [](Scene& s) { return TextTip(s, "tips", {1, 0.85f, 0.2f, 1}, 30); });
+    Resources::RegisterTemplate("Prefabs/tips_hero", [](Scene& s) { return TextTip(s, "tips_hero", Color::White(), 28); });
+    Resources::RegisterTemplate("Prefabs/tips_image", ImageTip);
+    Resources::RegisterTemplate("Prefabs/Enemy/enemyBar", EnemyBar);
+    Resources::RegisterTemplate(kMapTile, MapTile);
+    Resources::RegisterTemplate(kCoin, CoinPickup);
+    for (int id : kDrugIds)
+        Resources::RegisterTemplate(kDrugPrefix + std::to_string(id), [id](Scene& s) { return DrugPickup(s, id); });
+
+    // Animation definitions are read once and shared by every copy.
+    const std::shared_ptr<AnimatorController> fuse = AnimatorControllerLoader::Load("Anim/bomb");
+    const std::shared_ptr<AnimatorController> caskBreak = AnimatorControllerLoader::Load("Anim/casks");
+    const Template explosion{kExplosion, ExplosionBlast};
+    Resources::RegisterTemplate(kExplosion, explosion.build);
+    Resources::RegisterTemplate(kBomb, [fuse, explosion](Scene& s) { return BombProp(s, fuse, explosion); });
+    Resources::RegisterTemplate(kCasks, [caskBreak](Scene& s) { return CaskProp(s, caskBreak); });
+
+    Resources::RegisterTemplate(kEnemyFog, [](Scene& s) { return Smoke(s, "enemy_fog", 0.6f); });
+    Resources::RegisterTemplate(kEnemySpawnFog, [](Scene& s) { return Smoke(s, "enemySpawnFog", 0.6f); });
+    Resources::RegisterTemplate(kEnemyHit, [](Scene& s) { return Smoke(s, "enemy_hit", 0.25f); });
+    for (int id : kEnemyIds)
+        Resources::RegisterTemplate(kEnemyPrefix + std::to_string(id), [id](Scene& s) { return StandInEnemy(s, id); });
+}
