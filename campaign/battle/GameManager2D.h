@@ -13,6 +13,7 @@
 
 class AudioClip;
 class AudioSource;
+class HeroAttack;
 class HeroDamage;
 class HeroDate;
 class HeroMove;
@@ -38,7 +39,7 @@ public:
     /// HeroAttack and HeroDamage fill these.
     static inline Weak<HeroDate> currentHeroDate;
     static inline Weak<HeroMove> currentHeroMove;
-    static inline Weak<Component> currentHeroAttack;
+    static inline Weak<HeroAttack> currentHeroAttack;
     static inline Weak<HeroDamage> currentHeroDamage;
     /// Stands in for the potion bag's Knapsack.share.isShow until the bag exists; the bag replaces
     /// it with its own flag.

@@ -1,6 +1,8 @@
 #include "campaign/hero/SkillEffect03.h"
 
 #include "campaign/battle/GameManager2D.h"
+#include "campaign/hero/HeroAttack.h"
+#include "campaign/hero/HeroAttack.h"
 #include "engine/core/Scene.h"
 
 void SkillEffect03::Start() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -41,8 +42,8 @@ TEST_F(HeroDateTest, TakesTheProfileAndTheSkillCostsBeforeTheFirstFrame) {
     EXPECT_EQ(MpText(), "100/100");
     EXPECT_FLOAT_EQ(HpFill(), 1);
     EXPECT_EQ(s.registry->currentHero.Get(), hero);
-    ASSERT_EQ(s.registry->characterList.size(), 1u);
-    EXPECT_EQ(s.registry->characterList[0].Get(), hero);
+    const auto& characters = s.registry->characterList;
+    EXPECT_NE(std::find(characters.begin(), characters.end(), hero), characters.end());
     EXPECT_EQ(s.profile->_heroDate.Get(), date);
 }
 

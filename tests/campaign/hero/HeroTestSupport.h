@@ -13,6 +13,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/anim/AnimatorControllerLoader.h"
+#include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -45,6 +46,7 @@ inline const char* kHeroAnimator = R"(<Animator default="idle">
 /// Systems must outlive the engine, which destroys the scene's components when it goes: as the
 /// first base this is destroyed after BattleTest's engine.
 struct HeroSystems {
+    InputSystem input;
     PhysicsSystem physics;
     AnimationSystem animation;
 };
@@ -75,11 +77,13 @@ protected:
             go->AddComponent<Text>();
             return go;
         });
+        engine.AddSystem(&input);
         engine.AddSystem(&physics);
         engine.AddSystem(&animation);
     }
     void TearDown() override {
         Resources::ClearTemplates();
+        Input::Reset();
         Time::timeScale = 1;
         BattleTest::TearDown();
     }
@@ -98,6 +102,8 @@ protected:
     /// The battle scene, its camera's battle component, the skill records and the hero at
     /// (0, -1), facing right, all created in one build; then one frame.
     void BuildHero() {
+        // One enemy far ahead keeps the battle from being won while a test runs.
+        SetEnemies("<level0>" + Row(1001, 40) + "</level0>");
         Build(0);
         Scene& scene = engine.scene();
         scene.BeginBuild();
