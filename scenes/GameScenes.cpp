@@ -8,6 +8,9 @@
 #include "scenes/Layers.h"
 #include "scenes/campaign/BattleScene.h"
 #include "scenes/campaign/BattleTemplates.h"
+#include "scenes/campaign/BossTemplates.h"
+#include "scenes/campaign/EnemyTemplates.h"
+#include "scenes/campaign/HeroTemplate.h"
 
 namespace {
 // Each mode has a start screen (0), a select screen (1), a loading screen (2) and its fight (3).
@@ -24,6 +27,9 @@ void RegisterPlaceholders(SceneManager& scenes, GameMode mode, const std::string
 void RegisterGameScenes(SceneManager& scenes) {
     DefineGameLayers();
     RegisterBattleTemplates();
+    RegisterEnemyTemplates();
+    RegisterBossTemplates();
+    RegisterHeroTemplates();
     RegisterPlaceholders(scenes, GameMode::Campaign, "campaign");
     scenes.Register(GameMode::Campaign, 3, "campaign/battle", BuildBattleScene);
     RegisterPlaceholders(scenes, GameMode::Championship, "championship");

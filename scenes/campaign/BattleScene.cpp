@@ -9,6 +9,11 @@
 #include "campaign/battle/MainCamera.h"
 #include "campaign/battle/Map.h"
 #include "campaign/battle/SpawnManager.h"
+#include "campaign/hero/EJRefence.h"
+#include "campaign/hero/HeroControl2D.h"
+#include "campaign/hero/ToggleJoy.h"
+#include "campaign/menus/SkillManager2D.h"
+#include "campaign/menus/SkillShortcut2D.h"
 #include "campaign/menus/HeroInfoManager2D.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -26,6 +31,11 @@
 #include "engine/ui/Text.h"
 #include "scenes/UiKit.h"
 #include "scenes/campaign/BattleTemplates.h"
+#include "scenes/campaign/BossBar.h"
+#include "scenes/campaign/BossTemplates.h"
+#include "scenes/campaign/EnemyTemplates.h"
+#include "scenes/campaign/HeroTemplate.h"
+#include "engine/ui/Toggle.h"
 
 namespace {
 
@@ -87,11 +97,15 @@ World BuildWorld(Scene& scene) {
     scene.CreateObject("Map")->AddComponent<Map>();
     scene.CreateObject("HeroInfoManager")->AddComponent<HeroInfoManager2D>();
     scene.CreateObject("CharacterManager")->AddComponent<CharacterManager>();
+    scene.CreateObject("SkillManager")->AddComponent<SkillManager2D>();
 
     GameObject* front = scene.CreateObject("SpawnManager");
     front->AddComponent<SpawnPool>();
     auto* spawner = front->AddComponent<SpawnManager>();
-    for (int id : kEnemyIds) spawner->enemys.push_back(Load(kEnemyPrefix + std::to_string(id)));
+    spawner->enemys = OrdinaryEnemyTemplates();
+    for (const Template& boss : BossTemplates()) spawner->enemys.push_back(boss);
+    SetBossEffects(*spawner);
+    spawner->heroEffects = HeroEffects();
     for (int id : kDrugIds) spawner->drugs.push_back(Load(kDrugPrefix + std::to_string(id)));
     spawner->coin = Load(kCoin);
     spawner->bomb = Load(kBomb);
@@ -136,7 +150,46 @@ Image* Switch(Scene& scene, const std::string& name, Transform* parent, Vector2 
     return face;
 }
 
-void BuildScreen(Scene& scene, GameManager2D& b, const World& w) {
+// A filled bar with its "now/full" text, on the HUD's top row.
+Image* Bar(Scene& scene, const std::string& name, Transform* parent, Vector2 position, Color color, Weak<Text>& text) {
+    Image* frame = Panel(scene, name + "Frame", parent, kTopLeft, position, {300, 26}, {0.05f, 0.05f, 0.08f, 0.85f});
+    Image* fill = Panel(scene, name + "Bar", frame->transform, kCentre, {0, 0}, {294, 20}, color);
+    fill->type = Image::Type::Filled;
+    fill->fillMethod = Image::FillMethod::Horizontal;
+    fill->raycastTarget = false;
+    frame->raycastTarget = false;
+    text = Label(scene, name + "Text", frame->transform, kCentre, {0, 0}, {300, 26}, "", 18);
+    return fill;
+}
+
+// A skill button: its picture, a cool-down mask over it, the skill it carries.
+SkillShortcut2D* Shortcut(Scene& scene, const std::string& name, Transform* parent, Vector2 position, int32_t skill) {
+    Image* face = Panel(scene, name, parent, kBottomRight, position, {104, 104}, Color::White());
+    auto* button = face->gameObject->AddComponent<Button>();
+    button->targetGraphic = face;
+    Image* mask = Panel(scene, "mask", face->transform, kCentre, {0, 0}, {104, 104}, {0, 0, 0, 0.6f});
+    mask->type = Image::Type::Filled;
+    mask->fillMethod = Image::FillMethod::Radial360;
+    mask->fillAmount = 0;
+    mask->raycastTarget = false;
+    auto* shortcut = face->gameObject->AddComponent<SkillShortcut2D>();
+    shortcut->id = skill;
+    shortcut->isEmpty = false;
+    return shortcut;
+}
+
+// One of the two joystick placement switches of the pause menu.
+Weak<Toggle> PlacementToggle(Scene& scene, Transform* parent, Vector2 position, const std::string& caption) {
+    Image* box = Panel(scene, caption, parent, kCentre, position, {44, 44}, {0.92f, 0.92f, 0.92f, 1});
+    Image* check = Panel(scene, "check", box->transform, kCentre, {0, 0}, {28, 28}, {0.15f, 0.65f, 0.25f, 1});
+    check->raycastTarget = false;
+    auto* toggle = box->gameObject->AddComponent<Toggle>();
+    toggle->graphic = check;
+    Label(scene, "label", box->transform, kCentre, {0, -40}, {180, 30}, caption, 20);
+    return toggle;
+}
+
+void BuildScreen(Scene& scene, GameManager2D& b, const World& w, HeroSceneRefs& hero) {
     GameObject* canvasObject = scene.CreateObject("Canvas");
     auto* canvas = canvasObject->AddComponent<Canvas>();
     Transform* root = &canvasObject->transform;
@@ -148,9 +201,11 @@ void BuildScreen(Scene& scene, GameManager2D& b, const World& w) {
     // "UI": the heads-up display and the parent of floating tips (their first child).
     Transform* ui = Stretch(scene, "UI", root)->transform;
     Image* purse = Panel(scene, "Money", ui, kTopLeft, {130, -40}, {220, 56}, kPanel);
-    Panel(scene, "coin", purse->transform, kLeft, {30, 0}, {36, 36}, kGold);
+    Panel(scene, "coin", purse->transform, kLeft, {30, 0}, {36, 36}, kGold, Sprite::Create("Sprites/items/coin"));
     b.myMoney_text = Label(scene, "money", purse->transform, kCentre, {24, 0}, {150, 50}, "0", 30, TextAlign::Left);
     Button* shop = LabelButton(scene, "btn_Shop", ui, kTopLeft, {84, -118}, {128, 88}, kButton, "Bag", nullptr);
+    hero.hp_bar = Bar(scene, "hp", ui, {410, -30}, {0.85f, 0.2f, 0.2f, 1}, hero.hp_text);
+    hero.mp_bar = Bar(scene, "mp", ui, {410, -64}, {0.25f, 0.45f, 0.95f, 1}, hero.mp_text);
 
     Image* ahead = Panel(scene, "goTipRight", ui, kRight, {-70, 40}, {96, 96}, kGold);
     Label(scene, "arrow", ahead->transform, kCentre, {0, 0}, {96, 96}, "GO >", 26);
@@ -169,17 +224,25 @@ void BuildScreen(Scene& scene, GameManager2D& b, const World& w) {
     b.bossWarn = warn->gameObject;
     b.bossDiscoverBgTween = PopIn(warn->gameObject, 0.3f);
     warn->gameObject->SetActive(false);
+    AddBossBar(scene, ui);
 
     // The fight controls; the hero finds its buttons by these paths.
     GameObject* controls = Stretch(scene, "HeroControl", root)->gameObject;
     b.fightControls = controls;
     Transform* c = &controls->transform;
-    LabelButton(scene, "btn_attack", c, kBottomRight, {-140, 140}, {168, 168}, kAttack, "ATK", nullptr);
-    LabelButton(scene, "ShortCut1", c, kBottomRight, {-330, 96}, {104, 104}, kSkill, "U", nullptr);
-    LabelButton(scene, "ShortCut2", c, kBottomRight, {-300, 250}, {104, 104}, kSkill, "I", nullptr);
-    LabelButton(scene, "ShortCut3", c, kBottomRight, {-160, 330}, {104, 104}, kSkill, "O", nullptr);
-    b.myJoystick = VirtualJoystick::Create(scene, c, Sprite::Create("UI/joystick_base", 0, 0, 176, 176),
-                                           Sprite::Create("UI/joystick_knob", 0, 0, 88, 88));
+    Button* attack = LabelButton(scene, "btn_attack", c, kBottomRight, {-140, 140}, {168, 168}, kAttack, "ATK", nullptr);
+    auto* skills = controls->AddComponent<HeroControl2D>();
+    skills->skillShortcuts = {Shortcut(scene, "ShortCut1", c, {-330, 96}, 2001),
+                              Shortcut(scene, "ShortCut2", c, {-300, 250}, 2002),
+                              Shortcut(scene, "ShortCut3", c, {-160, 330}, 2003)};
+    VirtualJoystick* joystick = VirtualJoystick::Create(scene, c, Sprite::Create("UI/joystick_base", 0, 0, 176, 176),
+                                                        Sprite::Create("UI/joystick_knob", 0, 0, 88, 88));
+    b.myJoystick = joystick;
+    hero.joystick = joystick;
+    // Presses on the fight buttons never reach the dynamic joystick.
+    attack->gameObject->AddComponent<EJRefence>();
+    for (const Weak<SkillShortcut2D>& shortcut : skills->skillShortcuts)
+        if (SkillShortcut2D* sc = shortcut.Get()) sc->gameObject->AddComponent<EJRefence>();
     // At the end of a battle the controls slide away; a revive brings them back.
     auto* slide = IdleTween<TweenPosition>(controls, 0.4f);
     slide->from = {0, 0};
@@ -191,7 +254,7 @@ void BuildScreen(Scene& scene, GameManager2D& b, const World& w) {
     // Pause menu: resume, restart, back to the start screen, and the two sound switches.
     GameObject* pause = Stretch(scene, "PauseMenu", root)->gameObject;
     pause->AddComponent<Image>()->color = kDim;
-    Image* pausePanel = Panel(scene, "panel", &pause->transform, kCentre, {0, 0}, {520, 520}, kPanel);
+    Image* pausePanel = Panel(scene, "panel", &pause->transform, kCentre, {0, 0}, {520, 640}, kPanel);
     Transform* pp = pausePanel->transform;
     Label(scene, "title", pp, kTop, {0, -50}, {400, 60}, "Paused", 44);
     Weak<GameObject> pauseMenu = pause;
@@ -215,6 +278,9 @@ void BuildScreen(Scene& scene, GameManager2D& b, const World& w) {
     b.musicToggle = Switch(scene, "musicToggle", pp, {90, -180}, "Music", [] {
         if (GameManager2D* m = GameManager2D::share.Get()) m->OnToggleMusicClick();
     });
+    auto* placement = pausePanel->gameObject->AddComponent<ToggleJoy>();
+    placement->toggles = {PlacementToggle(scene, pp, {-90, -262}, "Fixed stick"),
+                          PlacementToggle(scene, pp, {90, -262}, "Free stick")};
     b.toggle_open = Sprite::Create("UI/toggle_open", 0, 0, 88, 88);
     b.toggle_close = Sprite::Create("UI/toggle_close", 0, 0, 88, 88);
     pause->SetActive(false);
@@ -284,5 +350,7 @@ void BuildBattleScene(Scene& scene) {
     b->mEnemyParent = world.enemyParent;
     b->_soundSource = world.effects;
     b->_bgmSource = world.music;
-    BuildScreen(scene, *b, world);
+    HeroSceneRefs hero;
+    BuildScreen(scene, *b, world, hero);
+    PlaceHero(scene, HeroPaths::kStart, hero);
 }

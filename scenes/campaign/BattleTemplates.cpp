@@ -8,7 +8,6 @@
 #include "campaign/battle/Coin.h"
 #include "campaign/battle/Drug.h"
 #include "campaign/battle/Explosion.h"
-#include "campaign/enemies/Enemy.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorControllerLoader.h"
 #include "engine/audio/AudioClip.h"
@@ -17,7 +16,6 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/LayerMask.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
@@ -70,22 +68,6 @@ GameObject* ImageTip(Scene& scene) {
     image->rectTransform()->SetSizeDelta({64, 64});
     image->raycastTarget = false;
     return tip;
-}
-
-// The enemy health bar drawn on the UI: a dark frame and the red fill "enemyBar".
-GameObject* EnemyBar(Scene& scene) {
-    GameObject* bar = scene.CreateObject("enemyBarRoot");
-    bar->AddComponent<RectTransform>()->SetSizeDelta({84, 12});
-    auto* frame = bar->AddComponent<Image>();
-    frame->color = {0.08f, 0.08f, 0.1f, 0.85f};
-    frame->raycastTarget = false;
-    auto* fill = scene.CreateObject("enemyBar", &bar->transform)->AddComponent<Image>();
-    fill->rectTransform()->SetSizeDelta({80, 8});
-    fill->color = {0.9f, 0.15f, 0.12f, 1};
-    fill->type = Image::Type::Filled;
-    fill->fillMethod = Image::FillMethod::Horizontal;
-    fill->raycastTarget = false;
-    return bar;
 }
 
 GameObject* MapTile(Scene& scene) {
@@ -158,36 +140,12 @@ GameObject* CaskProp(Scene& scene, const std::shared_ptr<AnimatorController>& br
     return cask;
 }
 
-// A puff of smoke that clears itself.
-GameObject* Smoke(Scene& scene, const std::string& name, float seconds) {
-    GameObject* fog = scene.CreateObject(name);
-    Body(fog, Picture("Sprites/effects/" + name, 100, 80, kFeet), "Default", 6);
-    fog->AddComponent<AutoDestroy>()->time = seconds;
-    return fog;
-}
-
-// Until the enemies' own templates exist, an enemy is its record on a body of the right size.
-GameObject* StandInEnemy(Scene& scene, int id) {
-    GameObject* enemy = scene.CreateObject(std::to_string(id));
-    enemy->tag = Tags::Enemy;
-    enemy->layer = LayerMask::NameToLayer("Enemy");
-    const bool boss = id > 2000;
-    Body(enemy, Picture("Sprites/enemy/" + std::to_string(id) + "_idle", boss ? 150.0f : 110, boss ? 170.0f : 120, kFeet));
-    enemy->AddComponent<Rigidbody2D>()->SetGravityScale(0);
-    auto* box = enemy->AddComponent<BoxCollider2D>();
-    box->SetSize({boss ? 1.0f : 0.7f, boss ? 1.6f : 1.1f});
-    box->SetOffset({0, boss ? 0.8f : 0.55f});
-    enemy->AddComponent<Enemy>();
-    return enemy;
-}
-
 }  // namespace
 
 void RegisterBattleTemplates() {
     Resources::RegisterTemplate("Prefabs/tips", [](Scene& s) { return TextTip(s, "tips", {1, 0.85f, 0.2f, 1}, 30); });
     Resources::RegisterTemplate("Prefabs/tips_hero", [](Scene& s) { return TextTip(s, "tips_hero", Color::White(), 28); });
     Resources::RegisterTemplate("Prefabs/tips_image", ImageTip);
-    Resources::RegisterTemplate("Prefabs/Enemy/enemyBar", EnemyBar);
     Resources::RegisterTemplate(kMapTile, MapTile);
     Resources::RegisterTemplate(kCoin, CoinPickup);
     for (int id : kDrugIds)
@@ -200,10 +158,4 @@ void RegisterBattleTemplates() {
     Resources::RegisterTemplate(kExplosion, explosion.build);
     Resources::RegisterTemplate(kBomb, [fuse, explosion](Scene& s) { return BombProp(s, fuse, explosion); });
     Resources::RegisterTemplate(kCasks, [caskBreak](Scene& s) { return CaskProp(s, caskBreak); });
-
-    Resources::RegisterTemplate(kEnemyFog, [](Scene& s) { return Smoke(s, "enemy_fog", 0.6f); });
-    Resources::RegisterTemplate(kEnemySpawnFog, [](Scene& s) { return Smoke(s, "enemySpawnFog", 0.6f); });
-    Resources::RegisterTemplate(kEnemyHit, [](Scene& s) { return Smoke(s, "enemy_hit", 0.25f); });
-    for (int id : kEnemyIds)
-        Resources::RegisterTemplate(kEnemyPrefix + std::to_string(id), [id](Scene& s) { return StandInEnemy(s, id); });
 }
