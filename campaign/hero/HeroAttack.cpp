@@ -345,7 +345,8 @@ void HeroAttack::FindTargetAndAtk(int32_t _atkPoint, bool isBigDamage) {
         const std::vector<Weak<Casks>> casks = items->GetCasksList();
         for (const Weak<Casks>& entry : casks) {
             Casks* cask = entry.Get();
-            if (!cask) continue;
+            // A cask already breaking is passed over, so the next blow reaches the one behind it.
+            if (!cask || cask->isBreake) continue;
             const Vector2 at = cask->transform->position();
             const bool inFront = move->isRight ? at.x > hero.x : at.x < hero.x;
             if (inFront && Distance(at, hero) < date->dis_atk_min && std::fabs(at.y - hero.y) < date->dis_atk_min_y) {

@@ -50,8 +50,9 @@ SpriteRenderer* Body(GameObject* go, SpriteRef sprite, const char* layer = "Defa
 GameObject* TextTip(Scene& scene, const char* name, Color color, float size) {
     GameObject* tip = scene.CreateObject(name);
     tip->AddComponent<RectTransform>()->SetSizeDelta({220, 60});
-    auto* text = scene.CreateObject("text", &tip->transform)->AddComponent<Text>();
-    text->rectTransform()->SetSizeDelta({220, 60});
+    GameObject* label = scene.CreateObject("text", &tip->transform);
+    label->AddComponent<RectTransform>()->SetSizeDelta({220, 60});
+    auto* text = label->AddComponent<Text>();
     text->fontSize = size;
     text->bold = true;
     text->color = color;
@@ -66,8 +67,9 @@ GameObject* TextTip(Scene& scene, const char* name, Color color, float size) {
 GameObject* ImageTip(Scene& scene) {
     GameObject* tip = scene.CreateObject("tips_image");
     tip->AddComponent<RectTransform>()->SetSizeDelta({64, 64});
-    auto* image = scene.CreateObject("image", &tip->transform)->AddComponent<Image>();
-    image->rectTransform()->SetSizeDelta({64, 64});
+    GameObject* picture = scene.CreateObject("image", &tip->transform);
+    picture->AddComponent<RectTransform>()->SetSizeDelta({64, 64});
+    auto* image = picture->AddComponent<Image>();
     image->raycastTarget = false;
     return tip;
 }
@@ -79,8 +81,9 @@ GameObject* EnemyBar(Scene& scene) {
     auto* frame = bar->AddComponent<Image>();
     frame->color = {0.08f, 0.08f, 0.1f, 0.85f};
     frame->raycastTarget = false;
-    auto* fill = scene.CreateObject("enemyBar", &bar->transform)->AddComponent<Image>();
-    fill->rectTransform()->SetSizeDelta({80, 8});
+    GameObject* fillObject = scene.CreateObject("enemyBar", &bar->transform);
+    fillObject->AddComponent<RectTransform>()->SetSizeDelta({80, 8});
+    auto* fill = fillObject->AddComponent<Image>();
     fill->color = {0.9f, 0.15f, 0.12f, 1};
     fill->type = Image::Type::Filled;
     fill->fillMethod = Image::FillMethod::Horizontal;

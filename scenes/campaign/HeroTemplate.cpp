@@ -98,13 +98,6 @@ GameObject* Sequence(Scene& scene, const std::string& name, int frames, float w,
     return effect;
 }
 
-GameObject* HitSpark(Scene& scene) {
-    GameObject* spark = Sequence(scene, "hero_hit", 3, 90, 90, "Default", 8);
-    // Drawn at the enemy's chest rather than its feet.
-    for (Transform* frame : spark->transform.children()) frame->SetLocalPosition({0, 0.6f});
-    return spark;
-}
-
 GameObject* Skill1Projectile(Scene& scene) {
     GameObject* wave = scene.CreateObject("hero_skill1");
     wave->tag = Tags::HeroEffect;
@@ -145,7 +138,8 @@ GameObject* Veil(Scene& scene) {
 void RegisterHeroTemplates() {
     const std::shared_ptr<AnimatorController> controller = AnimatorControllerLoader::Load("Anim/hero");
     Resources::RegisterTemplate(HeroPaths::kHero, [controller](Scene& s) { return Hero(s, controller); });
-    Resources::RegisterTemplate(HeroPaths::kEffects[0], HitSpark);
+    Resources::RegisterTemplate(HeroPaths::kEffects[0],
+                                [](Scene& s) { return Sequence(s, "hero_hit", 3, 90, 90, "Default", 8); });
     Resources::RegisterTemplate(HeroPaths::kEffects[1], Skill1Projectile);
     Resources::RegisterTemplate(HeroPaths::kEffects[2],
                                 [](Scene& s) { return Sequence(s, "hero_skill2", 4, 260, 180, "Default", 7); });
