@@ -70,7 +70,8 @@ TEST(HeroTemplateTest, EverySkillStateIsTaggedSkillAndTheHeroStatesExist) {
         animator->Play(state);
         EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).tag, "skill") << state;
     }
-    for (const char* state : {"idle", "Run", "atk0", "atk1", "atk2", "hurt", "bigDamage", "fall", "lie", "getUp", "dead"}) {
+    for (const char* state :
+         {"idle", "Run", "atk0", "atk1", "atk2", "hurt", "bigDamage", "fall", "lie", "getUp", "dead"}) {
         animator->Play(state);
         EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).name, state);
     }
@@ -81,13 +82,15 @@ TEST(HeroTemplateTest, EverySkillStateIsTaggedSkillAndTheHeroStatesExist) {
 TEST(BattleTemplatesTest, EveryUiPieceOfATipOrABarHasItsRectangle) {
     RegisterBattleTemplates();
     Engine engine;
-    for (const char* path : {"Prefabs/tips", "Prefabs/tips_hero", "Prefabs/tips_image", "Prefabs/Enemy/enemyBar"}) {
+    for (const char* path :
+         {"Prefabs/tips", "Prefabs/tips_hero", "Prefabs/tips_image", "Prefabs/Enemy/enemyBar"}) {
         const Template* recipe = Resources::LoadTemplate(path);
         ASSERT_NE(recipe, nullptr) << path;
         GameObject* go = engine.scene().Instantiate(*recipe);
         ASSERT_NE(go, nullptr) << path;
         for (const Transform* child : go->transform.children())
-            EXPECT_NE(RectTransform::Of(child->gameObject), nullptr) << path << "/" << child->gameObject->name;
+            EXPECT_NE(RectTransform::Of(child->gameObject), nullptr)
+                << path << "/" << child->gameObject->name;
     }
 }
 

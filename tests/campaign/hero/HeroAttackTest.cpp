@@ -79,7 +79,8 @@ protected:
         front->AddComponent<SpawnPool>();
         spawner = front->AddComponent<SpawnManager>();
         spawner->heroEffects = HeroEffects();
-        spawner->enemySpawnFog = Template{"Prefabs/enemySpawnFog", [](Scene& sc) { return sc.CreateObject("fog"); }};
+        spawner->enemySpawnFog =
+            Template{"Prefabs/enemySpawnFog", [](Scene& sc) { return sc.CreateObject("fog"); }};
         s.CreateObject("ItemManager")->AddComponent<ItemManager>();
 
         GameObject* canvas = s.CreateObject("Canvas");
@@ -361,7 +362,8 @@ TEST_F(HeroAttackTest, ABlowBreaksOneCaskInFrontAtATime) {
 }
 
 TEST_F(HeroAttackTest, CasksBehindTooDeepOrTooFarStayWhole) {
-    const std::vector<Casks*> casks = {AddCask({-0.5f, 0}), AddCask({1, 0.8f}), AddCask({2.6f, 0}), AddCask({0, 0})};
+    const std::vector<Casks*> casks = {AddCask({-0.5f, 0}), AddCask({1, 0.8f}), AddCask({2.6f, 0}),
+                                       AddCask({0, 0})};
     Frames(1);
     attack->Event_Atk0();
     for (const Casks* cask : casks) EXPECT_FALSE(cask->isBreake) << cask->transform->position().x;
@@ -390,12 +392,14 @@ TEST_F(HeroAttackTest, SkillOneThrowsAProjectileTheWayTheHeroFaces) {
     const GameObject* hitPos = hero->transform.Find("hitPos")->gameObject;
     SkillEffect01* projectile = nullptr;
     for (Component* c : engine.scene().components())
-        if (auto* p = dynamic_cast<SkillEffect01*>(c); p && p->gameObject->activeInHierarchy()) projectile = p;
+        if (auto* p = dynamic_cast<SkillEffect01*>(c); p && p->gameObject->activeInHierarchy())
+            projectile = p;
     ASSERT_NE(projectile, nullptr);
     EXPECT_EQ(projectile->atkPoint, date->skill1Atk);
     EXPECT_FLOAT_EQ(projectile->transform->rotation(), 180);
     EXPECT_NEAR(projectile->transform->position().x, hitPos->transform.position().x, 1e-4);
-    EXPECT_LT(hitPos->transform.position().x, hero->transform.position().x) << "the hit point mirrors with the hero";
+    EXPECT_LT(hitPos->transform.position().x, hero->transform.position().x)
+        << "the hit point mirrors with the hero";
     const float start = projectile->transform->position().x;
     Frames(10);
     EXPECT_LT(projectile->transform->position().x, start);
@@ -436,7 +440,9 @@ TEST_P(CastTest, TheManaIsTakenOncePerCast) {
     const CastCase c = GetParam();
     GameSetting::isGame = true;
     date->_mp = c.mp;
-    const int32_t cost = c.skill == 1 ? date->skill1CostMp : c.skill == 2 ? date->skill2CostMp : date->skill3CostMp;
+    const int32_t cost = c.skill == 1   ? date->skill1CostMp
+                         : c.skill == 2 ? date->skill2CostMp
+                                        : date->skill3CostMp;
     Press(c.key);
     EXPECT_FLOAT_EQ(date->_mp, c.cast ? c.mp - static_cast<float>(cost) : c.mp);
     Frames(1);
