@@ -32,13 +32,13 @@ void BossEffect::OnTriggerEnter2D(Collider2D* other) {
     GameObject* touched = other->gameObject;
     if (touched->CompareTag(Tags::Hero) || touched->CompareTag(Tags::Enemy)) {
         if (SpriteRenderer* sr = _spriteRenderer.Get())
-            sr->SetSortingLayerName(mTransform->position().y < touched->transform.position().y ? "BackGround"
-                                                                                                : "ForeGround");
+            sr->SetSortingLayerName(
+                mTransform->position().y < touched->transform.position().y ? "BackGround" : "ForeGround");
     }
     const std::string_view wanted = atkType == AtkObject::Hero ? Tags::Hero : Tags::HeroPick;
     if (!touched->CompareTag(wanted)) return;
     if (isAttackOne && isAtked) return;
-    Component* heroDamage = GameManager2D::currentHeroDamage.Get();
-    if (heroDamage) heroDamage->gameObject->SendMessage("TakeBigDamage", static_cast<int>(std::trunc(atkPoint)));
+    if (HeroDamage* heroDamage = GameManager2D::currentHeroDamage.Get())
+        heroDamage->TakeBigDamage(static_cast<int32_t>(std::trunc(atkPoint)));
     if (isAttackOne) isAtked = true;
 }

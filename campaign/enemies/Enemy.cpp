@@ -13,6 +13,7 @@
 #include "campaign/battle/SpawnManager.h"
 #include "campaign/battle/Tips.h"
 #include "campaign/enemies/EnemyDamage.h"
+#include "campaign/hero/HeroMove.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -31,6 +32,8 @@ constexpr int32_t kLastEnemyId = 2000;
 // How far past the camera's right limit an enemy may stand (CheckOrder keeps it there too).
 constexpr float kBandLeftX = -4;
 constexpr float kBandRightBeyondCamera = 4;
+// The enemy waking's distance (EnemyManager).
+constexpr float kWakeDistance = 3;
 }  // namespace
 
 Enemy::Enemy() {
@@ -47,16 +50,21 @@ void Enemy::SetEnemyInfo(const EnemySpawnData& data) {
     addMoney = data.addMoney;
     mStartHP = hp;
 
-    // A record placed off the band would never come within the hero's waking distance, and the
-    // battle could never be won: it stands on the nearest point of the band instead.
+    // A record placed where the hero can never come within waking distance (3 units, even at the
+    // top of a hop) would never wake and the battle could never be won: it stands on the nearest
+    // point of the level band instead. Anything nearer is left for the waking and CheckOrder.
     const Vector2 at = transform->position();
-    Vector2 clamped{at.x, Mathf::Clamp(at.y, GameSetting::BottomPosY, GameSetting::UpPosY)};
-    if (const MainCamera* cam = MainCamera::share())
-        clamped.x = Mathf::Clamp(at.x, kBandLeftX, cam->rightPoint.x + kBandRightBeyondCamera);
-    if (clamped != at) {
+    const MainCamera* cam = MainCamera::share();
+    const float right = cam ? cam->rightPoint.x + kBandRightBeyondCamera : at.x;
+    const bool farInY =
+        at.y <= GameSetting::BottomPosY - kWakeDistance || at.y >= GameSetting::UpMaxPos + kWakeDistance;
+    const bool farInX = cam && (at.x <= kBandLeftX - kWakeDistance || at.x >= right + kWakeDistance);
+    if (farInY || farInX) {
+        const Vector2 clamped{cam ? Mathf::Clamp(at.x, kBandLeftX, right) : at.x,
+                              Mathf::Clamp(at.y, GameSetting::BottomPosY, GameSetting::UpPosY)};
         Log::Warn("Enemy " + std::to_string(enemyId) + " placed at (" + std::to_string(at.x) + ", " +
-                  std::to_string(at.y) + ") off the level band; moved to (" + std::to_string(clamped.x) +
-                  ", " + std::to_string(clamped.y) + ")");
+                  std::to_string(at.y) + ") where the hero can never wake it; moved to (" +
+                  std::to_string(clamped.x) + ", " + std::to_string(clamped.y) + ")");
         transform->SetPosition(clamped);
     }
 }
@@ -69,7 +77,8 @@ void Enemy::Awake() {
     _audioSource = gameObject->GetComponent<AudioSource>();
     enemyDamage = gameObject->GetComponent<EnemyDamage>();
     myBar = gameObject->GetComponent<BarFollow>();
-    if (Transform* shadow = transform->Find("shadow")) myshadow = shadow->gameObject->GetComponent<MyShadow>();
+    if (Transform* shadow = transform->Find("shadow"))
+        myshadow = shadow->gameObject->GetComponent<MyShadow>();
     if (CheckOrder* order = gameObject->GetComponent<CheckOrder>())
         order->SetCarrier(this, [this] { return isJump; });
 }
@@ -141,7 +150,8 @@ void Enemy::OnAttack() {
         if (animator) animator->SetBool("walk", true);
         if (StateHasTag("walk")) {
             // Aim a little inside the tolerance, on the side the enemy comes from.
-            const float aimY = here.y >= hero.y ? hero.y + (0.3f - dis_atk_min_y) : hero.y + (dis_atk_min_y - 0.3f);
+            const float aimY =
+                here.y >= hero.y ? hero.y + (0.3f - dis_atk_min_y) : hero.y + (dis_atk_min_y - 0.3f);
             const float t = Mathf::Clamp01(walkSpeed * Time::deltaTime);
             mTransform->SetPosition(Vector2::Lerp(here, {here.x, aimY}, t));
         }
@@ -173,7 +183,9 @@ void Enemy::SetDrict() {
     }
 }
 
-bool Enemy::OnHeroRight() const { return target && mTransform->position().x - target->transform.position().x > 0; }
+bool Enemy::OnHeroRight() const {
+    return target && mTransform->position().x - target->transform.position().x > 0;
+}
 
 void Enemy::Jump(float h, float v, float gravity, float maxHeight) {
     fallCount = 0;
@@ -284,8 +296,8 @@ bool Enemy::StateHasTag(std::string_view tag) const {
 Vector2 Enemy::TargetPos() const { return target ? target->transform.position() : mTransform->position(); }
 
 bool Enemy::HeroIsDead() const {
-    // TEMP until HeroMove lands
-    return false;
+    const HeroMove* heroMove = GameManager2D::currentHeroMove.Get();
+    return heroMove && heroMove->isDead;
 }
 
 void Enemy::OnProbe(Json& out) {

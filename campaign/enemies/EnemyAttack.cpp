@@ -5,7 +5,9 @@
 #include "campaign/battle/CharacterManager.h"
 #include "campaign/battle/SpawnManager.h"
 #include "campaign/enemies/Enemy.h"
+#include "campaign/hero/HeroDamage.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
 
 EnemyAttack::EnemyAttack() {
     Register("Event_Attack_0", &EnemyAttack::Event_Attack_0);
@@ -46,12 +48,20 @@ void EnemyAttack::Strike(bool big) {
     const Enemy* e = enemy.Get();
     if (SpawnManager* spawner = SpawnManager::share()) {
         // The spark is turned about the vertical axis (mirrored) when the enemy faces right.
-        GameObject* spark = spawner->SpawnOne(spawner->enemy_hit, hero->transform.position() + Vector2{0, 1}, 0);
+        GameObject* spark =
+            spawner->SpawnOne(spawner->enemy_hit, hero->transform.position() + Vector2{0, 1}, 0);
         if (spark && e->isRight) {
             const Vector2 s = spark->transform.localScale();
             spark->transform.SetLocalScale({-s.x, s.y});
         }
     }
-    // HeroDamage on the hero's object answers both calls.
-    hero->SendMessage(big ? "TakeBigDamage" : "TakeDamage", e->atkPoint);
+    HeroDamage* damage = hero->GetComponent<HeroDamage>();
+    if (!damage) {
+        Log::Warn("EnemyAttack on " + gameObject->name + ": the hero has no HeroDamage; the blow is lost");
+        return;
+    }
+    if (big)
+        damage->TakeBigDamage(e->atkPoint);
+    else
+        damage->TakeDamage(e->atkPoint);
 }

@@ -71,7 +71,8 @@ void EnemyDamage::TakeBigDamage(int value) {
 void EnemyDamage::Spark(Enemy& e) {
     SpawnManager* spawner = SpawnManager::share();
     if (!spawner || spawner->heroEffects.empty()) return;
-    GameObject* spark = spawner->SpawnOne(spawner->heroEffects[0], e.mTransform->position() + Vector2{0, 1}, 0);
+    GameObject* spark =
+        spawner->SpawnOne(spawner->heroEffects[0], e.mTransform->position() + Vector2{0, 1}, 0);
     // Turned about the vertical axis (mirrored) when the hero stands to the right.
     if (spark && !e.OnHeroRight()) {
         const Vector2 s = spark->transform.localScale();

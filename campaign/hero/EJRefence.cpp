@@ -8,9 +8,11 @@ void EJRefence::Start() {
 }
 
 void EJRefence::OnPointerDown(PointerEventData&) {
-    if (VirtualJoystick* joystick = myJoystick.Get(); joystick && joystick->dynamic) joystick->SetEnabled(false);
+    if (VirtualJoystick* joystick = myJoystick.Get(); joystick && joystick->dynamic)
+        joystick->SetEnabled(false);
 }
 
 void EJRefence::OnPointerUp(PointerEventData&) {
-    if (VirtualJoystick* joystick = myJoystick.Get(); joystick && joystick->dynamic) joystick->SetEnabled(true);
+    if (VirtualJoystick* joystick = myJoystick.Get(); joystick && joystick->dynamic)
+        joystick->SetEnabled(true);
 }

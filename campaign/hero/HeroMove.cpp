@@ -45,9 +45,11 @@ HeroMove::HeroMove() {
 void HeroMove::Awake() {
     GameManager2D::currentHeroMove = this;
     mTransform = transform;
-    if (Transform* shadow = transform->Find("shadow")) myshadow = shadow->gameObject->GetComponent<MyShadow>();
+    if (Transform* shadow = transform->Find("shadow"))
+        myshadow = shadow->gameObject->GetComponent<MyShadow>();
     if (!myshadow) Log::Warn("HeroMove: no child \"shadow\" with a MyShadow; hops move no shadow");
-    if (CheckOrder* order = gameObject->GetComponent<CheckOrder>()) order->SetCarrier(this, [this] { return isJump; });
+    if (CheckOrder* order = gameObject->GetComponent<CheckOrder>())
+        order->SetCarrier(this, [this] { return isJump; });
 }
 
 void HeroMove::Start() {
@@ -84,7 +86,8 @@ void HeroMove::OnCotroller() {
     } else {
         if (animator) animator->SetBool("run", false);
         if (camera) camera->SetNearSize(1);
-        if (InState("idle")) StopMove();
+        // Only on the floor: stopping a hop in mid-air would leave the body hanging there.
+        if (InState("idle") && !isJump) StopMove();
     }
 }
 
@@ -120,7 +123,8 @@ void HeroMove::Jump(float h, float v, float _gravityScale, float _maxJumpHeight)
 }
 
 void HeroMove::Move(float distance) {
-    if (Rigidbody2D* body = _rigidbody2D.Get()) body->AddForce({isRight ? distance : -distance, 0}, ForceMode2D::Impulse);
+    if (Rigidbody2D* body = _rigidbody2D.Get())
+        body->AddForce({isRight ? distance : -distance, 0}, ForceMode2D::Impulse);
 }
 
 void HeroMove::StopMove() {
@@ -140,7 +144,8 @@ void HeroMove::FixedUpdate() {
     if (!body) return;
     // A knocked-down body falls along an arc from the start; a hop whose rise was stopped (a
     // stop or a lunge in the air) would otherwise hang above the floor with no gravity.
-    if (isBigDamage || (body->gravityScale() == 0 && body->velocity().y <= 0)) body->SetGravityScale(gravityScale);
+    if (isBigDamage || (body->gravityScale() == 0 && body->velocity().y <= 0))
+        body->SetGravityScale(gravityScale);
 }
 
 void HeroMove::Land() {

@@ -41,7 +41,8 @@ void JoystackCc::Awake() {
     if (myJoyParent) {
         myJoyParentOrgPos = myJoyParent->localPosition();
     } else {
-        Log::Warn("JoystackCc '" + gameObject->name + "': the knob needs a base and a joystick above it; it never moves as a whole");
+        Log::Warn("JoystackCc '" + gameObject->name +
+                  "': the knob needs a base and a joystick above it; it never moves as a whole");
     }
 }
 
@@ -76,7 +77,8 @@ void JoystackCc::Update() {
         }
         if (_drag) {
             CenterSprite(sprite_center_drag);
-            if (const MainCamera* camera = MainCamera::share()) mTrans->SetPosition(camera->ScreenToUIPoint(screen));
+            if (const MainCamera* camera = MainCamera::share())
+                mTrans->SetPosition(camera->ScreenToUIPoint(screen));
         }
     }
     if (!canMove) return;

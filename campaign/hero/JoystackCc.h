@@ -64,7 +64,8 @@ public:
     void Start() override;
     /// Keys 1 and 2, dynamic placement under the pointer, the radius limit and the output.
     void Update() override;
-    /// MovePosiNorm2D ("x", "y"), the knob's offset from Origin ("knobX", "knobY"), isDynamic, _drag ("drag").
+    /// MovePosiNorm2D ("x", "y"), the knob's offset from Origin ("knobX", "knobY"), isDynamic, _drag
+    /// ("drag").
     void OnProbe(Json& out) override;
 
     /// Dynamic: hidden until pressed. Fixed: shown at its rest place.

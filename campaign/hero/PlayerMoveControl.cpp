@@ -23,7 +23,8 @@ void PlayerMoveControl::OnDestroy() {
 void PlayerMoveControl::Update() {
     const JoystackCc* joystick = _mJoystackCc.Get();
     if (!moving_ || !joystick) return;
-    transform->SetLocalPosition(transform->localPosition() + joystick->MovePosiNorm2D * (Time::deltaTime * moveSpeed / 10));
+    transform->SetLocalPosition(transform->localPosition() +
+                                joystick->MovePosiNorm2D * (Time::deltaTime * moveSpeed / 10));
 }
 
 void PlayerMoveControl::OnMoveStart() { moving_ = true; }

@@ -6,6 +6,8 @@
 
 class HeroAttack;
 
+class HeroAttack;
+
 /// An effect that shows its pictures one after another, 0.1 s each, then removes itself: with n
 /// entries it lasts n × 0.1 s of scaled time.
 class SkillEffect03 : public Component {

@@ -16,7 +16,8 @@ void SkillManager2D::InitSKillDict() {
     dict.clear();
     skillInfoList = XmlManager::GetXml(kFile, kPath);
     for (const XmlElement& element : skillInfoList) {
-        if (std::optional<SkillInfo2D> info = SkillInfo2D::FromXml(element, skillInfoList.file())) dict[info->id] = *info;
+        if (std::optional<SkillInfo2D> info = SkillInfo2D::FromXml(element, skillInfoList.file()))
+            dict[info->id] = *info;
     }
 }
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "foundation/XmlManager.h"
 #include "foundation/SkillInfo2D.h"
+#include "foundation/XmlManager.h"
 
 /// The hero's skill records (file "SkillInfo", "/Infos/skill"), read once when the battle scene
 /// is created; writes go straight to the file and leave the records as they were read.

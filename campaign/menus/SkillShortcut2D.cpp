@@ -19,7 +19,8 @@ void SkillShortcut2D::Awake() {
     if (Image* cover = mask.Get()) {
         cover->fillAmount = 0;
     } else {
-        Log::Warn("SkillShortcut2D '" + gameObject->name + "': no child \"mask\" with an image; no cool-down is shown");
+        Log::Warn("SkillShortcut2D '" + gameObject->name +
+                  "': no child \"mask\" with an image; no cool-down is shown");
     }
 }
 
@@ -38,7 +39,8 @@ void SkillShortcut2D::Load() {
     const SkillInfo2D* info = skills ? skills->GetSkillInfoById(id) : nullptr;
     if (!info) {
         // A button without its record would cast for free and never cool down.
-        Log::Warn("SkillShortcut2D: no record of skill " + std::to_string(id) + " in SkillInfo; the button stays empty");
+        Log::Warn("SkillShortcut2D: no record of skill " + std::to_string(id) +
+                  " in SkillInfo; the button stays empty");
         UnLoad();
         return;
     }

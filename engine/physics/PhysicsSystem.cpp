@@ -322,6 +322,12 @@ void PhysicsSystem::Rebuild(Collider2D& c) {
                 if (MakePolygon(tri.data(), 3, poly)) add(poly);
         }
     }
+    // Making or dropping fixtures recomputes the mass from their density (0): the game's impulse
+    // and gravity numbers assume a mass of 1 on every dynamic body.
+    if (rb && rb->type_ != RigidbodyType2D::Static) {
+        b2MassData mass{1.0f, {0, 0}, 0};
+        body->SetMassData(&mass);
+    }
     if (c.fixtures_.empty()) {
         if (!c.shapeWarned_)
             Log::Warn("collider on " + c.gameObject->name + " has no area and takes part in nothing");

@@ -71,7 +71,8 @@ GameObject* BuildEnemy(Scene& scene, const EnemyKind& kind) {
     if (const int layer = LayerMask::NameToLayer("Enemy"); layer >= 0) go->layer = layer;
 
     auto* renderer = go->AddComponent<SpriteRenderer>();
-    renderer->sprite = Sprite::Create("Sprites/enemy/" + id + "/idle_0", 0, 0, kind.width, kind.height, {0.5f, 0});
+    renderer->sprite =
+        Sprite::Create("Sprites/enemy/" + id + "/idle_0", 0, 0, kind.width, kind.height, {0.5f, 0});
 
     auto* animator = go->AddComponent<Animator>();
     animator->SetController(AnimatorControllerLoader::Load("Anim/enemy/" + id));
@@ -135,8 +136,8 @@ GameObject* BuildEffect(Scene& scene, const std::string& name, int frames, float
     renderer->SetSortingLayerName("ForeGround");
     auto* sequence = go->AddComponent<OrlinAnimation>();
     for (int i = 0; i < frames; ++i)
-        sequence->sprites.push_back(
-            Sprite::Create("Sprites/effects/" + name + "_" + std::to_string(i), 0, 0, size.x, size.y, {0.5f, 0.5f}));
+        sequence->sprites.push_back(Sprite::Create("Sprites/effects/" + name + "_" + std::to_string(i), 0, 0,
+                                                   size.x, size.y, {0.5f, 0.5f}));
     sequence->speed = speed;
     renderer->sprite = sequence->sprites.front();
     return go;
@@ -145,7 +146,8 @@ GameObject* BuildEffect(Scene& scene, const std::string& name, int frames, float
 }  // namespace
 
 void RegisterEnemyTemplates() {
-    for (const Template& recipe : OrdinaryEnemyTemplates()) Resources::RegisterTemplate(recipe.path, recipe.build);
+    for (const Template& recipe : OrdinaryEnemyTemplates())
+        Resources::RegisterTemplate(recipe.path, recipe.build);
     Resources::RegisterTemplate("Prefabs/Enemy/enemyBar", BuildBar);
     Resources::RegisterTemplate("Prefabs/Effects/enemy_fog", [](Scene& scene) {
         return BuildEffect(scene, "enemy_fog", 5, 12, {120, 90});

@@ -452,3 +452,20 @@ TEST(PhysicsSystemLife, OutlivingTheEngineOrNoSystemAtAll) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(PhysicsTest, ABodyKeepsItsMassOfOneWhenItsColliderIsRebuilt) {
+    GameObject* go = Actor("actor", {0, 0}, false);
+    auto* rb = go->GetComponent<Rigidbody2D>();
+    Step();
+    // Turning the actor around and resizing its box both rebuild the collider's shape.
+    go->transform.SetLocalScale({-1, 1});
+    go->GetComponent<BoxCollider2D>()->SetSize({0.5f, 2});
+    Step();
+    rb->SetGravityScale(1);
+    rb->AddForce({0, 3}, ForceMode2D::Impulse);
+    EXPECT_NEAR(rb->velocity().y, 3, 1e-4f);
+    Step();
+    EXPECT_NEAR(rb->velocity().y, 3 - 9.81f * Time::fixedDeltaTime, 1e-3f) << "gravity still pulls";
+}
+}  // namespace
