@@ -172,7 +172,8 @@ void HeroAttack::BtnPressAttack() {
 bool HeroAttack::CastSkill(int32_t id, int32_t cost) {
     HeroControl2D* hub = HeroControl2D::share.Get();
     if (!hub) {
-        Log::Warn("HeroAttack: no skill buttons (HeroControl2D); skill " + std::to_string(id) + " cannot start");
+        Log::Warn("HeroAttack: no skill buttons (HeroControl2D); skill " + std::to_string(id) +
+                  " cannot start");
         return false;
     }
     if (!hub->UseSkill(id)) return false;
@@ -337,7 +338,8 @@ void HeroAttack::FindTargetAndAtk(int32_t _atkPoint, bool isBigDamage) {
             GameObject* enemy = entry.Get();
             if (!enemy) continue;
             const float x = enemy->transform.position().x;
-            if (std::fabs(x - hero.x) < kOverlapX || (move->isRight && x >= hero.x) || (!move->isRight && x <= hero.x))
+            if (std::fabs(x - hero.x) < kOverlapX || (move->isRight && x >= hero.x) ||
+                (!move->isRight && x <= hero.x))
                 MakeAtk(enemy, _atkPoint, isBigDamage);
         }
     }
@@ -345,10 +347,12 @@ void HeroAttack::FindTargetAndAtk(int32_t _atkPoint, bool isBigDamage) {
         const std::vector<Weak<Casks>> casks = items->GetCasksList();
         for (const Weak<Casks>& entry : casks) {
             Casks* cask = entry.Get();
-            if (!cask) continue;
+            // A cask already breaking is passed over, so the next blow reaches the one behind it.
+            if (!cask || cask->isBreake) continue;
             const Vector2 at = cask->transform->position();
             const bool inFront = move->isRight ? at.x > hero.x : at.x < hero.x;
-            if (inFront && Distance(at, hero) < date->dis_atk_min && std::fabs(at.y - hero.y) < date->dis_atk_min_y) {
+            if (inFront && Distance(at, hero) < date->dis_atk_min &&
+                std::fabs(at.y - hero.y) < date->dis_atk_min_y) {
                 cask->Breake();
                 break;
             }

@@ -48,8 +48,9 @@ SpriteRenderer* Body(GameObject* go, SpriteRef sprite, const char* layer = "Defa
 GameObject* TextTip(Scene& scene, const char* name, Color color, float size) {
     GameObject* tip = scene.CreateObject(name);
     tip->AddComponent<RectTransform>()->SetSizeDelta({220, 60});
-    auto* text = scene.CreateObject("text", &tip->transform)->AddComponent<Text>();
-    text->rectTransform()->SetSizeDelta({220, 60});
+    GameObject* label = scene.CreateObject("text", &tip->transform);
+    label->AddComponent<RectTransform>()->SetSizeDelta({220, 60});
+    auto* text = label->AddComponent<Text>();
     text->fontSize = size;
     text->bold = true;
     text->color = color;
@@ -64,8 +65,9 @@ GameObject* TextTip(Scene& scene, const char* name, Color color, float size) {
 GameObject* ImageTip(Scene& scene) {
     GameObject* tip = scene.CreateObject("tips_image");
     tip->AddComponent<RectTransform>()->SetSizeDelta({64, 64});
-    auto* image = scene.CreateObject("image", &tip->transform)->AddComponent<Image>();
-    image->rectTransform()->SetSizeDelta({64, 64});
+    GameObject* picture = scene.CreateObject("image", &tip->transform);
+    picture->AddComponent<RectTransform>()->SetSizeDelta({64, 64});
+    auto* image = picture->AddComponent<Image>();
     image->raycastTarget = false;
     return tip;
 }

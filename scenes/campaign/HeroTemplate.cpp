@@ -31,8 +31,8 @@ namespace {
 constexpr Vector2 kFeet{0.5f, 0};
 constexpr Vector2 kCentre{0.5f, 0.5f};
 
-SpriteRenderer* Body(GameObject* go, const std::string& path, float w, float h, Vector2 pivot, const char* layer,
-                     int order) {
+SpriteRenderer* Body(GameObject* go, const std::string& path, float w, float h, Vector2 pivot,
+                     const char* layer, int order) {
     auto* sr = go->AddComponent<SpriteRenderer>();
     sr->sprite = Sprite::Create(path, 0, 0, w, h, pivot);
     sr->SetSortingLayerName(layer);
@@ -98,13 +98,6 @@ GameObject* Sequence(Scene& scene, const std::string& name, int frames, float w,
     return effect;
 }
 
-GameObject* HitSpark(Scene& scene) {
-    GameObject* spark = Sequence(scene, "hero_hit", 3, 90, 90, "Default", 8);
-    // Drawn at the enemy's chest rather than its feet.
-    for (Transform* frame : spark->transform.children()) frame->SetLocalPosition({0, 0.6f});
-    return spark;
-}
-
 GameObject* Skill1Projectile(Scene& scene) {
     GameObject* wave = scene.CreateObject("hero_skill1");
     wave->tag = Tags::HeroEffect;
@@ -123,7 +116,8 @@ GameObject* Veil(Scene& scene) {
     GameObject* veil = scene.CreateObject("hero_skill3_fog");
     veil->tag = Tags::HeroEffect;
     // Wider than the view at either framing.
-    SpriteRenderer* dark = Body(veil, "Sprites/effects/hero_skill3_fog", 1000, 560, kCentre, "ForeGround", 50);
+    SpriteRenderer* dark =
+        Body(veil, "Sprites/effects/hero_skill3_fog", 1000, 560, kCentre, "ForeGround", 50);
     dark->color = {0.05f, 0.02f, 0.1f, 0};
     auto* fadeIn = veil->AddComponent<TweenAlpha>();
     fadeIn->playOnStart = false;
@@ -145,15 +139,19 @@ GameObject* Veil(Scene& scene) {
 void RegisterHeroTemplates() {
     const std::shared_ptr<AnimatorController> controller = AnimatorControllerLoader::Load("Anim/hero");
     Resources::RegisterTemplate(HeroPaths::kHero, [controller](Scene& s) { return Hero(s, controller); });
-    Resources::RegisterTemplate(HeroPaths::kEffects[0], HitSpark);
+    Resources::RegisterTemplate(HeroPaths::kEffects[0],
+                                [](Scene& s) { return Sequence(s, "hero_hit", 3, 90, 90, "Default", 8); });
     Resources::RegisterTemplate(HeroPaths::kEffects[1], Skill1Projectile);
-    Resources::RegisterTemplate(HeroPaths::kEffects[2],
-                                [](Scene& s) { return Sequence(s, "hero_skill2", 4, 260, 180, "Default", 7); });
-    Resources::RegisterTemplate(HeroPaths::kEffects[3],
-                                [](Scene& s) { return Sequence(s, "hero_skill3_open", 5, 160, 200, "Default", 7); });
+    Resources::RegisterTemplate(HeroPaths::kEffects[2], [](Scene& s) {
+        return Sequence(s, "hero_skill2", 4, 260, 180, "Default", 7);
+    });
+    Resources::RegisterTemplate(HeroPaths::kEffects[3], [](Scene& s) {
+        return Sequence(s, "hero_skill3_open", 5, 160, 200, "Default", 7);
+    });
     Resources::RegisterTemplate(HeroPaths::kEffects[4], Veil);
-    Resources::RegisterTemplate(HeroPaths::kEffects[5],
-                                [](Scene& s) { return Sequence(s, "hero_skill3_screen", 8, 860, 480, "ForeGround", 60); });
+    Resources::RegisterTemplate(HeroPaths::kEffects[5], [](Scene& s) {
+        return Sequence(s, "hero_skill3_screen", 8, 860, 480, "ForeGround", 60);
+    });
 }
 
 std::vector<Template> HeroEffects() {
@@ -168,7 +166,8 @@ std::vector<Template> HeroEffects() {
 GameObject* PlaceHero(Scene& scene, Vector2 position, const HeroSceneRefs& refs) {
     const Template* recipe = Resources::LoadTemplate(HeroPaths::kHero);
     if (!recipe) {
-        Log::Error("PlaceHero: \"Prefabs/Hero\" is not registered (RegisterHeroTemplates); no hero in this battle");
+        Log::Error(
+            "PlaceHero: \"Prefabs/Hero\" is not registered (RegisterHeroTemplates); no hero in this battle");
         return nullptr;
     }
     // Opened here so the screen's pieces are in place before the hero wakes.

@@ -19,8 +19,9 @@ void RegisterHeroTemplates();
 /// Resource paths of the hero's templates.
 namespace HeroPaths {
 inline constexpr const char* kHero = "Prefabs/Hero";
-inline constexpr const char* kEffects[] = {"Prefabs/Effect/hero0", "Prefabs/Effect/hero1", "Prefabs/Effect/hero2",
-                                           "Prefabs/Effect/hero3", "Prefabs/Effect/hero4", "Prefabs/Effect/hero5"};
+inline constexpr const char* kEffects[] = {"Prefabs/Effect/hero0", "Prefabs/Effect/hero1",
+                                           "Prefabs/Effect/hero2", "Prefabs/Effect/hero3",
+                                           "Prefabs/Effect/hero4", "Prefabs/Effect/hero5"};
 /// Where a battle puts the hero: near the left end of the band, on the floor.
 inline constexpr Vector2 kStart{0, -1.45f};
 }  // namespace HeroPaths
