@@ -19,6 +19,7 @@
 #include "foundation/Tags.h"
 #include "scenes/Layers.h"
 #include "scenes/campaign/BattleTemplates.h"
+#include "scenes/campaign/EnemyTemplates.h"
 #include "scenes/campaign/HeroTemplate.h"
 
 namespace {
@@ -81,6 +82,7 @@ TEST(HeroTemplateTest, EverySkillStateIsTaggedSkillAndTheHeroStatesExist) {
 // its object: the graphic does not add one itself.
 TEST(BattleTemplatesTest, EveryUiPieceOfATipOrABarHasItsRectangle) {
     RegisterBattleTemplates();
+    RegisterEnemyTemplates();
     Engine engine;
     for (const char* path :
          {"Prefabs/tips", "Prefabs/tips_hero", "Prefabs/tips_image", "Prefabs/Enemy/enemyBar"}) {
