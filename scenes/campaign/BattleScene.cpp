@@ -215,8 +215,8 @@ void BuildScreen(Scene& scene, GameManager2D& b, const World& w, HeroSceneRefs& 
     b.goTips[1] = back->gameObject;
 
     RectTransform* hits = UiKit::Rect(scene, "HitCount", ui, kRight, {-110, 200}, {200, 90});
-    b._countText = Label(scene, "count", hits->transform, kCentre, {-20, 0}, {120, 90}, "0", 60, TextAlign::Right);
-    Label(scene, "hits", hits->transform, kCentre, {60, -12}, {80, 40}, "Hits", 26, TextAlign::Left);
+    b._countText = Label(scene, "count", hits->transform, kCentre, {-45, 0}, {110, 90}, "0", 60, TextAlign::Right);
+    Label(scene, "hits", hits->transform, kCentre, {55, -12}, {80, 40}, "Hits", 26, TextAlign::Left);
     b.hitTween = PopIn(hits->gameObject, 0.15f);
 
     Image* warn = Panel(scene, "bossWarn", ui, kCentre, {0, 160}, {620, 110}, {0.6f, 0.05f, 0.05f, 0.85f});
