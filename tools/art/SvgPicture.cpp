@@ -39,6 +39,7 @@ std::unique_ptr<SvgPicture> SvgPicture::Render(const std::string& file, std::str
         // GLib's messages may span lines; the build log keeps one line per failure.
         for (char& c : error)
             if (c == '\n') c = ' ';
+        error.erase(error.find_last_not_of(' ') + 1);
         return nullptr;
     }
     double w = 0, h = 0;
