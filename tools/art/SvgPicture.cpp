@@ -40,6 +40,7 @@ std::unique_ptr<SvgPicture> SvgPicture::Render(const std::string& file, std::str
         for (char& c : error)
             if (c == '\n') c = ' ';
         error.erase(error.find_last_not_of(' ') + 1);
+        if (error.empty()) error = "cannot be read";
         return nullptr;
     }
     double w = 0, h = 0;
