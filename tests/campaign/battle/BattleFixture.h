@@ -24,7 +24,7 @@
 
 /// The battle scene's managers and every scene field the battle manager reads, wired the way the
 /// battle scene wires them. Pointers stay valid while the scene holds the objects.
-struct BattleScene {
+struct BattleWiring {
     GameManager2D* battle = nullptr;
     SpawnManager* spawner = nullptr;
     EnemyManager* waker = nullptr;
@@ -80,9 +80,9 @@ inline TweenScale* UiTween(GameObject* go) {
 
 /// Builds the battle's managers inside one scene build, so every object exists before any of
 /// them wakes (as when the battle scene loads). Sprites are named pictures (placeholders headless).
-inline BattleScene BuildBattleScene(Scene& scene) {
+inline BattleWiring BuildBattleScene(Scene& scene) {
     using namespace battle_fixture;
-    BattleScene s;
+    BattleWiring s;
     scene.BeginBuild();
 
     s.camera = scene.CreateObject("Main Camera");

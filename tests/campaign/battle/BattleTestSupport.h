@@ -73,7 +73,7 @@ protected:
                "\" posY=\"" + std::to_string(y) + "\"/>";
     }
 
-    BattleScene& Build(int level) {
+    BattleWiring& Build(int level) {
         GameSetting::curLevelId = level;
         s = BuildBattleScene(engine.scene());
         return s;
@@ -98,5 +98,5 @@ protected:
     TweenSystem tweens;
     AudioSystem audio;
     Engine engine;
-    BattleScene s;
+    BattleWiring s;
 };
