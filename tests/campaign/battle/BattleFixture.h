@@ -80,7 +80,7 @@ inline TweenScale* UiTween(GameObject* go) {
 
 /// Builds the battle's managers inside one scene build, so every object exists before any of
 /// them wakes (as when the battle scene loads). Sprites are named pictures (placeholders headless).
-inline BattleWiring BuildBattleScene(Scene& scene) {
+inline BattleWiring BuildBattleWiring(Scene& scene) {
     using namespace battle_fixture;
     BattleWiring s;
     scene.BeginBuild();

@@ -75,7 +75,7 @@ protected:
 
     BattleWiring& Build(int level) {
         GameSetting::curLevelId = level;
-        s = BuildBattleScene(engine.scene());
+        s = BuildBattleWiring(engine.scene());
         return s;
     }
     void Frames(int n) {
