@@ -48,8 +48,12 @@ std::string LastSegment(std::string_view path) {
 }  // namespace
 
 Color Placeholder::ColorFor(std::string_view path) {
+    // Pictures of one folder (the frames of one character) share a colour, so an animation does
+    // not flicker through the rainbow before its art exists.
+    const size_t slash = path.rfind('/');
+    const std::string_view folder = slash == std::string_view::npos ? path : path.substr(0, slash);
     uint32_t hash = 2166136261u;  // FNV-1a: stable across runs and machines, unlike std::hash
-    for (unsigned char ch : path) hash = (hash ^ ch) * 16777619u;
+    for (unsigned char ch : folder) hash = (hash ^ ch) * 16777619u;
     return FromHue(static_cast<float>(hash % 360) / 360.0f);
 }
 

@@ -14,7 +14,7 @@ public:
     /// Silhouette size in world units when the sprite gives no region.
     static constexpr Vector2 defaultSize{1.0f, 1.2f};
 
-    /// The colour for `path` (the same every run).
+    /// The colour of a missing picture: the same for every picture of one folder.
     static Color ColorFor(std::string_view path);
     /// Draws the placeholder for `path` on the quad with corners in design pixels, in the order
     /// bottom left, bottom right, top right, top left (as they appear after mirroring or rotation).
