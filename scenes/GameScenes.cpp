@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "foundation/GameSetting.h"
 #include "scenes/Layers.h"
+#include "scenes/StandInScreens.h"
 #include "scenes/campaign/BattleScene.h"
 #include "scenes/campaign/BattleTemplates.h"
 #include "scenes/campaign/BossTemplates.h"
@@ -14,12 +15,17 @@
 
 namespace {
 // Each mode has a start screen (0), a select screen (1), a loading screen (2) and its fight (3).
-// Until their contents exist a scene holds one object that names it.
-void RegisterPlaceholders(SceneManager& scenes, GameMode mode, const std::string& prefix) {
+// Until their own screens exist, simple stand-ins hold their places.
+void RegisterStandIns(SceneManager& scenes, GameMode mode, const std::string& prefix, const std::string& title) {
+    const bool campaign = mode == GameMode::Campaign;
     const char* names[] = {"start", "select", "loading", "battle"};
     for (int i = 0; i < 4; ++i) {
         const std::string name = prefix + "/" + names[i];
-        scenes.Register(mode, i, name, [name](Scene& scene) { scene.CreateObject(name); });
+        if (i == 2 && campaign)
+            scenes.Register(mode, i, name, StandInScreens::BuildLoading);
+        else
+            scenes.Register(mode, i, name,
+                            [title, campaign](Scene& scene) { StandInScreens::BuildTitle(scene, title, campaign); });
     }
 }
 }  // namespace
@@ -30,10 +36,10 @@ void RegisterGameScenes(SceneManager& scenes) {
     RegisterEnemyTemplates();
     RegisterBossTemplates();
     RegisterHeroTemplates();
-    RegisterPlaceholders(scenes, GameMode::Campaign, "campaign");
+    RegisterStandIns(scenes, GameMode::Campaign, "campaign", "Campaign");
     scenes.Register(GameMode::Campaign, 3, "campaign/battle", BuildBattleScene);
-    RegisterPlaceholders(scenes, GameMode::Championship, "championship");
-    RegisterPlaceholders(scenes, GameMode::Classic, "classic");
+    RegisterStandIns(scenes, GameMode::Championship, "championship", "Championship");
+    RegisterStandIns(scenes, GameMode::Classic, "classic", "Classic");
 }
 
 int StartScene(GameMode, int scene, int level) {
