@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
+#include "foundation/FrameStep.h"
 
 OrlinAnimation::OrlinAnimation() {
     Register("ToPlay", &OrlinAnimation::ToPlay);
@@ -28,12 +29,7 @@ void OrlinAnimation::Play(const std::vector<SpriteRef>& frames, float fps) {
         return;
     }
     if (&frames != &sprites) sprites = frames;
-    timer += Time::fixedDeltaTime;
-    if (timer > 1 / fps) {
-        timer -= 1 / fps;
-        index += 1;
-    }
-    if (index < 0 || index >= static_cast<int32_t>(sprites.size())) index = 0;
+    AdvanceFrame(timer, index, sprites.size(), Time::fixedDeltaTime, fps);
     if (SpriteRenderer* r = sr.Get()) r->sprite = sprites[static_cast<size_t>(index)];
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
+#include "foundation/FrameStep.h"
 
 UIOrlinAnimation::UIOrlinAnimation() {
     Register("Stop", &UIOrlinAnimation::Stop);
@@ -26,12 +27,7 @@ void UIOrlinAnimation::Play(const std::vector<SpriteRef>& frames, float fps) {
         return;
     }
     if (&frames != &sprites) sprites = frames;
-    timer += isUpdate ? 0.02f : Time::deltaTime;
-    if (timer > 1 / fps) {
-        timer -= 1 / fps;
-        index += 1;
-    }
-    if (index < 0 || index >= static_cast<int32_t>(sprites.size())) index = 0;
+    AdvanceFrame(timer, index, sprites.size(), isUpdate ? 0.02f : Time::deltaTime, fps);
     if (Image* image = UIAniamtionImage.Get()) {
         image->sprite = sprites[static_cast<size_t>(index)];
         if (setNativeSize) image->SetNativeSize();
