@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/input/Input.h"
 #include "foundation/Constant.h"
 #include "foundation/GameSetting.h"
@@ -22,8 +23,10 @@ constexpr float kAttackEvery = 0.12f;
 constexpr float kMarkX = 0.25f;
 // Beyond this the hero walks toward a target before thinking of blows, world units.
 constexpr float kReachX = 2.0f;
-// Giving up on lining up with one enemy after this long lets the bot try a fresh approach.
-constexpr float kStrayLimit = 4.0f;
+// Closer than this the hero steps back first: turning to face would carry it into the enemy.
+constexpr float kTooClose = 0.6f;
+// Room kept between the mark and the edge of the view, world units.
+constexpr float kEdgeRoom = 0.5f;
 
 float Sign(float v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
 
@@ -49,7 +52,6 @@ void AutoPlayer::Update() {
         Fight(hero, heroPos, enemy->transform.position());
         return;
     }
-    strayTime = 0;
     Vector2 item;
     if (NearestPickup(heroPos, item)) {
         doing = "pick";
@@ -65,14 +67,25 @@ void AutoPlayer::Update() {
 
 void AutoPlayer::Fight(GameObject* hero, Vector2 heroPos, Vector2 enemyPos) {
     const float dx = enemyPos.x - heroPos.x, dy = enemyPos.y - heroPos.y;
-    // Stand on the side the hero already is, a little short of the enemy.
-    const float side = dx >= 0 ? -1.0f : 1.0f;
+    // Stand on the side the hero already is, a little short of the enemy, unless the screen's
+    // edge leaves no room there (the hero cannot walk past the edge of the view).
+    float side = dx >= 0 ? -1.0f : 1.0f;
+    float left = -1e9f, right = 1e9f;
+    if (GameObject* cameraObject = gameObject->scene().FindWithTag("MainCamera"))
+        if (const Camera* camera = cameraObject->GetComponent<Camera>()) {
+            left = cameraObject->transform.position().x - camera->halfWidth();
+            right = cameraObject->transform.position().x + camera->halfWidth();
+        }
+    if (enemyPos.x + side * standOff > right - kEdgeRoom) side = -1;
+    if (enemyPos.x + side * standOff < left + kEdgeRoom) side = 1;
     const float markX = enemyPos.x + side * standOff;
     const bool lined = std::fabs(dy) < depthTolerance;
-    const bool inReach = std::fabs(dx) < kReachX && std::fabs(dx) > 0.3f;
-    strayTime += Time::deltaTime;
-    if (strayTime > kStrayLimit) strayTime = 0;
-
+    // On the wrong side the blow still lands if the hero turns, but the enemy's body is in the way.
+    // Once striking, the hero keeps at it a little closer: the step of a turn must not send it
+    // back to its mark.
+    const float near = striking ? kTooClose / 2 : kTooClose;
+    const bool inReach = std::fabs(dx) < kReachX && std::fabs(dx) > near && Sign(-dx) == side;
+    striking = lined && inReach;
     if (lined && inReach) {
         const bool facingRight = hero->transform.localScale().x > 0;
         if (facingRight != (dx > 0)) {
