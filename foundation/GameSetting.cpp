@@ -14,4 +14,5 @@ void GameSetting::ResetToDefaults() {
     UpPosY = -0.5f;
     BottomPosY = -2.0f;
     joystickDynamic = false;
+    autoPlay = false;
 }

@@ -29,6 +29,8 @@ public:
     static inline float BottomPosY = -2.0f;
     /// The virtual joystick is placed where the thumb lands (true) or stays fixed (false).
     static inline bool joystickDynamic = false;
+    /// A bot plays the battle through the player's own input (the --autoplay run).
+    static inline bool autoPlay = false;
 
     /// Puts every field back to its launch value (tests; the values live for the process).
     static void ResetToDefaults();

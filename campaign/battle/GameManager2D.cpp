@@ -563,4 +563,6 @@ void GameManager2D::OnProbe(Json& out) {
     const GameObject* back = goTips[1].Get();
     out["tipAhead"] = ahead != nullptr && ahead->activeSelf();
     out["tipBack"] = back != nullptr && back->activeSelf();
+    const GameObject* revive = showVedioWindow.Get();
+    out["showVedioWindow"] = revive != nullptr && revive->activeInHierarchy();
 }

@@ -26,7 +26,8 @@ void EnemyDamage::Start() {
 
 void EnemyDamage::TakeDamage(int value) {
     Enemy* e = enemy.Get();
-    if (!e || e->islineGround) return;
+    // A falling body takes no more blows: each would throw it up again and it would never land.
+    if (!e || e->islineGround || e->isDead) return;
     Animator* animator = _animator.Get();
     if (animator) {
         const AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo(0);
@@ -51,7 +52,7 @@ void EnemyDamage::Dead() {
 
 void EnemyDamage::TakeBigDamage(int value) {
     Enemy* e = enemy.Get();
-    if (!e || e->islineGround) return;
+    if (!e || e->islineGround || e->isDead) return;
     Animator* animator = _animator.Get();
     if (animator && animator->GetCurrentAnimatorStateInfo(0).IsTag("skill")) return;
     if (Random::Range(0, 5) == 1) Cry(*e, false);

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "campaign/battle/CharacterManager.h"
+#include "campaign/battle/AutoPlayer.h"
+#include "foundation/GameSetting.h"
 #include "campaign/battle/EnemyManager.h"
 #include "campaign/battle/GameManager2D.h"
 #include "campaign/battle/ItemManager.h"
@@ -353,4 +355,13 @@ void BuildBattleScene(Scene& scene) {
     HeroSceneRefs hero;
     BuildScreen(scene, *b, world, hero);
     PlaceHero(scene, HeroPaths::kStart, hero);
+    if (GameSetting::autoPlay) {
+        auto* bot = scene.CreateObject("AutoPlayer")->AddComponent<AutoPlayer>();
+        bot->hpBar = hero.hp_bar;
+        bot->mpBar = hero.mp_bar;
+        const char* masks[] = {"Canvas/HeroControl/ShortCut1/mask", "Canvas/HeroControl/ShortCut2/mask",
+                               "Canvas/HeroControl/ShortCut3/mask"};
+        for (int i = 0; i < 3; ++i)
+            if (GameObject* mask = scene.Find(masks[i])) bot->skillMasks[i] = mask->GetComponent<Image>();
+    }
 }

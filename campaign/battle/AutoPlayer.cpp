@@ -1,0 +1,187 @@
+#include "campaign/battle/AutoPlayer.h"
+
+#include <cmath>
+
+#include "campaign/battle/Coin.h"
+#include "campaign/battle/Drug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/input/Input.h"
+#include "foundation/Constant.h"
+#include "foundation/GameSetting.h"
+#include "foundation/Tags.h"
+
+namespace {
+
+// J attacks; U, I, O are the three skills.
+constexpr KeyCode kKeys[] = {KeyCode::J, KeyCode::U, KeyCode::I, KeyCode::O};
+// A combo press every this many seconds keeps the three steps flowing.
+constexpr float kAttackEvery = 0.12f;
+// Inside this much the hero counts as standing on its mark, world units.
+constexpr float kMarkX = 0.25f;
+// Beyond this the hero walks toward a target before thinking of blows, world units.
+constexpr float kReachX = 2.0f;
+// Closer than this the hero steps back first: turning to face would carry it into the enemy.
+constexpr float kTooClose = 0.6f;
+// Room kept between the mark and the edge of the view, world units.
+constexpr float kEdgeRoom = 0.5f;
+
+float Sign(float v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
+
+}  // namespace
+
+void AutoPlayer::Update() {
+    ReleaseKeys();
+    // The result panel and the revive offer are the player's own choices; the bot leaves them be.
+    if (OnScreen("Canvas/GameResult") || OnScreen("Canvas/ShowVedioWindow") || Time::timeScale == 0) {
+        doing = "wait";
+        Steer(0, 0);
+        return;
+    }
+    GameObject* hero = gameObject->scene().FindWithTag(Tags::Hero);
+    if (!hero) {
+        Steer(0, 0);
+        return;
+    }
+    const Vector2 heroPos = hero->transform.position();
+    attackWait -= Time::deltaTime;
+    if (GameObject* enemy = NearestEnemy(heroPos)) {
+        doing = "fight";
+        Fight(hero, heroPos, enemy->transform.position());
+        return;
+    }
+    Vector2 item;
+    if (NearestPickup(heroPos, item)) {
+        doing = "pick";
+        Steer(std::fabs(item.x - heroPos.x) > 0.1f ? Sign(item.x - heroPos.x) : 0,
+              std::fabs(item.y - heroPos.y) > 0.1f ? Sign(item.y - heroPos.y) : 0);
+        return;
+    }
+    doing = "walk";
+    // Nobody awake: walk on to the next group, toward the middle of the band.
+    const float middle = (GameSetting::UpPosY + GameSetting::BottomPosY) / 2;
+    Steer(1, std::fabs(middle - heroPos.y) > 0.2f ? Sign(middle - heroPos.y) : 0);
+}
+
+void AutoPlayer::Fight(GameObject* hero, Vector2 heroPos, Vector2 enemyPos) {
+    const float dx = enemyPos.x - heroPos.x, dy = enemyPos.y - heroPos.y;
+    // Stand on the side the hero already is, a little short of the enemy, unless the screen's
+    // edge leaves no room there (the hero cannot walk past the edge of the view).
+    float side = dx >= 0 ? -1.0f : 1.0f;
+    float left = -1e9f, right = 1e9f;
+    if (GameObject* cameraObject = gameObject->scene().FindWithTag("MainCamera"))
+        if (const Camera* camera = cameraObject->GetComponent<Camera>()) {
+            left = cameraObject->transform.position().x - camera->halfWidth();
+            right = cameraObject->transform.position().x + camera->halfWidth();
+        }
+    if (enemyPos.x + side * standOff > right - kEdgeRoom) side = -1;
+    if (enemyPos.x + side * standOff < left + kEdgeRoom) side = 1;
+    const float markX = enemyPos.x + side * standOff;
+    const bool lined = std::fabs(dy) < depthTolerance;
+    // On the wrong side the blow still lands if the hero turns, but the enemy's body is in the way.
+    // Once striking, the hero keeps at it a little closer: the step of a turn must not send it
+    // back to its mark.
+    const float near = striking ? kTooClose / 2 : kTooClose;
+    const bool inReach = std::fabs(dx) < kReachX && std::fabs(dx) > near && Sign(-dx) == side;
+    striking = lined && inReach;
+    if (lined && inReach) {
+        const bool facingRight = hero->transform.localScale().x > 0;
+        if (facingRight != (dx > 0)) {
+            // One frame of stick turns the hero without carrying it far.
+            Steer(Sign(dx), 0);
+            return;
+        }
+        Steer(0, 0);
+        if (attackWait > 0) return;
+        attackWait = kAttackEvery;
+        const Image* mp = mpBar.Get();
+        if (mp && mp->fillAmount >= skillMana) {
+            for (int tries = 0; tries < 3; ++tries) {
+                const int skill = nextSkill;
+                nextSkill = (nextSkill + 1) % 3;
+                const Image* mask = skillMasks[skill].Get();
+                if (!mask || mask->fillAmount <= 0) {
+                    Press(1 + skill);
+                    return;
+                }
+            }
+        }
+        Press(0);
+        return;
+    }
+    const float mx = markX - heroPos.x;
+    const float h = std::fabs(mx) > kMarkX ? Sign(mx) : 0;
+    const float v = std::fabs(dy) > depthTolerance * 0.5f ? Sign(dy) : 0;
+    Steer(h, v);
+}
+
+GameObject* AutoPlayer::NearestEnemy(Vector2 hero) const {
+    GameObject* best = nullptr;
+    float bestCost = 0;
+    for (GameObject* enemy : gameObject->scene().FindGameObjectsWithTag(Tags::Enemy)) {
+        if (!enemy->activeInHierarchy()) continue;
+        const Vector2 at = enemy->transform.position();
+        // Depth is slow to walk; weigh it more than distance along the road.
+        const float cost = std::fabs(at.x - hero.x) + 2 * std::fabs(at.y - hero.y);
+        if (!best || cost < bestCost) {
+            best = enemy;
+            bestCost = cost;
+        }
+    }
+    return best;
+}
+
+bool AutoPlayer::NearestPickup(Vector2 hero, Vector2& at) const {
+    bool found = false;
+    float best = pickupRange;
+    for (Component* c : gameObject->scene().components()) {
+        if (!c || !c->isActiveAndEnabled()) continue;
+        if (!dynamic_cast<Coin*>(c) && !dynamic_cast<Drug*>(c)) continue;
+        const Vector2 p = c->gameObject->transform.position();
+        const float d = std::fabs(p.x - hero.x) + std::fabs(p.y - hero.y);
+        if (d < best) {
+            best = d;
+            at = p;
+            found = true;
+        }
+    }
+    return found;
+}
+
+bool AutoPlayer::OnScreen(const char* path) const {
+    const GameObject* panel = gameObject->scene().Find(path);
+    // A panel waiting shrunk to nothing for its pop-in is not on screen yet.
+    return panel && panel->activeInHierarchy() && std::fabs(panel->transform.lossyScale().x) > 0.05f;
+}
+
+void AutoPlayer::Steer(float h, float v) {
+    stickH = h;
+    stickV = v;
+    Input::SetAxisOverride(Constant::Horizontal, h);
+    Input::SetAxisOverride(Constant::Vertical, v);
+}
+
+void AutoPlayer::Press(int key) {
+    Input::QueueKey(kKeys[key], true);
+    heldKey = key;
+}
+
+void AutoPlayer::ReleaseKeys() {
+    if (heldKey < 0) return;
+    Input::QueueKey(kKeys[heldKey], false);
+    heldKey = -1;
+}
+
+void AutoPlayer::OnDisable() {
+    ReleaseKeys();
+    Input::SetAxisOverride(Constant::Horizontal, NAN);
+    Input::SetAxisOverride(Constant::Vertical, NAN);
+}
+
+void AutoPlayer::OnProbe(Json& out) {
+    out["doing"] = doing;
+    out["h"] = stickH;
+    out["v"] = stickV;
+}

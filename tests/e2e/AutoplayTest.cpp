@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// The bot plays whole campaign levels in the real program: the default balance must let a fair
+// player win in the level's reference time, and a hero without strength must fall.
+namespace {
+
+namespace fs = std::filesystem;
+
+struct BotRun {
+    int exitCode = -1;
+    std::vector<std::string> probes;
+    std::string log;
+};
+
+BotRun Autoplay(int level, int seed, double seconds, const fs::path& data) {
+    const fs::path dir = fs::temp_directory_path() / ("brawl-autoplay-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path scriptFile = dir / "script.txt", logFile = dir / "log.txt";
+    std::ofstream(scriptFile) << "at " << seconds << " probe\nat " << seconds << " quit\n";
+    const std::string command = std::string(BRAWL_BINARY) + " --headless --autoplay --mode campaign --level " +
+                                std::to_string(level) + " --seed " + std::to_string(seed) + " --data-dir " +
+                                data.string() + " --script " + scriptFile.string() + " 2>" + logFile.string();
+    BotRun r;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return r;
+    std::string out;
+    std::array<char, 4096> buf{};
+    while (size_t n = fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
+    const int status = pclose(pipe);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty() && line[0] == '{') r.probes.push_back(line);
+    std::ifstream logIn(logFile);
+    r.log.assign(std::istreambuf_iterator<char>(logIn), {});
+    return r;
+}
+
+std::string Text(const fs::path& file) {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The attribute `name` of the first element in `xml` whose attribute `key` is `value`; -1 if none.
+double Attribute(const std::string& xml, const std::string& key, int value, const std::string& name) {
+    std::smatch row;
+    if (!std::regex_search(xml, row, std::regex("<Info[^>]*\\b" + key + "=\"" + std::to_string(value) + "\"[^>]*>")))
+        return -1;
+    std::smatch m;
+    const std::string element = row[0];
+    if (!std::regex_search(element, m, std::regex("\\b" + name + "=\"(-?[0-9.]+)\""))) return -1;
+    return std::stod(m[1]);
+}
+
+double Number(const std::string& probe, const std::string& key) {
+    std::smatch m;
+    if (!std::regex_search(probe, m, std::regex("\"" + key + "\":(-?[0-9.e+-]+)"))) return -1;
+    return std::stod(m[1]);
+}
+
+fs::path FreshData(const std::string& name) {
+    const fs::path dir = fs::temp_directory_path() / ("brawl-autoplay-data-" + std::to_string(::getpid()) + name);
+    fs::remove_all(dir);
+    return dir;
+}
+
+// Long enough for any level: the longest reference time is three minutes. Whether the bot made
+// its level's own reference time is read from the saved results.
+constexpr double kRunSeconds = 180;
+
+struct WinCase {
+    int level;
+    int seed;
+};
+
+class AutoplayWins : public ::testing::TestWithParam<WinCase> {};
+
+TEST_P(AutoplayWins, TheBotWinsInTheReferenceTimeAndTheNextLevelOpens) {
+    const auto [level, seed] = GetParam();
+    const fs::path data = FreshData("win" + std::to_string(level) + "-" + std::to_string(seed));
+    const BotRun r = Autoplay(level, seed, kRunSeconds, data);
+    ASSERT_EQ(r.exitCode, 0) << r.log;
+    ASSERT_EQ(r.probes.size(), 1u) << r.log;
+    EXPECT_EQ(Number(r.probes[0], "gameState"), 1) << "the win panel: " << r.probes[0];
+
+    const std::string maps = Text(data / "MapInfo.xml");
+    const double reference = Attribute(maps, "levelId", level, "time");
+    ASSERT_GT(reference, 0) << maps;
+    const double passTime = Attribute(maps, "levelId", level, "passTime");
+    EXPECT_GT(passTime, 0) << maps;
+    EXPECT_LE(passTime, reference);
+    EXPECT_GT(Attribute(maps, "levelId", level, "combo"), 0) << maps;
+    EXPECT_EQ(Attribute(Text(data / "levelLock.xml"), "id", level + 1, "lock"), 1) << "the next level is unlocked";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, AutoplayWins,
+                         ::testing::Values(WinCase{1, 1}, WinCase{1, 2}, WinCase{1, 3}, WinCase{2, 1},
+                                           WinCase{2, 2}, WinCase{2, 3}, WinCase{5, 1}, WinCase{5, 2},
+                                           WinCase{5, 3}),
+                         [](const auto& info) {
+                             return "Level" + std::to_string(info.param.level) + "Seed" +
+                                    std::to_string(info.param.seed);
+                         });
+
+TEST(Autoplay, AHeroWithoutStrengthFallsAndIsOfferedTheRevive) {
+    const fs::path data = FreshData("weak");
+    fs::create_directories(data);
+    std::ofstream(data / "HeroInfo.xml") << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Infos>\n"
+                                            "  <Info hp=\"240\" mp=\"100\" atk=\"1\" def=\"8\" CHM=\"50\" CMM=\"50\" "
+                                            "CAM=\"80\" CDM=\"100\" money=\"200\" />\n</Infos>\n";
+    const BotRun r = Autoplay(2, 1, kRunSeconds, data);
+    ASSERT_EQ(r.exitCode, 0) << r.log;
+    ASSERT_EQ(r.probes.size(), 1u) << r.log;
+    EXPECT_NE(r.probes[0].find("\"showVedioWindow\":true"), std::string::npos) << r.probes[0];
+    EXPECT_EQ(Number(r.probes[0], "gameState"), 0) << "the battle waits on the offer";
+    EXPECT_NE(Attribute(Text(data / "levelLock.xml"), "id", 3, "lock"), 1) << "nothing was unlocked";
+}
+
+}  // namespace
