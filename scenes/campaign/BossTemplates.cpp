@@ -91,7 +91,9 @@ GameObject* BuildBoss(Scene& scene, const BossLook& look) {
 
     GameObject* shadow = scene.CreateObject("shadow", &go->transform);
     auto* shadowSprite = shadow->AddComponent<SpriteRenderer>();
-    shadowSprite->sprite = Sprite::Create("Sprites/shadow", 0, 0, look.width * 0.8f, 30, {0.5f, 0.5f});
+    // The enemies' shadow picture, stretched to the boss's width.
+    shadowSprite->sprite = Sprite::Create("Sprites/shadow", 0, 0, 160, 32, {0.5f, 0.5f});
+    shadow->transform.SetLocalScale({look.width * 0.8f / 160, 30.0f / 32});
     shadowSprite->sortingOrder = -100;
     shadow->AddComponent<MyShadow>();
     GameObject* atkPos = scene.CreateObject("atkPos", &go->transform);

@@ -101,7 +101,9 @@ GameObject* BuildEnemy(Scene& scene, const EnemyKind& kind) {
 
     GameObject* shadow = scene.CreateObject("shadow", &go->transform);
     auto* shadowRenderer = shadow->AddComponent<SpriteRenderer>();
-    shadowRenderer->sprite = Sprite::Create("Sprites/shadow", 0, 0, kind.width * 0.8f, 24, {0.5f, 0.5f});
+    // One shadow picture for every kind, stretched to the kind's width.
+    shadowRenderer->sprite = Sprite::Create("Sprites/shadow", 0, 0, 160, 32, {0.5f, 0.5f});
+    shadow->transform.SetLocalScale({kind.width * 0.8f / 160, 24.0f / 32});
     shadowRenderer->sortingOrder = -100;
     shadow->AddComponent<MyShadow>();
 

@@ -8,8 +8,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <pugixml.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -100,33 +102,89 @@ protected:
     static inline std::string firstErrors;
 };
 
-TEST_F(ArtTest, EveryDrawingBecomesAPictureOfItsOwnSizeThatShowsSomething) {
-    ASSERT_EQ(firstExit, 0) << firstErrors;
-    const std::vector<std::string> drawings = FilesUnder(BRAWL_ART_DIR, ".svg");
-    ASSERT_FALSE(drawings.empty());
-    std::vector<std::string> expected;
-    for (const std::string& d : drawings) expected.push_back(fs::path(d).replace_extension(".png").string());
-    EXPECT_EQ(FilesUnder(Out()), expected) << "one picture a drawing, nothing else";
+/// The pictures the art folder makes, relative to the output, with the drawing each comes from:
+/// every drawing that no frame list names as a pose, and every frame of every frames.xml.
+std::map<std::string, std::string> ExpectedPictures(const std::string& artFolder) {
+    std::map<std::string, std::string> pictures;
+    std::set<std::string> poses;
+    for (const std::string& list : FilesUnder(artFolder, "frames.xml")) {
+        pugi::xml_document doc;
+        EXPECT_TRUE(doc.load_file((artFolder + "/" + list).c_str())) << list;
+        const fs::path folder = fs::path(list).parent_path();
+        std::map<std::string, std::string> poseFiles;
+        for (pugi::xml_node pose : doc.child("frames").children("pose")) {
+            const std::string file = (folder / pose.attribute("file").value()).lexically_normal().string();
+            poseFiles[pose.attribute("name").value()] = file;
+            poses.insert(file);
+        }
+        for (pugi::xml_node frame : doc.child("frames").children("frame"))
+            pictures[(folder / frame.attribute("name").value()).string() + ".png"] =
+                poseFiles[frame.attribute("pose").value()];
+    }
+    for (const std::string& d : FilesUnder(artFolder, ".svg"))
+        if (!poses.contains(d)) pictures[fs::path(d).replace_extension(".png").string()] = d;
+    return pictures;
+}
 
-    for (const std::string& drawing : drawings) {
-        SCOPED_TRACE(drawing);
+TEST_F(ArtTest, EveryDrawingAndFrameBecomesAPictureOfItsOwnSizeThatShowsSomething) {
+    ASSERT_EQ(firstExit, 0) << firstErrors;
+    const std::map<std::string, std::string> expected = ExpectedPictures(BRAWL_ART_DIR);
+    ASSERT_FALSE(expected.empty());
+    std::vector<std::string> names;
+    for (const auto& [name, drawing] : expected) names.push_back(name);
+    EXPECT_EQ(FilesUnder(Out()), names) << "one picture a drawing or frame, nothing else";
+
+    for (const auto& [name, drawing] : expected) {
+        SCOPED_TRACE(name);
         pugi::xml_document svg;
-        ASSERT_TRUE(svg.load_file((std::string(BRAWL_ART_DIR) + "/" + drawing).c_str()));
-        const Picture p = ReadPng(Out() + "/" + fs::path(drawing).replace_extension(".png").string());
+        ASSERT_TRUE(svg.load_file((std::string(BRAWL_ART_DIR) + "/" + drawing).c_str())) << drawing;
+        const Picture p = ReadPng(Out() + "/" + name);
         EXPECT_EQ(p.width, svg.child("svg").attribute("width").as_int());
         EXPECT_EQ(p.height, svg.child("svg").attribute("height").as_int());
         ASSERT_FALSE(p.rgba.empty());
-        // The joystick's ring is see-through by design, so "shows something" means half opaque.
+        // The joystick's ring and the shadows are see-through by design, so "shows something"
+        // means a little opaque.
         int shown = 0;
         bool varied = false;
         for (int y = 0; y < p.height; ++y)
             for (int x = 0; x < p.width; ++x) {
-                if (p.At(x, y)[3] >= 128) ++shown;
+                if (p.At(x, y)[3] >= 100) ++shown;
                 varied = varied || !std::equal(p.At(x, y), p.At(x, y) + 4, p.At(0, 0));
             }
         EXPECT_GT(shown, p.width * p.height / 20) << "hardly anything shows";
         EXPECT_TRUE(varied) << "all one colour";
     }
+}
+
+// Guards the link between the animations and the art: every frame an animation names is a
+// picture of exactly the region its figure's sprite shows (the sizes of HeroTemplate.cpp,
+// EnemyTemplates.cpp and BossTemplates.cpp), since a frame keeps the region of the sprite it replaces.
+TEST_F(ArtTest, EveryAnimationFrameIsAPictureOfItsFiguresSize) {
+    ASSERT_EQ(firstExit, 0) << firstErrors;
+    const std::map<std::string, std::pair<int, int>> figures = {
+        {"Sprites/hero", {110, 120}},       {"Sprites/enemy/1001", {110, 125}}, {"Sprites/enemy/1002", {95, 115}},
+        {"Sprites/enemy/1003", {140, 150}}, {"Sprites/enemy/1004", {105, 135}}, {"Sprites/boss/2001", {170, 190}},
+        {"Sprites/boss/2002", {210, 220}},  {"Sprites/boss/2003", {180, 200}},  {"Sprites/boss/2004", {180, 210}},
+    };
+    const std::string anims = std::string(BRAWL_RESOURCE_DIR) + "/Anim";
+    int checked = 0;
+    for (const std::string& file : FilesUnder(anims, ".xml")) {
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_file((anims + "/" + file).c_str())) << file;
+        for (pugi::xpath_node frame : doc.select_nodes("//Frame[@sprite]")) {
+            const std::string sprite = frame.node().attribute("sprite").value();
+            const auto figure = figures.find(fs::path(sprite).parent_path().string());
+            if (figure == figures.end()) continue;
+            SCOPED_TRACE(file + ": " + sprite);
+            const std::string png = Out() + "/" + sprite + ".png";
+            ASSERT_TRUE(fs::is_regular_file(png));
+            const Picture p = ReadPng(png);
+            EXPECT_EQ(p.width, figure->second.first);
+            EXPECT_EQ(p.height, figure->second.second);
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 250) << "the animations name the figures' frames";
 }
 
 TEST_F(ArtTest, TheGameFindsEveryPictureItDrawsAtTheSizeItExpects) {
@@ -149,7 +207,8 @@ TEST_F(ArtTest, TheGameFindsEveryPictureItDrawsAtTheSizeItExpects) {
         {"Sprites/effects/enemy_hit", 100, 80},  {"UI/joystick_base", 176, 176},
         {"UI/joystick_knob", 88, 88},            {"UI/toggle_open", 88, 88},
         {"UI/toggle_close", 88, 88},             {"UI/title_win", 360, 100},
-        {"UI/title_lose", 360, 100},
+        {"UI/title_lose", 360, 100},         {"Sprites/hero/shadow", 80, 24},
+        {"Sprites/shadow", 160, 32},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -241,3 +300,79 @@ TEST(ArtToolTest, PicturesKeepTheirFoldersAndReplaceOldOnes) {
     EXPECT_EQ(p.At(3, 3)[1], 0);
 }
 }  // namespace
+
+namespace {
+constexpr const char* halfDrawing =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="6"><rect width="4" height="6" fill="#f00"/></svg>)";
+
+std::string FrameList(const std::string& body) {
+    return std::string("<frames>\n  <pose name=\"half\" file=\"poses/half.svg\"/>\n") + body + "</frames>\n";
+}
+}  // namespace
+
+TEST(ArtToolTest, AFrameIsItsPosePlacedOnThePosesCanvasAndThePoseIsNoPicture) {
+    TempFolder folder;
+    folder.Put("art/Sprites/guy/poses/half.svg", halfDrawing);
+    folder.Put("art/Sprites/guy/frames.xml", FrameList(R"(  <frame name="still" pose="half"/>
+  <frame name="moved" pose="half" x="4"/>
+  <frame name="mirrored" pose="half" scale="-1 1"/>
+  <frame name="flipped" pose="half" rotate="180" y="-6"/>
+)"));
+    std::string errors;
+    ASSERT_EQ(RunArt(folder / "art", folder / "out", errors), 0) << errors;
+    EXPECT_EQ(FilesUnder(folder / "out"),
+              (std::vector<std::string>{"Sprites/guy/flipped.png", "Sprites/guy/mirrored.png",
+                                        "Sprites/guy/moved.png", "Sprites/guy/still.png"}));
+    struct Case {
+        const char* frame;
+        bool leftRed, rightRed;  // at x = 1 and x = 6, middle row
+    };
+    // Scaling and turning go about the bottom centre (4, 6): mirroring puts the left half on the
+    // right, and so does a half turn lifted back up.
+    for (const Case& c : {Case{"still", true, false}, Case{"moved", false, true}, Case{"mirrored", false, true},
+                          Case{"flipped", false, true}}) {
+        SCOPED_TRACE(c.frame);
+        const Picture p = ReadPng(folder / ("out/Sprites/guy/" + std::string(c.frame) + ".png"));
+        ASSERT_EQ(p.width, 8);
+        ASSERT_EQ(p.height, 6);
+        EXPECT_EQ(p.At(1, 3)[3] > 128, c.leftRed);
+        EXPECT_EQ(p.At(6, 3)[3] > 128, c.rightRed);
+    }
+}
+
+TEST(ArtToolTest, ABrokenFrameListFailsWithOneLineNamingItAndWritesNothing) {
+    struct Case {
+        const char* what;
+        std::string list;
+        const char* named;  // the file the line names
+    };
+    const Case cases[] = {
+        {"not XML", "<frames><frame", "frames.xml"},
+        {"wrong root", "<poses/>", "frames.xml"},
+        {"no frames", FrameList(""), "frames.xml"},
+        {"unknown pose", FrameList("  <frame name=\"a\" pose=\"nobody\"/>\n"), "frames.xml"},
+        {"bad number", FrameList("  <frame name=\"a\" pose=\"half\" x=\"3px\"/>\n"), "frames.xml"},
+        {"bad scale", FrameList("  <frame name=\"a\" pose=\"half\" scale=\"0\"/>\n"), "frames.xml"},
+        {"unknown attribute", FrameList("  <frame name=\"a\" pose=\"half\" rotation=\"3\"/>\n"), "frames.xml"},
+        {"frame listed twice", FrameList("  <frame name=\"a\" pose=\"half\"/>\n  <frame name=\"a\" pose=\"half\" y=\"1\"/>\n"),
+         "frames.xml"},
+        {"frame named like a drawing beside it", FrameList("  <frame name=\"dot\" pose=\"half\"/>\n"), "frames.xml"},
+        {"name leaves the folder", FrameList("  <frame name=\"../a\" pose=\"half\"/>\n"), "frames.xml"},
+        {"missing pose file", "<frames><pose name=\"p\" file=\"poses/none.svg\"/><frame name=\"a\" pose=\"p\"/></frames>",
+         "frames.xml"},
+        {"frame moved off its canvas", FrameList("  <frame name=\"a\" pose=\"half\" x=\"40\"/>\n"), "half.svg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        folder.Put("art/Sprites/a_good.svg", goodDrawing);
+        folder.Put("art/Sprites/guy/dot.svg", goodDrawing);
+        folder.Put("art/Sprites/guy/poses/half.svg", halfDrawing);
+        folder.Put("art/Sprites/guy/frames.xml", c.list);
+        std::string errors;
+        EXPECT_EQ(RunArt(folder / "art", folder / "out", errors), 1);
+        EXPECT_EQ(LineCount(errors), 1) << errors;
+        EXPECT_NE(errors.find(c.named), std::string::npos) << errors;
+        EXPECT_TRUE(FilesUnder(folder / "out").empty()) << "nothing is written";
+    }
+}

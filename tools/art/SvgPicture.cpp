@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <numbers>
 
 namespace {
 // Larger than any picture the game draws; a size past it is a typing slip in the SVG.
@@ -30,7 +31,8 @@ bool DrawsSomething(cairo_surface_t* surface) {
 }
 }  // namespace
 
-std::unique_ptr<SvgPicture> SvgPicture::Render(const std::string& file, std::string& error) {
+std::unique_ptr<SvgPicture> SvgPicture::Render(const std::string& file, const Placement& placement,
+                                               std::string& error) {
     GError* gerror = nullptr;
     std::unique_ptr<RsvgHandle, HandleDeleter> handle(rsvg_handle_new_from_file(file.c_str(), &gerror));
     if (!handle) {
@@ -57,6 +59,10 @@ std::unique_ptr<SvgPicture> SvgPicture::Render(const std::string& file, std::str
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     std::unique_ptr<SvgPicture> picture(new SvgPicture(surface));
     cairo_t* cr = cairo_create(surface);
+    cairo_translate(cr, w / 2 + placement.x, h + placement.y);
+    cairo_rotate(cr, placement.degrees * std::numbers::pi / 180);
+    cairo_scale(cr, placement.scaleX, placement.scaleY);
+    cairo_translate(cr, -w / 2, -h);
     const RsvgRectangle viewport{0, 0, w, h};
     const gboolean drawn = rsvg_handle_render_document(handle.get(), cr, &viewport, &gerror);
     cairo_destroy(cr);

@@ -8,9 +8,18 @@
 /// <svg> element), on a transparent background.
 class SvgPicture {
 public:
-    /// Reads and renders `file`. On failure returns nullptr and sets `error` to a short reason
-    /// (the caller names the file).
-    static std::unique_ptr<SvgPicture> Render(const std::string& file, std::string& error);
+    /// Where the drawing goes on its canvas: scaled, then turned, about the bottom centre (a
+    /// figure's feet), then moved. Pixels, SVG directions (y grows down, turns clockwise).
+    struct Placement {
+        double x = 0, y = 0;
+        double degrees = 0;
+        double scaleX = 1, scaleY = 1;
+    };
+
+    /// Reads and renders `file`, placed by `placement`. On failure returns nullptr and sets
+    /// `error` to a short reason (the caller names the file).
+    static std::unique_ptr<SvgPicture> Render(const std::string& file, const Placement& placement,
+                                              std::string& error);
 
     ~SvgPicture();
     SvgPicture(const SvgPicture&) = delete;
