@@ -10,8 +10,9 @@
 #include "scenes/UiKit.h"
 
 namespace {
-// Canvas units: the bar hangs 60 below the top edge when shown and waits 200 above it.
-constexpr Vector2 kShown{0, -60};
+// Canvas units: the bar hangs 125 below the top edge when shown (under the hero's bars) and waits
+// 200 above it.
+constexpr Vector2 kShown{0, -125};
 constexpr Vector2 kHidden{0, 200};
 constexpr Vector2 kSize{520, 80};
 }  // namespace
@@ -24,8 +25,9 @@ mBossBar* AddBossBar(Scene& scene, Transform* parent) {
     tween->playOnStart = false;
     tween->duration = 0.5f;
     tween->ease = Ease::OutBack;
-    tween->from = kHidden;
-    tween->to = kShown;
+    // The tween moves the local position; the anchored places differ from it by the same offset.
+    tween->from = go->transform.localPosition();
+    tween->to = tween->from + (kShown - kHidden);
 
     UiKit::Panel(scene, "frame", &go->transform, {0.5f, 0.5f}, {30, 0}, {440, 36},
                  Color(0.1f, 0.1f, 0.1f, 0.8f));
