@@ -317,26 +317,29 @@ TEST(ArtToolTest, AFrameIsItsPosePlacedOnThePosesCanvasAndThePoseIsNoPicture) {
   <frame name="moved" pose="half" x="4"/>
   <frame name="mirrored" pose="half" scale="-1 1"/>
   <frame name="flipped" pose="half" rotate="180" y="-6"/>
+  <frame name="turned" pose="half" rotate="180" about="centre"/>
+  <frame name="faint" pose="half" opacity="0.5"/>
 )"));
     std::string errors;
     ASSERT_EQ(RunArt(folder / "art", folder / "out", errors), 0) << errors;
     EXPECT_EQ(FilesUnder(folder / "out"),
-              (std::vector<std::string>{"Sprites/guy/flipped.png", "Sprites/guy/mirrored.png",
-                                        "Sprites/guy/moved.png", "Sprites/guy/still.png"}));
+              (std::vector<std::string>{"Sprites/guy/faint.png", "Sprites/guy/flipped.png", "Sprites/guy/mirrored.png",
+                                        "Sprites/guy/moved.png", "Sprites/guy/still.png", "Sprites/guy/turned.png"}));
     struct Case {
         const char* frame;
-        bool leftRed, rightRed;  // at x = 1 and x = 6, middle row
+        int leftAlpha, rightAlpha;  // at x = 1 and x = 6, middle row
     };
-    // Scaling and turning go about the bottom centre (4, 6): mirroring puts the left half on the
-    // right, and so does a half turn lifted back up.
-    for (const Case& c : {Case{"still", true, false}, Case{"moved", false, true}, Case{"mirrored", false, true},
-                          Case{"flipped", false, true}}) {
+    // Scaling and turning go about the bottom centre (4, 6) unless the frame says the centre
+    // (4, 3): mirroring puts the left half on the right, and so does a half turn, lifted back up
+    // about the feet and in place about the centre. Opacity fades the pose, not its place.
+    for (const Case& c : {Case{"still", 255, 0}, Case{"moved", 0, 255}, Case{"mirrored", 0, 255},
+                          Case{"flipped", 0, 255}, Case{"turned", 0, 255}, Case{"faint", 128, 0}}) {
         SCOPED_TRACE(c.frame);
         const Picture p = ReadPng(folder / ("out/Sprites/guy/" + std::string(c.frame) + ".png"));
         ASSERT_EQ(p.width, 8);
         ASSERT_EQ(p.height, 6);
-        EXPECT_EQ(p.At(1, 3)[3] > 128, c.leftRed);
-        EXPECT_EQ(p.At(6, 3)[3] > 128, c.rightRed);
+        EXPECT_NEAR(p.At(1, 3)[3], c.leftAlpha, 1);
+        EXPECT_NEAR(p.At(6, 3)[3], c.rightAlpha, 1);
     }
 }
 
@@ -353,6 +356,9 @@ TEST(ArtToolTest, ABrokenFrameListFailsWithOneLineNamingItAndWritesNothing) {
         {"unknown pose", FrameList("  <frame name=\"a\" pose=\"nobody\"/>\n"), "frames.xml"},
         {"bad number", FrameList("  <frame name=\"a\" pose=\"half\" x=\"3px\"/>\n"), "frames.xml"},
         {"bad scale", FrameList("  <frame name=\"a\" pose=\"half\" scale=\"0\"/>\n"), "frames.xml"},
+        {"unknown about", FrameList("  <frame name=\"a\" pose=\"half\" about=\"top\"/>\n"), "frames.xml"},
+        {"opacity zero", FrameList("  <frame name=\"a\" pose=\"half\" opacity=\"0\"/>\n"), "frames.xml"},
+        {"opacity above one", FrameList("  <frame name=\"a\" pose=\"half\" opacity=\"1.5\"/>\n"), "frames.xml"},
         {"unknown attribute", FrameList("  <frame name=\"a\" pose=\"half\" rotation=\"3\"/>\n"), "frames.xml"},
         {"frame listed twice", FrameList("  <frame name=\"a\" pose=\"half\"/>\n  <frame name=\"a\" pose=\"half\" y=\"1\"/>\n"),
          "frames.xml"},
