@@ -203,8 +203,10 @@ TEST_F(ArtTest, TheGameFindsEveryPictureItDrawsAtTheSizeItExpects) {
         {"Sprites/items/drug_3004", 40, 48},     {"Sprites/items/drug_3005", 40, 48},
         {"Sprites/items/drug_3006", 40, 48},     {"Sprites/items/bomb_0", 48, 48},
         {"Sprites/items/bomb_1", 48, 48},        {"Sprites/effects/explosion", 170, 170},
-        {"Sprites/effects/enemy_fog", 100, 80},  {"Sprites/effects/enemySpawnFog", 100, 80},
-        {"Sprites/effects/enemy_hit", 100, 80},  {"UI/joystick_base", 176, 176},
+        {"Sprites/boss/2001/bug", 320, 200},     {"Sprites/boss/2001/throw", 60, 40},
+        {"Sprites/boss/2002/bolt0", 80, 30},     {"Sprites/boss/2002/bolt1", 60, 50},
+        {"Sprites/boss/2002/shockwave", 300, 80}, {"Sprites/effects/hero_skill1", 90, 60},
+        {"Sprites/effects/hero_skill3_fog", 1000, 560}, {"UI/joystick_base", 176, 176},
         {"UI/joystick_knob", 88, 88},            {"UI/toggle_open", 88, 88},
         {"UI/toggle_close", 88, 88},             {"UI/title_win", 360, 100},
         {"UI/title_lose", 360, 100},         {"Sprites/hero/shadow", 80, 24},
@@ -217,6 +219,37 @@ TEST_F(ArtTest, TheGameFindsEveryPictureItDrawsAtTheSizeItExpects) {
         const Picture p = ReadPng(file);
         EXPECT_EQ(p.width, c.width);
         EXPECT_EQ(p.height, c.height);
+    }
+}
+
+// The picture sequences of the effects (HeroTemplate.cpp and EnemyTemplates.cpp name each frame
+// as Sprites/effects/<name>_<i>): every frame is there at its sequence's size, and no more frames
+// than the sequence shows, so a frame list cannot drift from its template.
+TEST_F(ArtTest, EveryFrameOfAnEffectSequenceIsAPictureOfItsSize) {
+    ASSERT_EQ(firstExit, 0) << firstErrors;
+    struct Case {
+        const char* name;
+        int frames, width, height;
+    };
+    const Case cases[] = {
+        {"hero_hit", 3, 90, 90},          {"hero_skill2", 4, 260, 180},     {"hero_skill3_open", 5, 160, 200},
+        {"hero_skill3_screen", 8, 860, 480}, {"enemy_fog", 5, 120, 90},     {"enemySpawnFog", 5, 110, 80},
+        {"enemy_hit", 3, 60, 60},
+    };
+    const std::string folder = Out() + "/Sprites/effects/";
+    for (const Case& c : cases) {
+        for (int i = 0; i <= c.frames; ++i) {
+            const std::string file = folder + c.name + "_" + std::to_string(i) + ".png";
+            SCOPED_TRACE(file);
+            if (i == c.frames) {
+                EXPECT_FALSE(fs::exists(file)) << "a frame the sequence never shows";
+                continue;
+            }
+            ASSERT_TRUE(fs::is_regular_file(file));
+            const Picture p = ReadPng(file);
+            EXPECT_EQ(p.width, c.width);
+            EXPECT_EQ(p.height, c.height);
+        }
     }
 }
 
