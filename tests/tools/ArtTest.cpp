@@ -356,8 +356,9 @@ TEST(ArtToolTest, AFrameIsItsPosePlacedOnThePosesCanvasAndThePoseIsNoPicture) {
     std::string errors;
     ASSERT_EQ(RunArt(folder / "art", folder / "out", errors), 0) << errors;
     EXPECT_EQ(FilesUnder(folder / "out"),
-              (std::vector<std::string>{"Sprites/guy/faint.png", "Sprites/guy/flipped.png", "Sprites/guy/mirrored.png",
-                                        "Sprites/guy/moved.png", "Sprites/guy/still.png", "Sprites/guy/turned.png"}));
+              (std::vector<std::string>{"Sprites/guy/faint.png", "Sprites/guy/flipped.png",
+                                        "Sprites/guy/mirrored.png", "Sprites/guy/moved.png",
+                                        "Sprites/guy/still.png", "Sprites/guy/turned.png"}));
     struct Case {
         const char* frame;
         int leftAlpha, rightAlpha;  // at x = 1 and x = 6, middle row
@@ -391,7 +392,8 @@ TEST(ArtToolTest, ABrokenFrameListFailsWithOneLineNamingItAndWritesNothing) {
         {"bad scale", FrameList("  <frame name=\"a\" pose=\"half\" scale=\"0\"/>\n"), "frames.xml"},
         {"unknown about", FrameList("  <frame name=\"a\" pose=\"half\" about=\"top\"/>\n"), "frames.xml"},
         {"opacity zero", FrameList("  <frame name=\"a\" pose=\"half\" opacity=\"0\"/>\n"), "frames.xml"},
-        {"opacity above one", FrameList("  <frame name=\"a\" pose=\"half\" opacity=\"1.5\"/>\n"), "frames.xml"},
+        {"opacity above one", FrameList("  <frame name=\"a\" pose=\"half\" opacity=\"1.5\"/>\n"),
+         "frames.xml"},
         {"unknown attribute", FrameList("  <frame name=\"a\" pose=\"half\" rotation=\"3\"/>\n"), "frames.xml"},
         {"frame listed twice", FrameList("  <frame name=\"a\" pose=\"half\"/>\n  <frame name=\"a\" pose=\"half\" y=\"1\"/>\n"),
          "frames.xml"},

@@ -84,7 +84,8 @@ bool FrameManifest::Load(const fs::path& file, std::string& error) {
             }
             poses_.push_back(path);
         } else if (element == "frame") {
-            if (!OnlyAttributes(node, {"name", "pose", "x", "y", "rotate", "scale", "about", "opacity"}, error)) return false;
+            const std::set<std::string> known = {"name", "pose", "x", "y", "rotate", "scale", "about", "opacity"};
+            if (!OnlyAttributes(node, known, error)) return false;
             if (!PlainName(name)) {
                 error = "a <frame> needs a name that is a plain file name, not \"" + name + "\"";
                 return false;
@@ -117,7 +118,8 @@ bool FrameManifest::Load(const fs::path& file, std::string& error) {
             if (const pugi::xml_attribute a = node.attribute("about")) {
                 const std::string about = a.value();
                 if (about != "centre" && about != "feet") {
-                    error = "frame \"" + name + "\": about=\"" + about + "\" is neither \"feet\" nor \"centre\"";
+                    error = "frame \"" + name + "\": about=\"" + about +
+                            "\" is neither \"feet\" nor \"centre\"";
                     return false;
                 }
                 frame.placement.aboutCentre = about == "centre";
