@@ -203,8 +203,10 @@ TEST_F(ArtTest, TheGameFindsEveryPictureItDrawsAtTheSizeItExpects) {
         {"Sprites/items/drug_3004", 40, 48},     {"Sprites/items/drug_3005", 40, 48},
         {"Sprites/items/drug_3006", 40, 48},     {"Sprites/items/bomb_0", 48, 48},
         {"Sprites/items/bomb_1", 48, 48},        {"Sprites/effects/explosion", 170, 170},
-        {"Sprites/effects/enemy_fog", 100, 80},  {"Sprites/effects/enemySpawnFog", 100, 80},
-        {"Sprites/effects/enemy_hit", 100, 80},  {"UI/joystick_base", 176, 176},
+        {"Sprites/boss/2001/bug", 320, 200},     {"Sprites/boss/2001/throw", 60, 40},
+        {"Sprites/boss/2002/bolt0", 80, 30},     {"Sprites/boss/2002/bolt1", 60, 50},
+        {"Sprites/boss/2002/shockwave", 300, 80}, {"Sprites/effects/hero_skill1", 90, 60},
+        {"Sprites/effects/hero_skill3_fog", 1000, 560}, {"UI/joystick_base", 176, 176},
         {"UI/joystick_knob", 88, 88},            {"UI/toggle_open", 88, 88},
         {"UI/toggle_close", 88, 88},             {"UI/title_win", 360, 100},
         {"UI/title_lose", 360, 100},         {"Sprites/hero/shadow", 80, 24},
@@ -217,6 +219,37 @@ TEST_F(ArtTest, TheGameFindsEveryPictureItDrawsAtTheSizeItExpects) {
         const Picture p = ReadPng(file);
         EXPECT_EQ(p.width, c.width);
         EXPECT_EQ(p.height, c.height);
+    }
+}
+
+// The picture sequences of the effects (HeroTemplate.cpp and EnemyTemplates.cpp name each frame
+// as Sprites/effects/<name>_<i>): every frame is there at its sequence's size, and no more frames
+// than the sequence shows, so a frame list cannot drift from its template.
+TEST_F(ArtTest, EveryFrameOfAnEffectSequenceIsAPictureOfItsSize) {
+    ASSERT_EQ(firstExit, 0) << firstErrors;
+    struct Case {
+        const char* name;
+        int frames, width, height;
+    };
+    const Case cases[] = {
+        {"hero_hit", 3, 90, 90},          {"hero_skill2", 4, 260, 180},     {"hero_skill3_open", 5, 160, 200},
+        {"hero_skill3_screen", 8, 860, 480}, {"enemy_fog", 5, 120, 90},     {"enemySpawnFog", 5, 110, 80},
+        {"enemy_hit", 3, 60, 60},
+    };
+    const std::string folder = Out() + "/Sprites/effects/";
+    for (const Case& c : cases) {
+        for (int i = 0; i <= c.frames; ++i) {
+            const std::string file = folder + c.name + "_" + std::to_string(i) + ".png";
+            SCOPED_TRACE(file);
+            if (i == c.frames) {
+                EXPECT_FALSE(fs::exists(file)) << "a frame the sequence never shows";
+                continue;
+            }
+            ASSERT_TRUE(fs::is_regular_file(file));
+            const Picture p = ReadPng(file);
+            EXPECT_EQ(p.width, c.width);
+            EXPECT_EQ(p.height, c.height);
+        }
     }
 }
 
@@ -317,26 +350,30 @@ TEST(ArtToolTest, AFrameIsItsPosePlacedOnThePosesCanvasAndThePoseIsNoPicture) {
   <frame name="moved" pose="half" x="4"/>
   <frame name="mirrored" pose="half" scale="-1 1"/>
   <frame name="flipped" pose="half" rotate="180" y="-6"/>
+  <frame name="turned" pose="half" rotate="180" about="centre"/>
+  <frame name="faint" pose="half" opacity="0.5"/>
 )"));
     std::string errors;
     ASSERT_EQ(RunArt(folder / "art", folder / "out", errors), 0) << errors;
     EXPECT_EQ(FilesUnder(folder / "out"),
-              (std::vector<std::string>{"Sprites/guy/flipped.png", "Sprites/guy/mirrored.png",
-                                        "Sprites/guy/moved.png", "Sprites/guy/still.png"}));
+              (std::vector<std::string>{"Sprites/guy/faint.png", "Sprites/guy/flipped.png",
+                                        "Sprites/guy/mirrored.png", "Sprites/guy/moved.png",
+                                        "Sprites/guy/still.png", "Sprites/guy/turned.png"}));
     struct Case {
         const char* frame;
-        bool leftRed, rightRed;  // at x = 1 and x = 6, middle row
+        int leftAlpha, rightAlpha;  // at x = 1 and x = 6, middle row
     };
-    // Scaling and turning go about the bottom centre (4, 6): mirroring puts the left half on the
-    // right, and so does a half turn lifted back up.
-    for (const Case& c : {Case{"still", true, false}, Case{"moved", false, true}, Case{"mirrored", false, true},
-                          Case{"flipped", false, true}}) {
+    // Scaling and turning go about the bottom centre (4, 6) unless the frame says the centre
+    // (4, 3): mirroring puts the left half on the right, and so does a half turn, lifted back up
+    // about the feet and in place about the centre. Opacity fades the pose, not its place.
+    for (const Case& c : {Case{"still", 255, 0}, Case{"moved", 0, 255}, Case{"mirrored", 0, 255},
+                          Case{"flipped", 0, 255}, Case{"turned", 0, 255}, Case{"faint", 128, 0}}) {
         SCOPED_TRACE(c.frame);
         const Picture p = ReadPng(folder / ("out/Sprites/guy/" + std::string(c.frame) + ".png"));
         ASSERT_EQ(p.width, 8);
         ASSERT_EQ(p.height, 6);
-        EXPECT_EQ(p.At(1, 3)[3] > 128, c.leftRed);
-        EXPECT_EQ(p.At(6, 3)[3] > 128, c.rightRed);
+        EXPECT_NEAR(p.At(1, 3)[3], c.leftAlpha, 1);
+        EXPECT_NEAR(p.At(6, 3)[3], c.rightAlpha, 1);
     }
 }
 
@@ -353,6 +390,10 @@ TEST(ArtToolTest, ABrokenFrameListFailsWithOneLineNamingItAndWritesNothing) {
         {"unknown pose", FrameList("  <frame name=\"a\" pose=\"nobody\"/>\n"), "frames.xml"},
         {"bad number", FrameList("  <frame name=\"a\" pose=\"half\" x=\"3px\"/>\n"), "frames.xml"},
         {"bad scale", FrameList("  <frame name=\"a\" pose=\"half\" scale=\"0\"/>\n"), "frames.xml"},
+        {"unknown about", FrameList("  <frame name=\"a\" pose=\"half\" about=\"top\"/>\n"), "frames.xml"},
+        {"opacity zero", FrameList("  <frame name=\"a\" pose=\"half\" opacity=\"0\"/>\n"), "frames.xml"},
+        {"opacity above one", FrameList("  <frame name=\"a\" pose=\"half\" opacity=\"1.5\"/>\n"),
+         "frames.xml"},
         {"unknown attribute", FrameList("  <frame name=\"a\" pose=\"half\" rotation=\"3\"/>\n"), "frames.xml"},
         {"frame listed twice", FrameList("  <frame name=\"a\" pose=\"half\"/>\n  <frame name=\"a\" pose=\"half\" y=\"1\"/>\n"),
          "frames.xml"},

@@ -84,7 +84,8 @@ bool FrameManifest::Load(const fs::path& file, std::string& error) {
             }
             poses_.push_back(path);
         } else if (element == "frame") {
-            if (!OnlyAttributes(node, {"name", "pose", "x", "y", "rotate", "scale"}, error)) return false;
+            const std::set<std::string> known = {"name", "pose", "x", "y", "rotate", "scale", "about", "opacity"};
+            if (!OnlyAttributes(node, known, error)) return false;
             if (!PlainName(name)) {
                 error = "a <frame> needs a name that is a plain file name, not \"" + name + "\"";
                 return false;
@@ -112,6 +113,22 @@ bool FrameManifest::Load(const fs::path& file, std::string& error) {
                 a && !ParseScale(a.value(), frame.placement.scaleX, frame.placement.scaleY)) {
                 error = "frame \"" + name + "\": scale=\"" + std::string(a.value()) +
                         "\" is not one or two numbers other than 0";
+                return false;
+            }
+            if (const pugi::xml_attribute a = node.attribute("about")) {
+                const std::string about = a.value();
+                if (about != "centre" && about != "feet") {
+                    error = "frame \"" + name + "\": about=\"" + about +
+                            "\" is neither \"feet\" nor \"centre\"";
+                    return false;
+                }
+                frame.placement.aboutCentre = about == "centre";
+            }
+            if (const pugi::xml_attribute a = node.attribute("opacity");
+                a && (!ParseNumber(a.value(), frame.placement.opacity) || frame.placement.opacity <= 0 ||
+                      frame.placement.opacity > 1)) {
+                error = "frame \"" + name + "\": opacity=\"" + std::string(a.value()) +
+                        "\" is not a number above 0 and up to 1";
                 return false;
             }
             frames_.push_back(std::move(frame));

@@ -15,7 +15,9 @@
 ///   </frames>
 /// `x` and `y` move the pose (pixels, y down); `rotate` turns it clockwise (degrees) and `scale`
 /// (one factor, or one across and one down) sizes it, both about the canvas's bottom centre where
-/// the feet stand. Pose files are relative to the manifest and are drawn only through frames.
+/// the feet stand, or about its middle with `about="centre"` (effects that grow from their centre).
+/// `opacity` (above 0, up to 1) fades the whole frame. Pose files are relative to the manifest and
+/// are drawn only through frames.
 class FrameManifest {
 public:
     struct Frame {

@@ -59,12 +59,17 @@ std::unique_ptr<SvgPicture> SvgPicture::Render(const std::string& file, const Pl
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     std::unique_ptr<SvgPicture> picture(new SvgPicture(surface));
     cairo_t* cr = cairo_create(surface);
-    cairo_translate(cr, w / 2 + placement.x, h + placement.y);
+    const double pivotY = placement.aboutCentre ? h / 2 : h;
+    cairo_translate(cr, w / 2 + placement.x, pivotY + placement.y);
     cairo_rotate(cr, placement.degrees * std::numbers::pi / 180);
     cairo_scale(cr, placement.scaleX, placement.scaleY);
-    cairo_translate(cr, -w / 2, -h);
+    cairo_translate(cr, -w / 2, -pivotY);
     const RsvgRectangle viewport{0, 0, w, h};
+    // Drawn whole into a group and then laid down at once, so overlapping shapes fade as one.
+    cairo_push_group(cr);
     const gboolean drawn = rsvg_handle_render_document(handle.get(), cr, &viewport, &gerror);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, placement.opacity);
     cairo_destroy(cr);
     if (!drawn) {
         error = gerror ? gerror->message : "cannot be drawn";

@@ -9,11 +9,14 @@
 class SvgPicture {
 public:
     /// Where the drawing goes on its canvas: scaled, then turned, about the bottom centre (a
-    /// figure's feet), then moved. Pixels, SVG directions (y grows down, turns clockwise).
+    /// figure's feet) or the middle (an effect's centre), then moved, and how much of it shows.
+    /// Pixels, SVG directions (y grows down, turns clockwise).
     struct Placement {
         double x = 0, y = 0;
         double degrees = 0;
         double scaleX = 1, scaleY = 1;
+        bool aboutCentre = false;
+        double opacity = 1;  ///< (0, 1]
     };
 
     /// Reads and renders `file`, placed by `placement`. On failure returns nullptr and sets
