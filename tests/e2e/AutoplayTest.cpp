@@ -78,6 +78,8 @@ fs::path FreshData(const std::string& name) {
 // Long enough for any level: the longest reference time is three minutes. Whether the bot made
 // its level's own reference time is read from the saved results.
 constexpr double kRunSeconds = 180;
+// The campaign's last level: nothing follows it to unlock.
+constexpr int kLastLevel = 11;
 
 struct WinCase {
     int level;
@@ -101,13 +103,17 @@ TEST_P(AutoplayWins, TheBotWinsInTheReferenceTimeAndTheNextLevelOpens) {
     EXPECT_GT(passTime, 0) << maps;
     EXPECT_LE(passTime, reference);
     EXPECT_GT(Attribute(maps, "levelId", level, "combo"), 0) << maps;
-    EXPECT_EQ(Attribute(Text(data / "levelLock.xml"), "id", level + 1, "lock"), 1) << "the next level is unlocked";
+    if (level < kLastLevel) {
+        EXPECT_EQ(Attribute(Text(data / "levelLock.xml"), "id", level + 1, "lock"), 1) << "the next level is unlocked";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, AutoplayWins,
                          ::testing::Values(WinCase{1, 1}, WinCase{1, 2}, WinCase{1, 3}, WinCase{2, 1},
-                                           WinCase{2, 2}, WinCase{2, 3}, WinCase{5, 1}, WinCase{5, 2},
-                                           WinCase{5, 3}),
+                                           WinCase{2, 2}, WinCase{2, 3}, WinCase{3, 1}, WinCase{4, 1},
+                                           WinCase{5, 1}, WinCase{5, 2}, WinCase{5, 3}, WinCase{6, 1},
+                                           WinCase{7, 1}, WinCase{8, 1}, WinCase{9, 1}, WinCase{10, 1},
+                                           WinCase{11, 1}),
                          [](const auto& info) {
                              return "Level" + std::to_string(info.param.level) + "Seed" +
                                     std::to_string(info.param.seed);
