@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include "tests/e2e/BrawlProcess.h"
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,34 +19,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct BotRun {
-    int exitCode = -1;
-    std::vector<std::string> probes;
-    std::string log;
-};
-
-BotRun Autoplay(int level, int seed, double seconds, const fs::path& data) {
-    const fs::path dir = fs::temp_directory_path() / ("brawl-autoplay-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    const fs::path scriptFile = dir / "script.txt", logFile = dir / "log.txt";
-    std::ofstream(scriptFile) << "at " << seconds << " probe\nat " << seconds << " quit\n";
-    const std::string command = std::string(BRAWL_BINARY) + " --headless --autoplay --mode campaign --level " +
-                                std::to_string(level) + " --seed " + std::to_string(seed) + " --data-dir " +
-                                data.string() + " --script " + scriptFile.string() + " 2>" + logFile.string();
-    BotRun r;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    std::string out;
-    std::array<char, 4096> buf{};
-    while (size_t n = fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
-    const int status = pclose(pipe);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);)
-        if (!line.empty() && line[0] == '{') r.probes.push_back(line);
-    std::ifstream logIn(logFile);
-    r.log.assign(std::istreambuf_iterator<char>(logIn), {});
-    return r;
+BrawlRun Autoplay(int level, int seed, double seconds, const fs::path& data) {
+    std::ostringstream script;
+    script << "at " << seconds << " probe\nat " << seconds << " quit\n";
+    return RunBrawlProgram("--headless --autoplay --mode campaign --level " + std::to_string(level) + " --seed " +
+                               std::to_string(seed) + " --data-dir " + data.string(),
+                           script.str());
 }
 
 std::string Text(const fs::path& file) {
@@ -91,7 +71,7 @@ class AutoplayWins : public ::testing::TestWithParam<WinCase> {};
 TEST_P(AutoplayWins, TheBotWinsInTheReferenceTimeAndTheNextLevelOpens) {
     const auto [level, seed] = GetParam();
     const fs::path data = FreshData("win" + std::to_string(level) + "-" + std::to_string(seed));
-    const BotRun r = Autoplay(level, seed, kRunSeconds, data);
+    const BrawlRun r = Autoplay(level, seed, kRunSeconds, data);
     ASSERT_EQ(r.exitCode, 0) << r.log;
     ASSERT_EQ(r.probes.size(), 1u) << r.log;
     EXPECT_EQ(Number(r.probes[0], "gameState"), 1) << "the win panel: " << r.probes[0];
@@ -125,7 +105,7 @@ TEST(Autoplay, AHeroWithoutStrengthFallsAndIsOfferedTheRevive) {
     std::ofstream(data / "HeroInfo.xml") << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Infos>\n"
                                             "  <Info hp=\"240\" mp=\"100\" atk=\"1\" def=\"8\" CHM=\"50\" CMM=\"50\" "
                                             "CAM=\"80\" CDM=\"100\" money=\"200\" />\n</Infos>\n";
-    const BotRun r = Autoplay(2, 1, kRunSeconds, data);
+    const BrawlRun r = Autoplay(2, 1, kRunSeconds, data);
     ASSERT_EQ(r.exitCode, 0) << r.log;
     ASSERT_EQ(r.probes.size(), 1u) << r.log;
     EXPECT_NE(r.probes[0].find("\"showVedioWindow\":true"), std::string::npos) << r.probes[0];

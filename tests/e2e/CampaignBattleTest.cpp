@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include "tests/e2e/BrawlProcess.h"
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,35 +17,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct BattleRun {
-    int exitCode = -1;
-    std::vector<std::string> probes;  // standard output, one JSON object a line
-    std::string log;                  // standard error
-};
-
 // Runs a headless battle of `level` with a script, its data kept in `dataDir`.
-BattleRun Battle(int level, const std::string& script, const fs::path& dataDir, const std::string& extra = "") {
-    const fs::path dir = fs::temp_directory_path() / ("brawl-battle-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    const fs::path scriptFile = dir / "script.txt", logFile = dir / "log.txt";
-    std::ofstream(scriptFile) << script;
-    const std::string command = std::string(BRAWL_BINARY) + " --headless --seed 1 --mode campaign --level " +
-                                std::to_string(level) + " --data-dir " + dataDir.string() + " --script " +
-                                scriptFile.string() + " " + extra + " 2>" + logFile.string();
-    BattleRun r;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    std::string out;
-    std::array<char, 4096> buf{};
-    while (size_t n = fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
-    const int status = pclose(pipe);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);)
-        if (!line.empty() && line[0] == '{') r.probes.push_back(line);
-    std::ifstream logIn(logFile);
-    r.log.assign(std::istreambuf_iterator<char>(logIn), {});
-    return r;
+BrawlRun Battle(int level, const std::string& script, const fs::path& dataDir, const std::string& extra = "") {
+    return RunBrawlProgram("--headless --seed 1 --mode campaign --level " + std::to_string(level) + " --data-dir " +
+                               dataDir.string() + " " + extra,
+                           script);
 }
 
 // A number a probe shows under `key` (the first one in the line).
@@ -67,7 +45,7 @@ fs::path FreshData(const std::string& name) {
 
 TEST(CampaignBattle, LevelOneIsBuiltFromItsRowsAndPlacesOneEnemyPerFrame) {
     const fs::path data = FreshData("one");
-    const BattleRun r = Battle(1,
+    const BrawlRun r = Battle(1,
                          "at 0.016 probe f1\nat 0.033 probe f2\nat 0.05 probe f3\nat 1.0 probe s1\n"
                          "at 2.0 probe s2\nat 2.0 quit\n",
                          data);
@@ -96,7 +74,7 @@ TEST(CampaignBattle, ADamagedSaveIsKeptAsideAndTheBattleGoesOn) {
     const fs::path data = FreshData("damaged");
     fs::create_directories(data);
     std::ofstream(data / "MapInfo.xml") << "<Infos><Info levelId=\"1\" time=";
-    const BattleRun r = Battle(1, "at 1.0 probe\nat 1.0 quit\n", data);
+    const BrawlRun r = Battle(1, "at 1.0 probe\nat 1.0 quit\n", data);
     ASSERT_EQ(r.exitCode, 0) << r.log;
     ASSERT_EQ(r.probes.size(), 1u) << r.log;
     EXPECT_TRUE(fs::exists(data / "MapInfo.xml.damaged"));
@@ -111,7 +89,7 @@ TEST(CampaignBattle, AHeadlessScreenshotOfTheBattleIsWritten) {
     const fs::path data = FreshData("shot");
     const fs::path shot = fs::temp_directory_path() / ("brawl-battle-" + std::to_string(::getpid()) + ".png");
     fs::remove(shot);
-    const BattleRun r = Battle(2, "at 0.5 quit\n", data, "--screenshot " + shot.string());
+    const BrawlRun r = Battle(2, "at 0.5 quit\n", data, "--screenshot " + shot.string());
     ASSERT_EQ(r.exitCode, 0) << r.log;
     EXPECT_GT(fs::file_size(shot), 10000u) << "a whole battle screen, not an empty picture";
 }

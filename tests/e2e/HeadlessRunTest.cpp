@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include "tests/e2e/BrawlProcess.h"
 #include <sys/wait.h>
 
 #include <array>
@@ -9,21 +11,16 @@
 
 namespace {
 
+// Everything the program printed, probes and log lines alike.
 struct Result {
     int exitCode;
-    std::string out;  // standard output, then standard error
+    std::string out;
 };
 
-// Runs the real program through the shell, the way a player or a test script would.
 Result RunBrawl(const std::string& args, const std::string& envPrefix = "") {
-    const std::string command = envPrefix + std::string(BRAWL_BINARY) + " " + args + " 2>&1";
-    Result r{-1, {}};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    std::array<char, 4096> buf{};
-    while (size_t n = fread(buf.data(), 1, buf.size(), pipe)) r.out.append(buf.data(), n);
-    const int status = pclose(pipe);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const BrawlRun run = RunBrawlProgram(args, "", envPrefix);
+    Result r{run.exitCode, run.log};
+    for (const std::string& probe : run.probes) r.out += probe + "\n";
     return r;
 }
 

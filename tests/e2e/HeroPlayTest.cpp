@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include "tests/e2e/BrawlProcess.h"
 #include <unistd.h>
 
 #include <array>
@@ -17,23 +19,10 @@ namespace fs = std::filesystem;
 
 // The probes of a headless level-1 battle played by `script`.
 std::vector<std::string> Play(const std::string& script, const std::string& name) {
-    const fs::path dir = fs::temp_directory_path() / ("brawl-hero-" + std::to_string(::getpid()) + "-" + name);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    std::ofstream(dir / "script.txt") << script;
-    const std::string command = std::string(BRAWL_BINARY) + " --headless --seed 2 --mode campaign --level 1 --data-dir " +
-                                (dir / "data").string() + " --script " + (dir / "script.txt").string() + " 2>/dev/null";
-    std::vector<std::string> probes;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return probes;
-    std::string out;
-    std::array<char, 4096> buf{};
-    while (size_t n = fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
-    pclose(pipe);
-    std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);)
-        if (!line.empty() && line[0] == '{') probes.push_back(line);
-    return probes;
+    return RunBrawlProgram("--headless --seed 2 --mode campaign --level 1 --data-dir " +
+                               (FreshTestFolder(name) / "data").string(),
+                           script)
+        .probes;
 }
 
 // The hero's value `key` in a probe ("Hero" is the hero's object).
