@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
 dir=build
-flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+# Release without debug information builds fastest; the sanitizer build keeps its debug information.
+flags=(-DCMAKE_BUILD_TYPE=Release)
 if [ "${1:-}" = "--sanitize" ]; then
   dir=build-sanitize
   flags=(-DCMAKE_BUILD_TYPE=Debug -DBRAWL_SANITIZE=ON -DBRAWL_BENCH=OFF)
