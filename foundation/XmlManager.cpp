@@ -42,13 +42,21 @@ std::string XmlManager::FilePath(const std::string& name) {
     return folder.empty() ? "" : folder + "/" + name + ".xml";
 }
 
+// "NAME.xml.damaged", or "NAME.xml.damaged.2", ".3"... when earlier damaged copies are still
+// there: each one is the player's to recover, so none is overwritten.
+static std::string AsidePath(const std::string& path) {
+    std::string aside = path + ".damaged";
+    for (int n = 2; IOUntility::isFileExists(aside); ++n) aside = path + ".damaged." + std::to_string(n);
+    return aside;
+}
+
 XmlNodeList XmlManager::GetXml(const std::string& name, const std::string& nodePath) {
     const std::string path = FilePath(name);
     bool canWriteCopy = !path.empty();
     if (canWriteCopy && IOUntility::isFileExists(path)) {
         XmlDocument copy;
         if (copy.TryLoad(path)) return XmlNodeList(path, std::move(copy), nodePath);
-        const std::string aside = path + ".damaged";
+        const std::string aside = AsidePath(path);
         canWriteCopy = FileUtil::Copy(path, aside);
         Log::Warn("Damaged save file " +
                   std::string(canWriteCopy ? "kept aside as \"" + aside + "\" and replaced by the default: "

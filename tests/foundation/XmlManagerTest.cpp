@@ -138,6 +138,15 @@ TEST_F(XmlManagerTest, ADamagedCopyIsKeptAsideAndTheDefaultCopiedAgain) {
     EXPECT_EQ(again, "");
 }
 
+TEST_F(XmlManagerTest, ASecondDamagedCopyKeepsTheFirstOne) {
+    for (const std::string garbage : {"<first", "<second"}) {
+        temp.Put("save/MapInfo.xml", garbage);
+        CaptureLog([] { XmlManager::GetXml("MapInfo", "/Infos/Info"); });
+    }
+    EXPECT_EQ(ReadAll(SaveFile("MapInfo") + ".damaged"), "<first");
+    EXPECT_EQ(ReadAll(SaveFile("MapInfo") + ".damaged.2"), "<second");
+}
+
 TEST_F(XmlManagerTest, AWriteToAMissingOrDamagedCopyTouchesNoFile) {
     const struct {
         const char* what;
