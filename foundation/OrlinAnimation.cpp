@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
@@ -21,13 +20,7 @@ void OrlinAnimation::Awake() {
 
 void OrlinAnimation::Play(const std::vector<SpriteRef>& frames, float fps) {
     if (isStop) return;
-    if (frames.empty() || !(fps > 0)) {
-        if (!warned_)
-            Log::Warn("OrlinAnimation on " + gameObject->name + ": no frames or a speed of " +
-                      std::to_string(fps) + "; nothing plays");
-        warned_ = true;
-        return;
-    }
+    if (!SequencePlayable(frames.size(), fps, warned_, "OrlinAnimation on " + gameObject->name)) return;
     if (&frames != &sprites) sprites = frames;
     AdvanceFrame(timer, index, sprites.size(), Time::fixedDeltaTime, fps);
     if (SpriteRenderer* r = sr.Get()) r->sprite = sprites[static_cast<size_t>(index)];

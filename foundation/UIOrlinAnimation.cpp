@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
@@ -19,13 +18,7 @@ void UIOrlinAnimation::Awake() {
 
 void UIOrlinAnimation::Play(const std::vector<SpriteRef>& frames, float fps) {
     if (isStop) return;
-    if (frames.empty() || !(fps > 0)) {
-        if (!warned_)
-            Log::Warn("UIOrlinAnimation on " + gameObject->name + ": no frames or a speed of " +
-                      std::to_string(fps) + "; nothing plays");
-        warned_ = true;
-        return;
-    }
+    if (!SequencePlayable(frames.size(), fps, warned_, "UIOrlinAnimation on " + gameObject->name)) return;
     if (&frames != &sprites) sprites = frames;
     AdvanceFrame(timer, index, sprites.size(), isUpdate ? 0.02f : Time::deltaTime, fps);
     if (Image* image = UIAniamtionImage.Get()) {
