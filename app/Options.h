@@ -10,8 +10,8 @@ struct Options {
     int scene = -1;  ///< -1: the mode's own first scene
     int level = -1;  ///< -1: none chosen
     bool headless = false;
-    int frames = -1;        ///< -1: no frame limit
-    double seconds = -1;    ///< -1: no time limit
+    int frames = -1;                 ///< -1: no frame limit
+    double seconds = -1;             ///< -1: no time limit
     float frameTime = 1.0f / 60.0f;  ///< the fixed frame time of headless runs
     std::optional<uint64_t> seed;
     std::string dataDir;

@@ -9,13 +9,13 @@
 #include <sstream>
 
 #include "app/ScriptPlayer.h"
+#include "engine/anim/AnimationSystem.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/sdl/SdlAudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/anim/AnimationSystem.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/sdl/SdlAudioBackend.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/sdl/SdlInput.h"
@@ -23,11 +23,11 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/sdl/OffscreenTarget.h"
 #include "engine/render/sdl/SdlWindow.h"
+#include "engine/resources/DataFolder.h"
 #include "engine/showcase/Showcase.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/resources/DataFolder.h"
 #include "foundation/GameSetting.h"
 #include "scenes/GameScenes.h"
 
@@ -97,7 +97,8 @@ int RunGame(const Options& options) {
     }
 
     if (!options.headless && !DisplayAvailable()) {
-        std::fprintf(stderr, "brawl: no display available (%s). To run without one: brawl --headless --frames 600\n",
+        std::fprintf(stderr,
+                     "brawl: no display available (%s). To run without one: brawl --headless --frames 600\n",
                      SDL_GetError());
         return 1;
     }
@@ -122,8 +123,8 @@ int RunGame(const Options& options) {
     RenderSystem render;
     CanvasRenderer canvas(render);
     // Pointer events follow the input they read; drawing comes last.
-    for (EngineSystem* system :
-         std::initializer_list<EngineSystem*>{&script, &input, &events, &physics, &tweens, &animation, &audio, &render})
+    for (EngineSystem* system : std::initializer_list<EngineSystem*>{&script, &input, &events, &physics,
+                                                                     &tweens, &animation, &audio, &render})
         engine.AddSystem(system);
 
     SceneManager& scenes = engine.sceneManager();
@@ -167,7 +168,8 @@ int RunGame(const Options& options) {
 
     SdlWindow window;
     if (!window.Open()) {
-        std::fprintf(stderr, "brawl: cannot open a window (%s). To run without one: brawl --headless --frames 600\n",
+        std::fprintf(stderr,
+                     "brawl: cannot open a window (%s). To run without one: brawl --headless --frames 600\n",
                      window.error().c_str());
         return 1;
     }
@@ -176,7 +178,8 @@ int RunGame(const Options& options) {
     int width = 0, height = 0;
     SDL_GetWindowSize(window.handle(), &width, &height);
     sdlInput.SetWindowSize(width > 0 ? width : 1280, height > 0 ? height : 720);
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) Log::Warn(std::string("no gamepads: ") + SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        Log::Warn(std::string("no gamepads: ") + SDL_GetError());
     Uint64 last = SDL_GetPerformanceCounter();
     auto onEvent = [&engine, &sdlInput](const SDL_Event& e) {
         sdlInput.HandleEvent(e);

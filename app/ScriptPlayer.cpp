@@ -20,9 +20,12 @@ bool ToFloat(const std::string& s, float& out) {
 
 const char* ModeName(GameMode m) {
     switch (m) {
-        case GameMode::Campaign: return "campaign";
-        case GameMode::Championship: return "championship";
-        case GameMode::Classic: return "classic";
+        case GameMode::Campaign:
+            return "campaign";
+        case GameMode::Championship:
+            return "championship";
+        case GameMode::Classic:
+            return "classic";
     }
     return "?";
 }
@@ -32,13 +35,17 @@ std::string Check(const std::vector<std::string>& w) {
     float f;
     const std::string& verb = w[0];
     if (verb == "key") {
-        if (w.size() != 3 || (w[1] != "down" && w[1] != "up" && w[1] != "press")) return "expected: key down|up|press NAME";
+        if (w.size() != 3 || (w[1] != "down" && w[1] != "up" && w[1] != "press"))
+            return "expected: key down|up|press NAME";
         if (KeyFromName(w[2]) == KeyCode::None) return "unknown key \"" + w[2] + "\"";
     } else if (verb == "axis") {
-        if (w.size() != 3 || (w[1] != "Horizontal" && w[1] != "Vertical")) return "expected: axis Horizontal|Vertical VALUE";
-        if (w[2] != "none" && (!ToFloat(w[2], f) || f < -1 || f > 1)) return "axis value must be from -1 to 1 or none";
+        if (w.size() != 3 || (w[1] != "Horizontal" && w[1] != "Vertical"))
+            return "expected: axis Horizontal|Vertical VALUE";
+        if (w[2] != "none" && (!ToFloat(w[2], f) || f < -1 || f > 1))
+            return "axis value must be from -1 to 1 or none";
     } else if (verb == "pointer") {
-        if (w.size() != 4 || (w[1] != "down" && w[1] != "up" && w[1] != "move")) return "expected: pointer down|up|move X Y";
+        if (w.size() != 4 || (w[1] != "down" && w[1] != "up" && w[1] != "move"))
+            return "expected: pointer down|up|move X Y";
         if (!ToFloat(w[2], f) || !ToFloat(w[3], f)) return "pointer coordinates must be numbers";
     } else if (verb == "probe") {
         if (w.size() > 2) return "expected: probe [label]";
@@ -90,7 +97,8 @@ ScriptPlayer::ScriptPlayer(Engine& engine, std::vector<Command> commands)
 void ScriptPlayer::BeginFrame() {
     for (int key : releaseNextFrame_) Input::QueueKey(static_cast<KeyCode>(key), false);
     releaseNextFrame_.clear();
-    while (next_ < commands_.size() && commands_[next_].at <= Time::unscaledTime + 1e-6) Run(commands_[next_++]);
+    while (next_ < commands_.size() && commands_[next_].at <= Time::unscaledTime + 1e-6)
+        Run(commands_[next_++]);
 }
 
 void ScriptPlayer::Run(const Command& c) {

@@ -28,8 +28,8 @@ void BM_FrameOf10kObjectsWith3Components(benchmark::State& state) {
     engine.Frame(1.0f / 60);
     for (auto _ : state) engine.scene().RunUpdates();
     // Seconds per update call; Google Benchmark prints it with an SI prefix (n for nanoseconds).
-    state.counters["per_update_call"] =
-        benchmark::Counter(30000, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_update_call"] = benchmark::Counter(
+        30000, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameOf10kObjectsWith3Components)->Unit(benchmark::kMillisecond);
 

@@ -93,7 +93,8 @@ void PointerFrame(benchmark::State& state) {
     Input::QueuePointer({100, 100}, true);
     int frame = 0;
     for (auto _ : state) {
-        Input::QueuePointerMove({static_cast<float>(100 + (frame * 7) % 1000), static_cast<float>(100 + (frame * 3) % 500)});
+        Input::QueuePointerMove(
+            {static_cast<float>(100 + (frame * 7) % 1000), static_cast<float>(100 + (frame * 3) % 500)});
         ++frame;
         engine.Frame(1.0f / 60);
     }

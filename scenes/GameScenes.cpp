@@ -16,7 +16,8 @@
 namespace {
 // Each mode has a start screen (0), a select screen (1), a loading screen (2) and its fight (3).
 // Until their own screens exist, simple stand-ins hold their places.
-void RegisterStandIns(SceneManager& scenes, GameMode mode, const std::string& prefix, const std::string& title) {
+void RegisterStandIns(SceneManager& scenes, GameMode mode, const std::string& prefix,
+                      const std::string& title) {
     const bool campaign = mode == GameMode::Campaign;
     const char* names[] = {"start", "select", "loading", "battle"};
     for (int i = 0; i < 4; ++i) {
@@ -24,8 +25,9 @@ void RegisterStandIns(SceneManager& scenes, GameMode mode, const std::string& pr
         if (i == 2 && campaign)
             scenes.Register(mode, i, name, StandInScreens::BuildLoading);
         else
-            scenes.Register(mode, i, name,
-                            [title, campaign](Scene& scene) { StandInScreens::BuildTitle(scene, title, campaign); });
+            scenes.Register(mode, i, name, [title, campaign](Scene& scene) {
+                StandInScreens::BuildTitle(scene, title, campaign);
+            });
     }
 }
 }  // namespace

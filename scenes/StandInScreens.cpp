@@ -64,8 +64,8 @@ void BuildTitle(Scene& scene, const std::string& title, bool campaignFight) {
         return;
     }
     const std::string caption = "Fight level " + std::to_string(NextLevel());
-    LabelButton(scene, "btn_fight", root, {0.5f, 0.5f}, {0, -80}, {360, 100}, {0.82f, 0.26f, 0.2f, 1}, caption,
-                Fight);
+    LabelButton(scene, "btn_fight", root, {0.5f, 0.5f}, {0, -80}, {360, 100}, {0.82f, 0.26f, 0.2f, 1},
+                caption, Fight);
     Label(scene, "hint", root, {0.5f, 0}, {0, 60}, {1000, 40},
           "Move: arrows or WASD   Attack: J   Skills: U I O   (Enter to fight)", 24);
     canvas->AddComponent<FightKey>();

@@ -7,8 +7,8 @@
 
 namespace UiKit {
 
-RectTransform* Rect(Scene& scene, const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
-                    Vector2 size) {
+RectTransform* Rect(Scene& scene, const std::string& name, Transform* parent, Vector2 anchor,
+                    Vector2 position, Vector2 size) {
     GameObject* go = scene.CreateObject(name, parent);
     auto* rt = go->AddComponent<RectTransform>();
     rt->SetAnchors(anchor, anchor);
@@ -26,16 +26,16 @@ RectTransform* Stretch(Scene& scene, const std::string& name, Transform* parent)
     return rt;
 }
 
-Image* Panel(Scene& scene, const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
-             Color color, SpriteRef sprite) {
+Image* Panel(Scene& scene, const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
+             Vector2 size, Color color, SpriteRef sprite) {
     auto* image = Rect(scene, name, parent, anchor, position, size)->gameObject->AddComponent<Image>();
     image->color = color;
     image->sprite = std::move(sprite);
     return image;
 }
 
-Text* Label(Scene& scene, const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
-            const std::string& text, float fontSize, TextAlign align) {
+Text* Label(Scene& scene, const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
+            Vector2 size, const std::string& text, float fontSize, TextAlign align) {
     auto* label = Rect(scene, name, parent, anchor, position, size)->gameObject->AddComponent<Text>();
     label->text = text;
     label->fontSize = fontSize;
@@ -46,13 +46,15 @@ Text* Label(Scene& scene, const std::string& name, Transform* parent, Vector2 an
     return label;
 }
 
-Button* LabelButton(Scene& scene, const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
-                    Vector2 size, Color color, const std::string& caption, std::function<void()> onClick) {
+Button* LabelButton(Scene& scene, const std::string& name, Transform* parent, Vector2 anchor,
+                    Vector2 position, Vector2 size, Color color, const std::string& caption,
+                    std::function<void()> onClick) {
     Image* face = Panel(scene, name, parent, anchor, position, size, color);
     auto* button = face->gameObject->AddComponent<Button>();
     button->targetGraphic = face;
     if (onClick) button->onClick.AddListener(std::move(onClick));
-    if (!caption.empty()) Label(scene, "label", face->transform, {0.5f, 0.5f}, {0, 0}, size, caption, size.y * 0.36f);
+    if (!caption.empty())
+        Label(scene, "label", face->transform, {0.5f, 0.5f}, {0, 0}, size, caption, size.y * 0.36f);
     return button;
 }
 

@@ -19,18 +19,19 @@ class Transform;
 namespace UiKit {
 
 /// An empty UI object pinned at `anchor` of its parent (0..1 each way) with the pivot at its centre.
-RectTransform* Rect(Scene& scene, const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
-                    Vector2 size);
+RectTransform* Rect(Scene& scene, const std::string& name, Transform* parent, Vector2 anchor,
+                    Vector2 position, Vector2 size);
 /// An object that covers its whole parent.
 RectTransform* Stretch(Scene& scene, const std::string& name, Transform* parent);
 /// A flat coloured panel, or a picture when `sprite` is given.
-Image* Panel(Scene& scene, const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
-             Color color, SpriteRef sprite = nullptr);
+Image* Panel(Scene& scene, const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
+             Vector2 size, Color color, SpriteRef sprite = nullptr);
 /// A text that takes no pointer hits.
-Text* Label(Scene& scene, const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
-            const std::string& text, float fontSize, TextAlign align = TextAlign::Center);
+Text* Label(Scene& scene, const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
+            Vector2 size, const std::string& text, float fontSize, TextAlign align = TextAlign::Center);
 /// A panel with a caption that calls `onClick` when clicked.
-Button* LabelButton(Scene& scene, const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
-                    Vector2 size, Color color, const std::string& caption, std::function<void()> onClick);
+Button* LabelButton(Scene& scene, const std::string& name, Transform* parent, Vector2 anchor,
+                    Vector2 position, Vector2 size, Color color, const std::string& caption,
+                    std::function<void()> onClick);
 
 }  // namespace UiKit

@@ -46,8 +46,8 @@ private:
 
     const char* doing = "wait";
     float stickH = 0, stickV = 0;
-    int heldKey = -1;     // index into the key table while a key is down
+    int heldKey = -1;  // index into the key table while a key is down
     int nextSkill = 0;
     bool striking = false;  // lined up and hitting the target last frame
-    float attackWait = 0;  // seconds until the next press
+    float attackWait = 0;   // seconds until the next press
 };

@@ -2,7 +2,6 @@
 
 #include "campaign/battle/GameManager2D.h"
 #include "campaign/hero/HeroAttack.h"
-#include "campaign/hero/HeroAttack.h"
 #include "engine/core/Scene.h"
 
 void SkillEffect03::Start() {

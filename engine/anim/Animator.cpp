@@ -278,11 +278,11 @@ void Animator::ShowOnRenderer(const std::string& path) {
     SpriteRef& cached = frameSprites_[path];
     const Sprite* current = renderer->sprite.get();
     const bool sameShape = cached && current && cached->pivot == current->pivot &&
-                           cached->pixelsPerUnit == current->pixelsPerUnit && cached->width == current->width &&
-                           cached->height == current->height;
+                           cached->pixelsPerUnit == current->pixelsPerUnit &&
+                           cached->width == current->width && cached->height == current->height;
     if (!cached || (current && !sameShape))
-        cached = current ? Sprite::Create(path, current->x, current->y, current->width, current->height, current->pivot,
-                                          current->pixelsPerUnit)
+        cached = current ? Sprite::Create(path, current->x, current->y, current->width, current->height,
+                                          current->pivot, current->pixelsPerUnit)
                          : Sprite::Create(path);
     renderer->sprite = cached;
 }

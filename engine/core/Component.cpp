@@ -13,14 +13,22 @@ void Component::SetEnabled(bool on) {
 
 bool Component::isActiveAndEnabled() const { return enableDelivered_ && !gameObject->IsDestroying(); }
 
-void Component::RegisterMethod(std::string name, std::function<void()> fn) { methods_[std::move(name)] = std::move(fn); }
-void Component::RegisterMethod(std::string name, std::function<void(int)> fn) { methods_[std::move(name)] = std::move(fn); }
-void Component::RegisterMethod(std::string name, std::function<void(float)> fn) { methods_[std::move(name)] = std::move(fn); }
+void Component::RegisterMethod(std::string name, std::function<void()> fn) {
+    methods_[std::move(name)] = std::move(fn);
+}
+void Component::RegisterMethod(std::string name, std::function<void(int)> fn) {
+    methods_[std::move(name)] = std::move(fn);
+}
+void Component::RegisterMethod(std::string name, std::function<void(float)> fn) {
+    methods_[std::move(name)] = std::move(fn);
+}
 void Component::RegisterMethod(std::string name, std::function<void(const std::string&)> fn) {
     methods_[std::move(name)] = std::move(fn);
 }
 
-bool Component::HasMethod(std::string_view name) const { return methods_.find(std::string(name)) != methods_.end(); }
+bool Component::HasMethod(std::string_view name) const {
+    return methods_.find(std::string(name)) != methods_.end();
+}
 
 bool Component::CallMethod(std::string_view name, const MessageArg& arg) {
     auto it = methods_.find(std::string(name));
@@ -33,14 +41,16 @@ bool Component::CallMethod(std::string_view name, const MessageArg& arg) {
         if (auto* v = std::get_if<int>(&arg))
             (*fi)(*v);
         else
-            Log::Warn("call \"" + std::string(name) + "\" on " + gameObject->name + " needs an integer argument");
+            Log::Warn("call \"" + std::string(name) + "\" on " + gameObject->name +
+                      " needs an integer argument");
     } else if (auto* ff = std::get_if<std::function<void(float)>>(&method)) {
         if (auto* v = std::get_if<float>(&arg))
             (*ff)(*v);
         else if (auto* vi = std::get_if<int>(&arg))
             (*ff)(static_cast<float>(*vi));
         else
-            Log::Warn("call \"" + std::string(name) + "\" on " + gameObject->name + " needs a decimal argument");
+            Log::Warn("call \"" + std::string(name) + "\" on " + gameObject->name +
+                      " needs a decimal argument");
     } else if (auto* fs = std::get_if<std::function<void(const std::string&)>>(&method)) {
         if (auto* v = std::get_if<std::string>(&arg))
             (*fs)(*v);
@@ -50,7 +60,9 @@ bool Component::CallMethod(std::string_view name, const MessageArg& arg) {
     return true;
 }
 
-void Component::Invoke(std::string name, float delay) { scene().ScheduleInvoke(this, std::move(name), delay, -1); }
+void Component::Invoke(std::string name, float delay) {
+    scene().ScheduleInvoke(this, std::move(name), delay, -1);
+}
 
 void Component::InvokeRepeating(std::string name, float delay, float rate) {
     scene().ScheduleInvoke(this, std::move(name), delay, rate);
@@ -64,7 +76,9 @@ void Component::CancelInvoke(std::string_view name) {
 
 bool Component::IsInvoking(std::string_view name) const { return scene().IsInvoking(this, name); }
 
-RoutineHandle Component::StartCoroutine(Routine routine) { return scene().StartRoutine(this, std::move(routine)); }
+RoutineHandle Component::StartCoroutine(Routine routine) {
+    return scene().StartRoutine(this, std::move(routine));
+}
 
 void Component::StopCoroutine(RoutineHandle handle) { scene().StopRoutine(handle); }
 

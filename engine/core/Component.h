@@ -57,23 +57,31 @@ public:
     void RegisterMethod(std::string name, std::function<void(const std::string&)> fn);
     template <class C>
     void Register(std::string name, void (C::*method)()) {
-        RegisterMethod(std::move(name), std::function<void()>([this, method] { (static_cast<C*>(this)->*method)(); }));
+        RegisterMethod(std::move(name),
+                       std::function<void()>([this, method] { (static_cast<C*>(this)->*method)(); }));
     }
     template <class C>
     void Register(std::string name, void (C::*method)(int)) {
-        RegisterMethod(std::move(name), std::function<void(int)>([this, method](int v) { (static_cast<C*>(this)->*method)(v); }));
+        RegisterMethod(std::move(name), std::function<void(int)>(
+                                            [this, method](int v) { (static_cast<C*>(this)->*method)(v); }));
     }
     template <class C>
     void Register(std::string name, void (C::*method)(float)) {
-        RegisterMethod(std::move(name), std::function<void(float)>([this, method](float v) { (static_cast<C*>(this)->*method)(v); }));
+        RegisterMethod(std::move(name), std::function<void(float)>([this, method](float v) {
+                           (static_cast<C*>(this)->*method)(v);
+                       }));
     }
     template <class C>
     void Register(std::string name, void (C::*method)(std::string)) {
-        RegisterMethod(std::move(name), std::function<void(const std::string&)>([this, method](const std::string& v) { (static_cast<C*>(this)->*method)(v); }));
+        RegisterMethod(std::move(name),
+                       std::function<void(const std::string&)>(
+                           [this, method](const std::string& v) { (static_cast<C*>(this)->*method)(v); }));
     }
     template <class C>
     void Register(std::string name, void (C::*method)(const std::string&)) {
-        RegisterMethod(std::move(name), std::function<void(const std::string&)>([this, method](const std::string& v) { (static_cast<C*>(this)->*method)(v); }));
+        RegisterMethod(std::move(name),
+                       std::function<void(const std::string&)>(
+                           [this, method](const std::string& v) { (static_cast<C*>(this)->*method)(v); }));
     }
     bool HasMethod(std::string_view name) const;
     /// Runs a registered method. An int reaches a float method as a decimal; a method without a

@@ -9,11 +9,19 @@ class Component;
 class Scene;
 
 /// What a timed sequence can wait for: `co_await WaitForSeconds{0.5f};`.
-struct WaitForSeconds { float seconds; };          ///< scaled time
-struct WaitForSecondsRealtime { float seconds; };  ///< real time, ignores the time scale
-struct NextFrame {};                               ///< resumes in the next frame
-struct WaitWhile { std::function<bool()> condition; };  ///< checked once per frame
-struct WaitUntil { std::function<bool()> condition; };
+struct WaitForSeconds {
+    float seconds;
+};  ///< scaled time
+struct WaitForSecondsRealtime {
+    float seconds;
+};                    ///< real time, ignores the time scale
+struct NextFrame {};  ///< resumes in the next frame
+struct WaitWhile {
+    std::function<bool()> condition;
+};  ///< checked once per frame
+struct WaitUntil {
+    std::function<bool()> condition;
+};
 
 /// Identifies a running sequence so that it can be stopped. 0 means none.
 struct RoutineHandle {
@@ -35,7 +43,9 @@ public:
         Scene* scene = nullptr;
         Component* owner = nullptr;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}

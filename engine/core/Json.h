@@ -25,8 +25,16 @@ public:
     Json(std::string v) : value_(std::move(v)) {}
     Json(std::string_view v) : value_(std::string(v)) {}
 
-    static Json MakeArray() { Json j; j.value_ = Array{}; return j; }
-    static Json MakeObject() { Json j; j.value_ = Members{}; return j; }
+    static Json MakeArray() {
+        Json j;
+        j.value_ = Array{};
+        return j;
+    }
+    static Json MakeObject() {
+        Json j;
+        j.value_ = Members{};
+        return j;
+    }
 
     /// Sets a member (turning a null into an object); replaces an existing key.
     Json& operator[](std::string_view key);

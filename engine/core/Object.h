@@ -37,7 +37,9 @@ public:
     Weak(std::nullptr_t) {}
     Weak(T* target) { Reset(target); }
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    Weak(const Weak<U>& other) { Reset(other.Get()); }
+    Weak(const Weak<U>& other) {
+        Reset(other.Get());
+    }
 
     void Reset(T* target = nullptr) {
         ptr_ = target;

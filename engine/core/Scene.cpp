@@ -74,7 +74,8 @@ void Scene::EndBuild() {
     pending.swap(pendingAwake_);
     for (auto& weak : pending) {
         Component* c = weak.Get();
-        if (!c || c->awoken_ || !c->gameObject->activeInHierarchy() || c->gameObject->IsDestroying()) continue;
+        if (!c || c->awoken_ || !c->gameObject->activeInHierarchy() || c->gameObject->IsDestroying())
+            continue;
         c->awoken_ = true;
         c->Awake();
         if (c->enabled_ && !c->enableDelivered_ && c->gameObject->activeInHierarchy()) {
@@ -282,8 +283,9 @@ void Scene::RunTimers() {
         if (!owner->CallMethod(name))
             Log::Warn("delayed call \"" + name + "\" is not a method of " + owner->gameObject->name);
     }
-    invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](const Invocation& i) { return i.cancelled; }),
-                   invokes_.end());
+    invokes_.erase(
+        std::remove_if(invokes_.begin(), invokes_.end(), [](const Invocation& i) { return i.cancelled; }),
+        invokes_.end());
 
     // Timed sequences. Each waits at least until the frame after it suspended.
     const size_t n = routines_.size();
@@ -298,12 +300,24 @@ void Scene::RunTimers() {
         bool ready = false;
         switch (p.wait) {
             case W::None:
-            case W::Frame: ready = true; break;
-            case W::Seconds: ready = p.until <= now; break;
-            case W::Realtime: ready = p.until <= Time::unscaledTime + kTimeSlack; break;
-            case W::While: ready = !p.condition || !p.condition(); break;
-            case W::Until: ready = !p.condition || p.condition(); break;
-            case W::Child: ready = !IsRoutineRunning(p.child); break;
+            case W::Frame:
+                ready = true;
+                break;
+            case W::Seconds:
+                ready = p.until <= now;
+                break;
+            case W::Realtime:
+                ready = p.until <= Time::unscaledTime + kTimeSlack;
+                break;
+            case W::While:
+                ready = !p.condition || !p.condition();
+                break;
+            case W::Until:
+                ready = !p.condition || p.condition();
+                break;
+            case W::Child:
+                ready = !IsRoutineRunning(p.child);
+                break;
         }
         if (!ready) continue;
         p.wait = W::None;
@@ -317,8 +331,9 @@ void Scene::RunTimers() {
             r.handle.destroy();
             r.handle = {};
         }
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](const Running& r) { return !r.handle; }),
-                    routines_.end());
+    routines_.erase(
+        std::remove_if(routines_.begin(), routines_.end(), [](const Running& r) { return !r.handle; }),
+        routines_.end());
 
     // Destruction that was asked for with a delay.
     for (auto& d : delayedDestroys_) {
@@ -375,8 +390,9 @@ void Scene::DestroyImmediate(GameObject* object) {
                                                [](Transform* t) { return t->gameObject->gone_; }),
                                 parent->children_.end());
     else
-        roots_.erase(std::remove_if(roots_.begin(), roots_.end(), [](Transform* t) { return t->gameObject->gone_; }),
-                     roots_.end());
+        roots_.erase(
+            std::remove_if(roots_.begin(), roots_.end(), [](Transform* t) { return t->gameObject->gone_; }),
+            roots_.end());
     FreeGone();
 }
 
@@ -457,10 +473,12 @@ void Scene::RunDestroys() {
         for (Transform* parent : parents) {
             if (parent->gameObject->gone_) continue;
             auto& ch = parent->children_;
-            ch.erase(std::remove_if(ch.begin(), ch.end(), [](Transform* t) { return t->gameObject->gone_; }), ch.end());
+            ch.erase(std::remove_if(ch.begin(), ch.end(), [](Transform* t) { return t->gameObject->gone_; }),
+                     ch.end());
         }
         if (rootsTouched)
-            roots_.erase(std::remove_if(roots_.begin(), roots_.end(), [](Transform* t) { return t->gameObject->gone_; }),
+            roots_.erase(std::remove_if(roots_.begin(), roots_.end(),
+                                        [](Transform* t) { return t->gameObject->gone_; }),
                          roots_.end());
         FreeGone();
     }
@@ -519,7 +537,8 @@ GameObject* Scene::Find(std::string_view nameOrPath) const {
         if (path.front() == '/') path.remove_prefix(1);
         const size_t slash = path.find('/');
         const std::string_view first = path.substr(0, slash);
-        const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        const std::string_view rest =
+            slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
         for (Transform* root : roots_) {
             if (root->gameObject->name != first) continue;
             Transform* t = rest.empty() ? root : root->Find(rest);

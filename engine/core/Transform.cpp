@@ -10,16 +10,16 @@
 Transform::Affine Transform::LocalMatrix() const {
     const float r = localRotation_ * Mathf::Deg2Rad;
     const float cs = std::cos(r), sn = std::sin(r);
-    return {cs * localScale_.x, sn * localScale_.x, -sn * localScale_.y, cs * localScale_.y,
-            localPosition_.x, localPosition_.y};
+    return {cs * localScale_.x, sn * localScale_.x, -sn * localScale_.y,
+            cs * localScale_.y, localPosition_.x,   localPosition_.y};
 }
 
 Transform::Affine Transform::WorldMatrix() const {
     Affine m = LocalMatrix();
     for (const Transform* p = parent_; p; p = p->parent_) {
         const Affine q = p->LocalMatrix();
-        m = {q.a * m.a + q.c * m.b, q.b * m.a + q.d * m.b, q.a * m.c + q.c * m.d, q.b * m.c + q.d * m.d,
-             q.a * m.tx + q.c * m.ty + q.tx, q.b * m.tx + q.d * m.ty + q.ty};
+        m = {q.a * m.a + q.c * m.b, q.b * m.a + q.d * m.b,          q.a * m.c + q.c * m.d,
+             q.b * m.c + q.d * m.d, q.a * m.tx + q.c * m.ty + q.tx, q.b * m.tx + q.d * m.ty + q.ty};
     }
     return m;
 }
@@ -50,9 +50,7 @@ Vector2 Transform::position() const {
     return parent_->TransformPoint(localPosition_);
 }
 
-void Transform::SetPosition(Vector2 p) {
-    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
-}
+void Transform::SetPosition(Vector2 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
 float Transform::rotation() const {
     float r = localRotation_;
@@ -77,7 +75,8 @@ void Transform::SetRotation(float degrees) {
 
 Vector2 Transform::lossyScale() const {
     Vector2 s = localScale_;
-    for (const Transform* p = parent_; p; p = p->parent_) s = {s.x * p->localScale_.x, s.y * p->localScale_.y};
+    for (const Transform* p = parent_; p; p = p->parent_)
+        s = {s.x * p->localScale_.x, s.y * p->localScale_.y};
     return s;
 }
 
@@ -115,7 +114,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (worldPositionStays) {
         localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPos) : worldPos;
         const Vector2 ps = parent_ ? parent_->lossyScale() : Vector2{1, 1};
-        localScale_ = {ps.x != 0 ? worldScale.x / ps.x : worldScale.x, ps.y != 0 ? worldScale.y / ps.y : worldScale.y};
+        localScale_ = {ps.x != 0 ? worldScale.x / ps.x : worldScale.x,
+                       ps.y != 0 ? worldScale.y / ps.y : worldScale.y};
         localRotation_ = 0;
         SetRotation(worldRot);
     }
@@ -137,7 +137,9 @@ void Transform::SetSiblingIndex(int index) {
     list.insert(list.begin() + index, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(parent_ ? parent_->children_.size() : 0)); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(parent_ ? parent_->children_.size() : 0));
+}
 
 Transform* Transform::Find(std::string_view path) const {
     const Transform* at = this;

@@ -9,11 +9,19 @@ namespace {
 constexpr size_t kKeys = static_cast<size_t>(KeyCode::Count);
 
 constexpr std::array<std::string_view, kKeys> kNames = {
-    "None", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S",
-    "T", "U", "V", "W", "X", "Y", "Z", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "Space", "Return",
-    "Escape", "Backspace", "Tab", "LeftArrow", "RightArrow", "UpArrow", "DownArrow", "LeftShift",
-    "RightShift", "LeftControl", "RightControl", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9",
-    "F10", "F11", "F12"};
+    "None",      "A",         "B",          "C",           "D",
+    "E",         "F",         "G",          "H",           "I",
+    "J",         "K",         "L",          "M",           "N",
+    "O",         "P",         "Q",          "R",           "S",
+    "T",         "U",         "V",          "W",           "X",
+    "Y",         "Z",         "0",          "1",           "2",
+    "3",         "4",         "5",          "6",           "7",
+    "8",         "9",         "Space",      "Return",      "Escape",
+    "Backspace", "Tab",       "LeftArrow",  "RightArrow",  "UpArrow",
+    "DownArrow", "LeftShift", "RightShift", "LeftControl", "RightControl",
+    "F1",        "F2",        "F3",         "F4",          "F5",
+    "F6",        "F7",        "F8",         "F9",          "F10",
+    "F11",       "F12"};
 
 struct Event {
     enum Kind { Key, PointerDown, PointerUp, PointerMove } kind;
@@ -56,7 +64,8 @@ KeyCode KeyFromName(std::string_view name) {
         if (n.size() != name.size()) continue;
         bool same = true;
         for (size_t k = 0; k < n.size() && same; ++k)
-            same = std::tolower(static_cast<unsigned char>(n[k])) == std::tolower(static_cast<unsigned char>(name[k]));
+            same = std::tolower(static_cast<unsigned char>(n[k])) ==
+                   std::tolower(static_cast<unsigned char>(name[k]));
         if (same) return static_cast<KeyCode>(i);
     }
     return KeyCode::None;
@@ -92,7 +101,9 @@ void Input::QueuePointer(Vector2 p, bool down) {
     S().queue.push_back({down ? Event::PointerDown : Event::PointerUp, KeyCode::None, p, down});
 }
 
-void Input::QueuePointerMove(Vector2 p) { S().queue.push_back({Event::PointerMove, KeyCode::None, p, false}); }
+void Input::QueuePointerMove(Vector2 p) {
+    S().queue.push_back({Event::PointerMove, KeyCode::None, p, false});
+}
 
 void Input::SetAxisOverride(std::string_view axis, float value) {
     if (axis == "Horizontal") S().horizontalOverride = value;
@@ -124,7 +135,9 @@ void Input::BeginFrame() {
                 if (s.pointerHeld) s.pointerUp = true;
                 s.pointerHeld = false;
                 break;
-            case Event::PointerMove: s.pointer = e.position; break;
+            case Event::PointerMove:
+                s.pointer = e.position;
+                break;
         }
     }
     s.queue.clear();

@@ -20,7 +20,10 @@ void JoystickRadius::Draw(RenderBackend& backend, const Transform& canvasSpace) 
     auto at = [&](float r, int i) {
         const float a = 2 * Mathf::PI * static_cast<float>(i) / segments;
         const Vector2 local{r * std::cos(a), r * std::sin(a)};
-        return Vertex{Canvas::CanvasToDesignPoint(canvasSpace.InverseTransformPoint(transform->TransformPoint(local))), c, {}};
+        return Vertex{
+            Canvas::CanvasToDesignPoint(canvasSpace.InverseTransformPoint(transform->TransformPoint(local))),
+            c,
+            {}};
     };
     std::vector<Vertex> v;
     v.reserve(segments * 6);

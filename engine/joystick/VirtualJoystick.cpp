@@ -9,7 +9,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 
-VirtualJoystick* VirtualJoystick::Create(Scene& scene, Transform* canvas, SpriteRef baseSprite, SpriteRef knobSprite) {
+VirtualJoystick* VirtualJoystick::Create(Scene& scene, Transform* canvas, SpriteRef baseSprite,
+                                         SpriteRef knobSprite) {
     GameObject* root = scene.CreateObject("Joystick", canvas);
     auto* area = root->AddComponent<RectTransform>();
     area->SetAnchors({0, 0}, {1, 1});
@@ -46,7 +47,8 @@ void VirtualJoystick::ResetPlacement() {
 }
 
 void VirtualJoystick::Start() {
-    if (!baseRect || !knobRect) Log::Warn("VirtualJoystick on '" + gameObject->name + "' has no base or knob: it reads nothing");
+    if (!baseRect || !knobRect)
+        Log::Warn("VirtualJoystick on '" + gameObject->name + "' has no base or knob: it reads nothing");
     UpdateVisibility();
 }
 
@@ -77,12 +79,14 @@ bool VirtualJoystick::TryBegin(Vector2 screen) {
     RectTransform* base = baseRect.Get();
     RectTransform* area = RectTransform::Of(gameObject);
     Vector2 local;
-    if (!area || !RectTransformUtility::ScreenPointToLocalPointInRectangle(*area, screen, local)) return false;
+    if (!area || !RectTransformUtility::ScreenPointToLocalPointInRectangle(*area, screen, local))
+        return false;
     if (dynamic) {
         const CanvasRect r = area->rect();
         if (r.width <= 0 || r.height <= 0) return false;
         const Vector2 f{(local.x - r.x) / r.width, (local.y - r.y) / r.height};
-        if (f.x < touchAreaMin.x || f.x > touchAreaMax.x || f.y < touchAreaMin.y || f.y > touchAreaMax.y) return false;
+        if (f.x < touchAreaMin.x || f.x > touchAreaMax.x || f.y < touchAreaMin.y || f.y > touchAreaMax.y)
+            return false;
         base->transform->SetLocalPosition(local);
     } else {
         if (!RectTransformUtility::RectangleContainsScreenPoint(*base, screen)) return false;

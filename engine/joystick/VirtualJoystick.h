@@ -55,7 +55,8 @@ public:
 
     /// A joystick with the given pictures under `canvas` (the canvas object), fixed, always shown,
     /// placed at its rest position.
-    static VirtualJoystick* Create(Scene& scene, Transform* canvas, SpriteRef baseSprite, SpriteRef knobSprite);
+    static VirtualJoystick* Create(Scene& scene, Transform* canvas, SpriteRef baseSprite,
+                                   SpriteRef knobSprite);
 
     void Start() override;
     void Update() override;

@@ -15,8 +15,8 @@
 #include "engine/ui/Toggle.h"
 
 namespace {
-RectTransform* Rect(Scene& scene, const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
-                    Vector2 size) {
+RectTransform* Rect(Scene& scene, const std::string& name, Transform* parent, Vector2 anchor,
+                    Vector2 position, Vector2 size) {
     GameObject* go = scene.CreateObject(name, parent);
     auto* rt = go->AddComponent<RectTransform>();
     rt->SetAnchors(anchor, anchor);
@@ -25,15 +25,15 @@ RectTransform* Rect(Scene& scene, const std::string& name, Transform* parent, Ve
     return rt;
 }
 
-Image* Panel(Scene& scene, const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
-             Color color) {
+Image* Panel(Scene& scene, const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
+             Vector2 size, Color color) {
     auto* image = Rect(scene, name, parent, anchor, position, size)->gameObject->AddComponent<Image>();
     image->color = color;
     return image;
 }
 
-Text* Label(Scene& scene, const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
-            const std::string& text, float fontSize, TextAlign align = TextAlign::Center) {
+Text* Label(Scene& scene, const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
+            Vector2 size, const std::string& text, float fontSize, TextAlign align = TextAlign::Center) {
     auto* label = Rect(scene, name, parent, anchor, position, size)->gameObject->AddComponent<Text>();
     label->text = text;
     label->fontSize = fontSize;
@@ -43,7 +43,8 @@ Text* Label(Scene& scene, const std::string& name, Transform* parent, Vector2 an
     return label;
 }
 
-void WorldSprite(Scene& scene, const std::string& name, const std::string& layer, Vector2 position, Vector2 scale) {
+void WorldSprite(Scene& scene, const std::string& name, const std::string& layer, Vector2 position,
+                 Vector2 scale) {
     GameObject* go = scene.CreateObject(name);
     go->transform.SetPosition(position);
     go->transform.SetLocalScale(scale);
@@ -69,7 +70,8 @@ void BuildShowcase(Scene& scene) {
     canvasObject->AddComponent<Canvas>();
     Transform* root = &canvasObject->transform;
 
-    Text* title = Label(scene, "title", root, {0.5f, 1}, {0, -44}, {900, 60}, "Showcase: sprites, UI and joystick", 36);
+    Text* title =
+        Label(scene, "title", root, {0.5f, 1}, {0, -44}, {900, 60}, "Showcase: sprites, UI and joystick", 36);
     title->bold = true;
     title->effect = TextEffect::Outline;
     title->effectDistance = {2, 2};
@@ -79,13 +81,15 @@ void BuildShowcase(Scene& scene) {
     unicode->effectDistance = {2, -2};
 
     // A button at the lower right, where the attack button sits in a battle.
-    Image* buttonImage = Panel(scene, "Button", root, {1, 0}, {-170, 110}, {220, 88}, {0.2f, 0.45f, 0.85f, 1});
+    Image* buttonImage =
+        Panel(scene, "Button", root, {1, 0}, {-170, 110}, {220, 88}, {0.2f, 0.45f, 0.85f, 1});
     buttonImage->gameObject->AddComponent<Button>();
     Label(scene, "label", buttonImage->transform, {0.5f, 0.5f}, {0, 0}, {220, 88}, "Button", 30);
 
     // A toggle, switched on, at the upper left.
     Image* box = Panel(scene, "Toggle", root, {0, 1}, {80, -170}, {56, 56}, {0.92f, 0.92f, 0.92f, 1});
-    Image* check = Panel(scene, "check", box->transform, {0.5f, 0.5f}, {0, 0}, {36, 36}, {0.15f, 0.65f, 0.25f, 1});
+    Image* check =
+        Panel(scene, "check", box->transform, {0.5f, 0.5f}, {0, 0}, {36, 36}, {0.15f, 0.65f, 0.25f, 1});
     check->raycastTarget = false;
     auto* toggle = box->gameObject->AddComponent<Toggle>();
     toggle->graphic = check;
@@ -107,7 +111,8 @@ void BuildShowcase(Scene& scene) {
     // A skill icon under a cool-down mask that still covers 35 % of it.
     Image* icon = Panel(scene, "SkillIcon", root, {1, 0}, {-380, 110}, {120, 120}, Color::White());
     icon->sprite = Sprite::Create("Showcase/skill_icon");
-    Image* mask = Panel(scene, "cooldown", icon->transform, {0.5f, 0.5f}, {0, 0}, {120, 120}, {0, 0, 0, 0.65f});
+    Image* mask =
+        Panel(scene, "cooldown", icon->transform, {0.5f, 0.5f}, {0, 0}, {120, 120}, {0, 0, 0, 0.65f});
     mask->type = Image::Type::Filled;
     mask->fillMethod = Image::FillMethod::Radial360;
     mask->fillAmount = 0.35f;

@@ -40,7 +40,8 @@ std::vector<Canvas*> Canvas::RootCanvases() {
         out.push_back(c);
     }
     // Stable: canvases of one order keep the order they were enabled in.
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return out;
 }
 

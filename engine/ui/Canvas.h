@@ -17,7 +17,9 @@ public:
     static constexpr float designWidth = 1280;
     static constexpr float designHeight = 720;
     /// The canvas' rectangle in its own units.
-    static CanvasRect designRect() { return {-designWidth / 2, -designHeight / 2, designWidth, designHeight}; }
+    static CanvasRect designRect() {
+        return {-designWidth / 2, -designHeight / 2, designWidth, designHeight};
+    }
 
     /// Canvases with a higher order draw later (in front) and take pointer hits first.
     int sortingOrder = 0;

@@ -10,7 +10,8 @@ void DrawTree(RenderBackend& backend, const Transform& t, const Transform& canva
     // Index loops: drawing never changes the tree, but a graphic may size itself on first draw.
     const auto& components = t.gameObject->components();
     for (size_t i = 0; i < components.size(); ++i)
-        if (auto* g = dynamic_cast<Graphic*>(components[i].get()); g && g->enabled()) g->Draw(backend, canvasSpace);
+        if (auto* g = dynamic_cast<Graphic*>(components[i].get()); g && g->enabled())
+            g->Draw(backend, canvasSpace);
     for (const Transform* child : t.children()) DrawTree(backend, *child, canvasSpace);
 }
 }  // namespace

@@ -115,7 +115,8 @@ void EventSystem::SceneCleared() {
 
 void EventSystem::UpdateHover(GameObject* hit) {
     std::vector<Weak<GameObject>> chain;
-    for (Transform* t = hit ? &hit->transform : nullptr; t; t = t->parent()) chain.emplace_back(t->gameObject);
+    for (Transform* t = hit ? &hit->transform : nullptr; t; t = t->parent())
+        chain.emplace_back(t->gameObject);
     auto contains = [](const std::vector<Weak<GameObject>>& list, const Weak<GameObject>& o) {
         return std::find(list.begin(), list.end(), o) != list.end();
     };
@@ -123,9 +124,11 @@ void EventSystem::UpdateHover(GameObject* hit) {
     hovered_ = chain;
     data_.pointerEnter = hit;
     for (const Weak<GameObject>& o : before)
-        if (o && !contains(chain, o)) Execute<IPointerExitHandler>(o.Get(), [&](auto& h) { h.OnPointerExit(data_); });
+        if (o && !contains(chain, o))
+            Execute<IPointerExitHandler>(o.Get(), [&](auto& h) { h.OnPointerExit(data_); });
     for (const Weak<GameObject>& o : chain)
-        if (o && !contains(before, o)) Execute<IPointerEnterHandler>(o.Get(), [&](auto& h) { h.OnPointerEnter(data_); });
+        if (o && !contains(before, o))
+            Execute<IPointerEnterHandler>(o.Get(), [&](auto& h) { h.OnPointerEnter(data_); });
 }
 
 void EventSystem::Press(const RaycastResult& hit) {
@@ -141,7 +144,8 @@ void EventSystem::Press(const RaycastResult& hit) {
     selected_ = HandlerOf<Selectable>(target);
     GameObject* pressed = nullptr;
     for (Transform* t = target ? &target->transform : nullptr; t && !pressed; t = t->parent())
-        if (Execute<IPointerDownHandler>(t->gameObject, [&](auto& h) { h.OnPointerDown(data_); })) pressed = t->gameObject;
+        if (Execute<IPointerDownHandler>(t->gameObject, [&](auto& h) { h.OnPointerDown(data_); }))
+            pressed = t->gameObject;
     // Something clickable that ignores the down still takes the press.
     data_.pointerPress = pressed ? pressed : HandlerOf<IPointerClickHandler>(target);
     data_.pointerDrag = HandlerOf<IDragHandler>(target);

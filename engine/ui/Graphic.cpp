@@ -11,7 +11,9 @@ RectTransform* Graphic::rectTransform() const { return RectTransform::Of(gameObj
 
 Canvas* Graphic::canvas() const { return Canvas::RootOf(*transform); }
 
-Color Graphic::drawColor() const { return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a}; }
+Color Graphic::drawColor() const {
+    return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
+}
 
 bool Graphic::Raycast(const Transform& canvasSpace, Vector2 canvasPoint) const {
     const RectTransform* rt = rectTransform();
@@ -24,5 +26,6 @@ bool Graphic::Raycast(const Transform& canvasSpace, Vector2 canvasPoint) const {
 }
 
 void Graphic::Awake() {
-    if (!rectTransform()) Log::Warn("UI graphic on '" + gameObject->name + "' has no RectTransform: it is not drawn");
+    if (!rectTransform())
+        Log::Warn("UI graphic on '" + gameObject->name + "' has no RectTransform: it is not drawn");
 }

@@ -1,7 +1,8 @@
 #pragma once
 #include "engine/ui/PointerEventData.h"
 
-/// For components of UI objects: called by the EventSystem when the dragged pointer moved (eventData.delta, canvasDelta).
+/// For components of UI objects: called by the EventSystem when the dragged pointer moved (eventData.delta,
+/// canvasDelta).
 class IDragHandler {
 public:
     virtual ~IDragHandler() = default;

@@ -16,9 +16,12 @@ std::vector<Vector2> FillShape(Image::Type type, Image::FillMethod method, float
     const float f = Mathf::Clamp01(amount);
     if (f <= 0) return {};
     switch (method) {
-        case Image::FillMethod::Horizontal: return {{0, 0}, {f, 0}, {f, 1}, {0, 1}};
-        case Image::FillMethod::Vertical: return {{0, 0}, {1, 0}, {1, f}, {0, f}};
-        case Image::FillMethod::Radial360: break;
+        case Image::FillMethod::Horizontal:
+            return {{0, 0}, {f, 0}, {f, 1}, {0, 1}};
+        case Image::FillMethod::Vertical:
+            return {{0, 0}, {1, 0}, {1, f}, {0, f}};
+        case Image::FillMethod::Radial360:
+            break;
     }
     // From the centre, along the square's edge from the top, through every corner passed.
     std::vector<Vector2> fan{{0.5f, 0.5f}};
@@ -113,7 +116,7 @@ void Image::Draw(RenderBackend& backend, const Transform& canvasSpace) {
         const Vector2 size = backend.TextureSize(tex);
         const Rect source = sprite->hasRegion() ? Rect{sprite->x, sprite->y, sprite->width, sprite->height}
                                                 : Rect{0, 0, size.x, size.y};
-        backend.DrawTexture(tex, source, dest, c, design[1].x < design[0].x, design[3].y > design[0].y);
+        backend.DrawTexture(tex, source, dest, c, design[1].x<design[0].x, design[3].y> design[0].y);
         return;
     }
     const std::vector<Vector2> shape = FillShape(type, fillMethod, fillAmount, fillClockwise);

@@ -10,7 +10,8 @@ float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 
 void CollectPositions(const Transform& t, std::vector<std::pair<RectTransform*, Vector2>>& out) {
     for (Transform* child : t.children()) {
-        if (RectTransform* rt = RectTransform::Of(child->gameObject)) out.emplace_back(rt, rt->anchoredPosition());
+        if (RectTransform* rt = RectTransform::Of(child->gameObject))
+            out.emplace_back(rt, rt->anchoredPosition());
         CollectPositions(*child, out);
     }
 }
@@ -81,7 +82,8 @@ CanvasRect RectTransform::rect() const {
 
 std::array<Vector2, 4> RectTransform::CornersIn(const Transform& space) const {
     const CanvasRect r = rect();
-    const Vector2 local[4] = {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
+    const Vector2 local[4] = {
+        {r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
     std::array<Vector2, 4> out;
     for (int i = 0; i < 4; ++i) out[i] = space.InverseTransformPoint(transform->TransformPoint(local[i]));
     return out;

@@ -14,8 +14,8 @@ public:
     /// True when the screen point lies inside the rectangle.
     static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screen);
     /// A world point as `camera` shows it, in `rect`'s local units; false when off any canvas.
-    static bool WorldPointToLocalPointInRectangle(const RectTransform& rect, const Camera& camera, Vector2 world,
-                                                  Vector2& local);
+    static bool WorldPointToLocalPointInRectangle(const RectTransform& rect, const Camera& camera,
+                                                  Vector2 world, Vector2& local);
     /// Where the pivot of `rect` appears on the screen; (0, 0) when it is on no canvas.
     static Vector2 PivotToScreenPoint(const RectTransform& rect);
 };

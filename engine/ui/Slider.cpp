@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 
 void Slider::SetRange(float min, float max) {
     if (max < min) std::swap(min, max);
@@ -43,7 +43,8 @@ void Slider::OnDrag(PointerEventData& eventData) {
 void Slider::SetFromPointer(const PointerEventData& eventData) {
     RectTransform* rt = RectTransform::Of(gameObject);
     Vector2 local;
-    if (!rt || !RectTransformUtility::ScreenPointToLocalPointInRectangle(*rt, eventData.position, local)) return;
+    if (!rt || !RectTransformUtility::ScreenPointToLocalPointInRectangle(*rt, eventData.position, local))
+        return;
     const CanvasRect r = rt->rect();
     if (r.width <= 0) return;
     SetNormalizedValue(Mathf::Clamp01((local.x - r.x) / r.width));

@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "campaign/battle/CharacterManager.h"
 #include "campaign/battle/AutoPlayer.h"
-#include "foundation/GameSetting.h"
+#include "campaign/battle/CharacterManager.h"
 #include "campaign/battle/EnemyManager.h"
 #include "campaign/battle/GameManager2D.h"
 #include "campaign/battle/ItemManager.h"
@@ -14,9 +13,9 @@
 #include "campaign/hero/EJRefence.h"
 #include "campaign/hero/HeroControl2D.h"
 #include "campaign/hero/ToggleJoy.h"
+#include "campaign/menus/HeroInfoManager2D.h"
 #include "campaign/menus/SkillManager2D.h"
 #include "campaign/menus/SkillShortcut2D.h"
-#include "campaign/menus/HeroInfoManager2D.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
@@ -31,13 +30,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "foundation/GameSetting.h"
 #include "scenes/UiKit.h"
 #include "scenes/campaign/BattleTemplates.h"
 #include "scenes/campaign/BossBar.h"
 #include "scenes/campaign/BossTemplates.h"
 #include "scenes/campaign/EnemyTemplates.h"
 #include "scenes/campaign/HeroTemplate.h"
-#include "engine/ui/Toggle.h"
 
 namespace {
 
@@ -142,8 +142,8 @@ Text* ResultLine(Scene& scene, Transform* panel, float y, const std::string& cap
 }
 
 // An on/off switch showing the battle's toggle pictures; the click flips the setting.
-Image* Switch(Scene& scene, const std::string& name, Transform* parent, Vector2 position, const std::string& caption,
-              std::function<void()> onClick) {
+Image* Switch(Scene& scene, const std::string& name, Transform* parent, Vector2 position,
+              const std::string& caption, std::function<void()> onClick) {
     Image* face = Panel(scene, name, parent, kCentre, position, {88, 88}, Color::White());
     auto* button = face->gameObject->AddComponent<Button>();
     button->targetGraphic = face;
@@ -153,8 +153,10 @@ Image* Switch(Scene& scene, const std::string& name, Transform* parent, Vector2 
 }
 
 // A filled bar with its "now/full" text, on the HUD's top row.
-Image* Bar(Scene& scene, const std::string& name, Transform* parent, Vector2 position, Color color, Weak<Text>& text) {
-    Image* frame = Panel(scene, name + "Frame", parent, kTopLeft, position, {300, 26}, {0.05f, 0.05f, 0.08f, 0.85f});
+Image* Bar(Scene& scene, const std::string& name, Transform* parent, Vector2 position, Color color,
+           Weak<Text>& text) {
+    Image* frame =
+        Panel(scene, name + "Frame", parent, kTopLeft, position, {300, 26}, {0.05f, 0.05f, 0.08f, 0.85f});
     Image* fill = Panel(scene, name + "Bar", frame->transform, kCentre, {0, 0}, {294, 20}, color);
     fill->type = Image::Type::Filled;
     fill->fillMethod = Image::FillMethod::Horizontal;
@@ -165,7 +167,8 @@ Image* Bar(Scene& scene, const std::string& name, Transform* parent, Vector2 pos
 }
 
 // A skill button: its picture, a cool-down mask over it, the skill it carries.
-SkillShortcut2D* Shortcut(Scene& scene, const std::string& name, Transform* parent, Vector2 position, int32_t skill) {
+SkillShortcut2D* Shortcut(Scene& scene, const std::string& name, Transform* parent, Vector2 position,
+                          int32_t skill) {
     Image* face = Panel(scene, name, parent, kBottomRight, position, {104, 104}, Color::White());
     auto* button = face->gameObject->AddComponent<Button>();
     button->targetGraphic = face;
@@ -203,9 +206,12 @@ void BuildScreen(Scene& scene, GameManager2D& b, const World& w, HeroSceneRefs& 
     // "UI": the heads-up display and the parent of floating tips (their first child).
     Transform* ui = Stretch(scene, "UI", root)->transform;
     Image* purse = Panel(scene, "Money", ui, kTopLeft, {130, -40}, {220, 56}, kPanel);
-    Panel(scene, "coin", purse->transform, kLeft, {30, 0}, {36, 36}, kGold, Sprite::Create("Sprites/items/coin"));
-    b.myMoney_text = Label(scene, "money", purse->transform, kCentre, {24, 0}, {150, 50}, "0", 30, TextAlign::Left);
-    Button* shop = LabelButton(scene, "btn_Shop", ui, kTopLeft, {84, -118}, {128, 88}, kButton, "Bag", nullptr);
+    Panel(scene, "coin", purse->transform, kLeft, {30, 0}, {36, 36}, kGold,
+          Sprite::Create("Sprites/items/coin"));
+    b.myMoney_text =
+        Label(scene, "money", purse->transform, kCentre, {24, 0}, {150, 50}, "0", 30, TextAlign::Left);
+    Button* shop =
+        LabelButton(scene, "btn_Shop", ui, kTopLeft, {84, -118}, {128, 88}, kButton, "Bag", nullptr);
     hero.hp_bar = Bar(scene, "hp", ui, {410, -30}, {0.85f, 0.2f, 0.2f, 1}, hero.hp_text);
     hero.mp_bar = Bar(scene, "mp", ui, {410, -64}, {0.25f, 0.45f, 0.95f, 1}, hero.mp_text);
 
@@ -217,7 +223,8 @@ void BuildScreen(Scene& scene, GameManager2D& b, const World& w, HeroSceneRefs& 
     b.goTips[1] = back->gameObject;
 
     RectTransform* hits = UiKit::Rect(scene, "HitCount", ui, kRight, {-110, 200}, {200, 90});
-    b._countText = Label(scene, "count", hits->transform, kCentre, {-45, 0}, {110, 90}, "0", 60, TextAlign::Right);
+    b._countText =
+        Label(scene, "count", hits->transform, kCentre, {-45, 0}, {110, 90}, "0", 60, TextAlign::Right);
     Label(scene, "hits", hits->transform, kCentre, {55, -12}, {80, 40}, "Hits", 26, TextAlign::Left);
     b.hitTween = PopIn(hits->gameObject, 0.15f);
 
@@ -232,13 +239,15 @@ void BuildScreen(Scene& scene, GameManager2D& b, const World& w, HeroSceneRefs& 
     GameObject* controls = Stretch(scene, "HeroControl", root)->gameObject;
     b.fightControls = controls;
     Transform* c = &controls->transform;
-    Button* attack = LabelButton(scene, "btn_attack", c, kBottomRight, {-140, 140}, {168, 168}, kAttack, "ATK", nullptr);
+    Button* attack =
+        LabelButton(scene, "btn_attack", c, kBottomRight, {-140, 140}, {168, 168}, kAttack, "ATK", nullptr);
     auto* skills = controls->AddComponent<HeroControl2D>();
     skills->skillShortcuts = {Shortcut(scene, "ShortCut1", c, {-330, 96}, 2001),
                               Shortcut(scene, "ShortCut2", c, {-300, 250}, 2002),
                               Shortcut(scene, "ShortCut3", c, {-160, 330}, 2003)};
-    VirtualJoystick* joystick = VirtualJoystick::Create(scene, c, Sprite::Create("UI/joystick_base", 0, 0, 176, 176),
-                                                        Sprite::Create("UI/joystick_knob", 0, 0, 88, 88));
+    VirtualJoystick* joystick =
+        VirtualJoystick::Create(scene, c, Sprite::Create("UI/joystick_base", 0, 0, 176, 176),
+                                Sprite::Create("UI/joystick_knob", 0, 0, 88, 88));
     b.myJoystick = joystick;
     hero.joystick = joystick;
     // Presses on the fight buttons never reach the dynamic joystick.
@@ -251,7 +260,8 @@ void BuildScreen(Scene& scene, GameManager2D& b, const World& w, HeroSceneRefs& 
     slide->to = {0, -460};
     b.GameUI = slide;
 
-    Button* pauseButton = LabelButton(scene, "btn_pause", root, kTopRight, {-64, -56}, {96, 88}, kButton, "II", nullptr);
+    Button* pauseButton =
+        LabelButton(scene, "btn_pause", root, kTopRight, {-64, -56}, {96, 88}, kButton, "II", nullptr);
 
     // Pause menu: resume, restart, back to the start screen, and the two sound switches.
     GameObject* pause = Stretch(scene, "PauseMenu", root)->gameObject;
@@ -299,10 +309,11 @@ void BuildScreen(Scene& scene, GameManager2D& b, const World& w, HeroSceneRefs& 
         if (GameManager2D* m = GameManager2D::share.Get()) m->OnOpenKnapsackClick();
         if (GameObject* window = bagWindow.Get()) window->SetActive(true);
     });
-    LabelButton(scene, "btn_close", bagPanel->transform, kTopRight, {-56, -44}, {80, 80}, kAttack, "X", [bagWindow] {
-        if (GameManager2D* m = GameManager2D::share.Get()) m->OnCloseKnapsackClick();
-        if (GameObject* window = bagWindow.Get()) window->SetActive(false);
-    });
+    LabelButton(scene, "btn_close", bagPanel->transform, kTopRight, {-56, -44}, {80, 80}, kAttack, "X",
+                [bagWindow] {
+                    if (GameManager2D* m = GameManager2D::share.Get()) m->OnCloseKnapsackClick();
+                    if (GameObject* window = bagWindow.Get()) window->SetActive(false);
+                });
     bag->SetActive(false);
 
     // The result panel grows in when the battle ends.
@@ -322,7 +333,8 @@ void BuildScreen(Scene& scene, GameManager2D& b, const World& w, HeroSceneRefs& 
     // Hosts of the revive offer and the tutorial, filled by their own screens.
     GameObject* revive = Stretch(scene, "ShowVedioWindow", root)->gameObject;
     revive->AddComponent<Image>()->color = kDim;
-    Label(scene, "title", &revive->transform, kCentre, {0, 60}, {700, 80}, "Watch a video to get back up?", 38);
+    Label(scene, "title", &revive->transform, kCentre, {0, 60}, {700, 80}, "Watch a video to get back up?",
+          38);
     LabelButton(scene, "btn_relive", &revive->transform, kCentre, {0, -60}, {300, 84}, kButton, "Revive", [] {
         if (GameManager2D* m = GameManager2D::share.Get()) m->OnReliveClick();
     });

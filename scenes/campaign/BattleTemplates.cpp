@@ -112,7 +112,8 @@ GameObject* ExplosionBlast(Scene& scene) {
     return blast;
 }
 
-GameObject* BombProp(Scene& scene, const std::shared_ptr<AnimatorController>& fuse, const Template& explosion) {
+GameObject* BombProp(Scene& scene, const std::shared_ptr<AnimatorController>& fuse,
+                     const Template& explosion) {
     GameObject* bomb = scene.CreateObject("bomb");
     Body(bomb, Picture("Sprites/items/bomb_0", 48, 48, kFeet), "Default", 2);
     auto* b = bomb->AddComponent<Bomb>();
@@ -145,13 +146,17 @@ GameObject* CaskProp(Scene& scene, const std::shared_ptr<AnimatorController>& br
 }  // namespace
 
 void RegisterBattleTemplates() {
-    Resources::RegisterTemplate("Prefabs/tips", [](Scene& s) { return TextTip(s, "tips", {1, 0.85f, 0.2f, 1}, 30); });
-    Resources::RegisterTemplate("Prefabs/tips_hero", [](Scene& s) { return TextTip(s, "tips_hero", Color::White(), 28); });
+    Resources::RegisterTemplate("Prefabs/tips", [](Scene& s) {
+        return TextTip(s, "tips", {1, 0.85f, 0.2f, 1}, 30);
+    });
+    Resources::RegisterTemplate("Prefabs/tips_hero",
+                                [](Scene& s) { return TextTip(s, "tips_hero", Color::White(), 28); });
     Resources::RegisterTemplate("Prefabs/tips_image", ImageTip);
     Resources::RegisterTemplate(kMapTile, MapTile);
     Resources::RegisterTemplate(kCoin, CoinPickup);
     for (int id : kDrugIds)
-        Resources::RegisterTemplate(kDrugPrefix + std::to_string(id), [id](Scene& s) { return DrugPickup(s, id); });
+        Resources::RegisterTemplate(kDrugPrefix + std::to_string(id),
+                                    [id](Scene& s) { return DrugPickup(s, id); });
 
     // Animation definitions are read once and shared by every copy.
     const std::shared_ptr<AnimatorController> fuse = AnimatorControllerLoader::Load("Anim/bomb");

@@ -15,12 +15,9 @@ TEST(Options, BadValuesAreRefusedWithOneLine) {
         const char* errorPart;
     };
     const Row rows[] = {
-        {{"--frames", "ten"}, "not a valid number"},
-        {{"--frames"}, "needs a value"},
-        {{"--level", "-3"}, "must not be negative"},
-        {{"--mode", "arcade"}, "not one of"},
-        {{"--frame-time", "0"}, "above 0"},
-        {{"--fly"}, "unknown option"},
+        {{"--frames", "ten"}, "not a valid number"}, {{"--frames"}, "needs a value"},
+        {{"--level", "-3"}, "must not be negative"}, {{"--mode", "arcade"}, "not one of"},
+        {{"--frame-time", "0"}, "above 0"},          {{"--fly"}, "unknown option"},
     };
     for (const Row& row : rows) {
         std::string error;
@@ -28,7 +25,8 @@ TEST(Options, BadValuesAreRefusedWithOneLine) {
         EXPECT_NE(error.find(row.errorPart), std::string::npos) << error;
     }
     std::string error;
-    auto o = ParseOptions({"--headless", "--mode", "championship", "--level", "2", "--seed", "9", "--frames", "5"}, error);
+    auto o = ParseOptions(
+        {"--headless", "--mode", "championship", "--level", "2", "--seed", "9", "--frames", "5"}, error);
     ASSERT_TRUE(o);
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->mode, "championship");
@@ -73,7 +71,8 @@ TEST(Script, DrivesInputAtItsTimesAndProbesExposedValues) {
     Input::Reset();
     Engine engine;
     std::string error;
-    auto commands = ScriptPlayer::Parse("at 0.5 key press J\nat 1.0 axis Horizontal -1\nat 1.5 quit\n", "s", error);
+    auto commands =
+        ScriptPlayer::Parse("at 0.5 key press J\nat 1.0 axis Horizontal -1\nat 1.5 quit\n", "s", error);
     ASSERT_TRUE(commands);
     ScriptPlayer script(engine, *commands);
     struct InputStep : EngineSystem {

@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-
-#include "tests/e2e/BrawlProcess.h"
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/BrawlProcess.h"
+
 // The bot plays whole campaign levels in the real program: the default balance must let a fair
 // player win in the level's reference time, and a hero without strength must fall.
 namespace {
@@ -22,8 +22,8 @@ namespace fs = std::filesystem;
 BrawlRun Autoplay(int level, int seed, double seconds, const fs::path& data) {
     std::ostringstream script;
     script << "at " << seconds << " probe\nat " << seconds << " quit\n";
-    return RunBrawlProgram("--headless --autoplay --mode campaign --level " + std::to_string(level) + " --seed " +
-                               std::to_string(seed) + " --data-dir " + data.string(),
+    return RunBrawlProgram("--headless --autoplay --mode campaign --level " + std::to_string(level) +
+                               " --seed " + std::to_string(seed) + " --data-dir " + data.string(),
                            script.str());
 }
 
@@ -35,7 +35,8 @@ std::string Text(const fs::path& file) {
 // The attribute `name` of the first element in `xml` whose attribute `key` is `value`; -1 if none.
 double Attribute(const std::string& xml, const std::string& key, int value, const std::string& name) {
     std::smatch row;
-    if (!std::regex_search(xml, row, std::regex("<Info[^>]*\\b" + key + "=\"" + std::to_string(value) + "\"[^>]*>")))
+    if (!std::regex_search(xml, row,
+                           std::regex("<Info[^>]*\\b" + key + "=\"" + std::to_string(value) + "\"[^>]*>")))
         return -1;
     std::smatch m;
     const std::string element = row[0];
@@ -50,7 +51,8 @@ double Number(const std::string& probe, const std::string& key) {
 }
 
 fs::path FreshData(const std::string& name) {
-    const fs::path dir = fs::temp_directory_path() / ("brawl-autoplay-data-" + std::to_string(::getpid()) + name);
+    const fs::path dir =
+        fs::temp_directory_path() / ("brawl-autoplay-data-" + std::to_string(::getpid()) + name);
     fs::remove_all(dir);
     return dir;
 }
@@ -84,7 +86,8 @@ TEST_P(AutoplayWins, TheBotWinsInTheReferenceTimeAndTheNextLevelOpens) {
     EXPECT_LE(passTime, reference);
     EXPECT_GT(Attribute(maps, "levelId", level, "combo"), 0) << maps;
     if (level < kLastLevel) {
-        EXPECT_EQ(Attribute(Text(data / "levelLock.xml"), "id", level + 1, "lock"), 1) << "the next level is unlocked";
+        EXPECT_EQ(Attribute(Text(data / "levelLock.xml"), "id", level + 1, "lock"), 1)
+            << "the next level is unlocked";
     }
 }
 
@@ -102,9 +105,10 @@ INSTANTIATE_TEST_SUITE_P(Levels, AutoplayWins,
 TEST(Autoplay, AHeroWithoutStrengthFallsAndIsOfferedTheRevive) {
     const fs::path data = FreshData("weak");
     fs::create_directories(data);
-    std::ofstream(data / "HeroInfo.xml") << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Infos>\n"
-                                            "  <Info hp=\"240\" mp=\"100\" atk=\"1\" def=\"8\" CHM=\"50\" CMM=\"50\" "
-                                            "CAM=\"80\" CDM=\"100\" money=\"200\" />\n</Infos>\n";
+    std::ofstream(data / "HeroInfo.xml")
+        << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Infos>\n"
+           "  <Info hp=\"240\" mp=\"100\" atk=\"1\" def=\"8\" CHM=\"50\" CMM=\"50\" "
+           "CAM=\"80\" CDM=\"100\" money=\"200\" />\n</Infos>\n";
     const BrawlRun r = Autoplay(2, 1, kRunSeconds, data);
     ASSERT_EQ(r.exitCode, 0) << r.log;
     ASSERT_EQ(r.probes.size(), 1u) << r.log;

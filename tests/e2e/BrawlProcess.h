@@ -21,8 +21,8 @@ struct BrawlRun {
 /// A fresh folder for one test's files, unique within this test process.
 inline std::filesystem::path FreshTestFolder(const std::string& name) {
     static std::atomic<int> counter = 0;
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("brawl-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" + name);
+    const auto dir = std::filesystem::temp_directory_path() / ("brawl-e2e-" + std::to_string(::getpid()) +
+                                                               "-" + std::to_string(counter++) + "-" + name);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;

@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-
-#include "tests/e2e/BrawlProcess.h"
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,14 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/BrawlProcess.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
 // Runs a headless battle of `level` with a script, its data kept in `dataDir`.
-BrawlRun Battle(int level, const std::string& script, const fs::path& dataDir, const std::string& extra = "") {
-    return RunBrawlProgram("--headless --seed 1 --mode campaign --level " + std::to_string(level) + " --data-dir " +
-                               dataDir.string() + " " + extra,
+BrawlRun Battle(int level, const std::string& script, const fs::path& dataDir,
+                const std::string& extra = "") {
+    return RunBrawlProgram("--headless --seed 1 --mode campaign --level " + std::to_string(level) +
+                               " --data-dir " + dataDir.string() + " " + extra,
                            script);
 }
 
@@ -38,7 +39,8 @@ int Count(const std::string& text, const std::string& what) {
 }
 
 fs::path FreshData(const std::string& name) {
-    const fs::path dir = fs::temp_directory_path() / ("brawl-battle-data-" + std::to_string(::getpid()) + name);
+    const fs::path dir =
+        fs::temp_directory_path() / ("brawl-battle-data-" + std::to_string(::getpid()) + name);
     fs::remove_all(dir);
     return dir;
 }
@@ -46,9 +48,9 @@ fs::path FreshData(const std::string& name) {
 TEST(CampaignBattle, LevelOneIsBuiltFromItsRowsAndPlacesOneEnemyPerFrame) {
     const fs::path data = FreshData("one");
     const BrawlRun r = Battle(1,
-                         "at 0.016 probe f1\nat 0.033 probe f2\nat 0.05 probe f3\nat 1.0 probe s1\n"
-                         "at 2.0 probe s2\nat 2.0 quit\n",
-                         data);
+                              "at 0.016 probe f1\nat 0.033 probe f2\nat 0.05 probe f3\nat 1.0 probe s1\n"
+                              "at 2.0 probe s2\nat 2.0 quit\n",
+                              data);
     ASSERT_EQ(r.exitCode, 0) << r.log;
     ASSERT_EQ(r.probes.size(), 5u) << r.log;
 
@@ -81,7 +83,8 @@ TEST(CampaignBattle, ADamagedSaveIsKeptAsideAndTheBattleGoesOn) {
     std::ifstream kept(data / "MapInfo.xml.damaged");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "<Infos><Info levelId=\"1\" time=");
     EXPECT_NE(r.log.find("MapInfo"), std::string::npos) << "one line says what happened";
-    EXPECT_NE(r.probes[0].find("\"isGame\":true"), std::string::npos) << "the default was copied again: " << r.probes[0];
+    EXPECT_NE(r.probes[0].find("\"isGame\":true"), std::string::npos)
+        << "the default was copied again: " << r.probes[0];
     EXPECT_GT(Number(r.probes[0], "timerTime"), 0.9);
 }
 

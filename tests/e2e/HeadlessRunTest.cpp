@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-
-#include "tests/e2e/BrawlProcess.h"
 #include <sys/wait.h>
 
 #include <array>
@@ -8,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "tests/e2e/BrawlProcess.h"
 
 namespace {
 

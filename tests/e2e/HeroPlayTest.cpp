@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-
-#include "tests/e2e/BrawlProcess.h"
 #include <unistd.h>
 
 #include <array>
@@ -12,6 +10,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/e2e/BrawlProcess.h"
 
 namespace {
 
@@ -28,7 +28,8 @@ std::vector<std::string> Play(const std::string& script, const std::string& name
 // The hero's value `key` in a probe ("Hero" is the hero's object).
 double HeroValue(const std::string& probe, const std::string& key) {
     std::smatch m;
-    if (!std::regex_search(probe, m, std::regex("\"Hero\":\\{[^}]*\"" + key + "\":(-?[0-9.e+-]+)"))) return NAN;
+    if (!std::regex_search(probe, m, std::regex("\"Hero\":\\{[^}]*\"" + key + "\":(-?[0-9.e+-]+)")))
+        return NAN;
     return std::stod(m[1]);
 }
 

@@ -10,10 +10,10 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorControllerLoader.h"
 #include "engine/anim/SpriteSequence.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace {
 
@@ -666,7 +666,8 @@ TEST(AnimatorOnRenderer, FramesShowOnTheSpriteRendererKeepingItsPivot) {
         <Animator default="walk">
           <Clip name="walk" fps="10"><Frame sprite="Sprites/a"/><Frame sprite="Sprites/b"/></Clip>
           <State name="walk" clip="walk" loop="true"/>
-        </Animator>)", "test");
+        </Animator>)",
+                                                             "test");
     ASSERT_TRUE(controller);
     GameObject* actor = engine.scene().CreateObject("actor");
     auto* renderer = actor->AddComponent<SpriteRenderer>();

@@ -135,7 +135,8 @@ TEST(Sequences, StopOnDestroyDeactivationAndRequest) {
     const Row rows[] = {
         {"destroy", [](Engine& e, Sequencer* s) { e.scene().Destroy(s->gameObject); }},
         {"deactivate", [](Engine&, Sequencer* s) { s->gameObject->SetActive(false); }},
-        {"deactivate parent", [](Engine&, Sequencer* s) { s->transform->parent()->gameObject->SetActive(false); }},
+        {"deactivate parent",
+         [](Engine&, Sequencer* s) { s->transform->parent()->gameObject->SetActive(false); }},
         {"stop handle", [](Engine&, Sequencer* s) { s->StopCoroutine(s->handle); }},
         {"stop all", [](Engine&, Sequencer* s) { s->StopAllCoroutines(); }},
     };
@@ -154,7 +155,8 @@ TEST(Sequences, StopOnDestroyDeactivationAndRequest) {
             o->SetActive(true);
             parent->SetActive(true);
             for (int i = 0; i < 40; ++i) engine.Frame(kFrame);
-            EXPECT_EQ(*log, (std::vector<std::string>{"begin"})) << row.how << ": a stopped sequence stays stopped";
+            EXPECT_EQ(*log, (std::vector<std::string>{"begin"}))
+                << row.how << ": a stopped sequence stays stopped";
         }
     }
 }
@@ -223,10 +225,10 @@ TEST(Scenes, LoadRequestedMidFrameTakesEffectAfterTheFrame) {
             ranAfterLoad = GameObject::Find("first") != nullptr;
         }
     };
-    engine.sceneManager().Register(GameMode::Campaign, 0, "first", [](Scene& s) {
-        s.CreateObject("first")->AddComponent<Loader>();
-    });
-    engine.sceneManager().Register(GameMode::Campaign, 1, "second", [](Scene& s) { s.CreateObject("second"); });
+    engine.sceneManager().Register(GameMode::Campaign, 0, "first",
+                                   [](Scene& s) { s.CreateObject("first")->AddComponent<Loader>(); });
+    engine.sceneManager().Register(GameMode::Campaign, 1, "second",
+                                   [](Scene& s) { s.CreateObject("second"); });
     engine.sceneManager().LoadNow(engine.scene(), 0);
     Weak<Loader> loader = GameObject::Find("first")->GetComponent<Loader>();
     engine.Frame(kFrame);

@@ -23,7 +23,7 @@ TEST(Lifecycle, SceneLoadAwakensEverythingBeforeAnyStart) {
 // Each row builds one object in a scene and switches it around; the journal must read exactly so.
 struct Case {
     const char* name;
-    std::function<void(Scene&, Journal&)> build;   // inside the scene's build
+    std::function<void(Scene&, Journal&)> build;  // inside the scene's build
     std::function<void(Scene&)> afterFirstFrame;  // between frame 1 and frame 2
     Lines expected;
 };
@@ -56,46 +56,48 @@ public:
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LifecycleTable,
-    ::testing::Values(
-        Case{"CreatedInactiveAwakensOnFirstActivation",
-             [](Scene& s, Journal& j) {
-                 auto* o = s.CreateObject("x");
-                 o->SetActive(false);
-                 o->AddComponent<Recorder>(j, "x");
-             },
-             [](Scene& s) { Named(s, "x")->SetActive(true); },
-             {"x.Awake", "x.OnEnable", "x.Start", "x.Update"}},
-        Case{"SwitchedOffBeforeFirstFrameStartsOnlyWhenSwitchedOn",
-             [](Scene& s, Journal& j) {
-                 s.CreateObject("x")->AddComponent<Recorder>(j, "x");
-                 s.CreateObject("switch")->AddComponent<SwitchOffOther>()->target = "x";
-             },
-             [](Scene& s) { Named(s, "x")->SetActive(true); },
-             {"x.Awake", "x.OnEnable", "x.OnDisable", "x.OnEnable", "x.Start", "x.Update"}},
-        Case{"SwitchedOffBeforeItsOwnAwakeWaits",
-             [](Scene& s, Journal& j) {
-                 s.CreateObject("switch")->AddComponent<SwitchOffOther>()->target = "x";
-                 s.CreateObject("x")->AddComponent<Recorder>(j, "x");
-             },
-             [](Scene& s) { Named(s, "x")->SetActive(true); },
-             {"x.Awake", "x.OnEnable", "x.Start", "x.Update"}},
-        Case{"DisabledComponentAwakensButDoesNotStart",
-             [](Scene& s, Journal& j) { s.CreateObject("x")->AddComponent<Recorder>(j, "x")->SetEnabled(false); },
-             [](Scene& s) { Named(s, "x")->GetComponent<Recorder>()->SetEnabled(true); },
-             {"x.Awake", "x.OnEnable", "x.Start", "x.Update"}},
-        Case{"ParentSwitchOffReachesChildren",
-             [](Scene& s, Journal& j) {
-                 auto* p = s.CreateObject("p");
-                 p->AddComponent<Recorder>(j, "p");
-                 s.CreateObject("c", &p->transform)->AddComponent<Recorder>(j, "c");
-             },
-             [](Scene& s) { Named(s, "p")->SetActive(false); },
-             {"p.Awake", "p.OnEnable", "c.Awake", "c.OnEnable", "p.Start", "c.Start", "p.Update", "c.Update",
-              "p.OnDisable", "c.OnDisable"}},
-        Case{"DestroyRunsAtFrameEndAfterUpdates",
-             [](Scene& s, Journal& j) { s.CreateObject("x")->AddComponent<Recorder>(j, "x"); },
-             [](Scene& s) { s.Destroy(Named(s, "x")); },
-             {"x.Awake", "x.OnEnable", "x.Start", "x.Update", "x.Update", "x.OnDisable", "x.OnDestroy"}}),
+    ::testing::Values(Case{"CreatedInactiveAwakensOnFirstActivation",
+                           [](Scene& s, Journal& j) {
+                               auto* o = s.CreateObject("x");
+                               o->SetActive(false);
+                               o->AddComponent<Recorder>(j, "x");
+                           },
+                           [](Scene& s) { Named(s, "x")->SetActive(true); },
+                           {"x.Awake", "x.OnEnable", "x.Start", "x.Update"}},
+                      Case{"SwitchedOffBeforeFirstFrameStartsOnlyWhenSwitchedOn",
+                           [](Scene& s, Journal& j) {
+                               s.CreateObject("x")->AddComponent<Recorder>(j, "x");
+                               s.CreateObject("switch")->AddComponent<SwitchOffOther>()->target = "x";
+                           },
+                           [](Scene& s) { Named(s, "x")->SetActive(true); },
+                           {"x.Awake", "x.OnEnable", "x.OnDisable", "x.OnEnable", "x.Start", "x.Update"}},
+                      Case{"SwitchedOffBeforeItsOwnAwakeWaits",
+                           [](Scene& s, Journal& j) {
+                               s.CreateObject("switch")->AddComponent<SwitchOffOther>()->target = "x";
+                               s.CreateObject("x")->AddComponent<Recorder>(j, "x");
+                           },
+                           [](Scene& s) { Named(s, "x")->SetActive(true); },
+                           {"x.Awake", "x.OnEnable", "x.Start", "x.Update"}},
+                      Case{"DisabledComponentAwakensButDoesNotStart",
+                           [](Scene& s, Journal& j) {
+                               s.CreateObject("x")->AddComponent<Recorder>(j, "x")->SetEnabled(false);
+                           },
+                           [](Scene& s) { Named(s, "x")->GetComponent<Recorder>()->SetEnabled(true); },
+                           {"x.Awake", "x.OnEnable", "x.Start", "x.Update"}},
+                      Case{"ParentSwitchOffReachesChildren",
+                           [](Scene& s, Journal& j) {
+                               auto* p = s.CreateObject("p");
+                               p->AddComponent<Recorder>(j, "p");
+                               s.CreateObject("c", &p->transform)->AddComponent<Recorder>(j, "c");
+                           },
+                           [](Scene& s) { Named(s, "p")->SetActive(false); },
+                           {"p.Awake", "p.OnEnable", "c.Awake", "c.OnEnable", "p.Start", "c.Start",
+                            "p.Update", "c.Update", "p.OnDisable", "c.OnDisable"}},
+                      Case{"DestroyRunsAtFrameEndAfterUpdates",
+                           [](Scene& s, Journal& j) { s.CreateObject("x")->AddComponent<Recorder>(j, "x"); },
+                           [](Scene& s) { s.Destroy(Named(s, "x")); },
+                           {"x.Awake", "x.OnEnable", "x.Start", "x.Update", "x.Update", "x.OnDisable",
+                            "x.OnDestroy"}}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST(Lifecycle, InstantiatedDuringPlayAwakensAtOnceAndStartsBeforeItsNextUpdate) {
@@ -172,7 +174,8 @@ TEST(Destruction, DestroyingOneOfManySiblingsKeepsTheRest) {
     Engine engine;
     GameObject* parent = engine.scene().CreateObject("p");
     std::vector<GameObject*> kids;
-    for (int i = 0; i < 5; ++i) kids.push_back(engine.scene().CreateObject("k" + std::to_string(i), &parent->transform));
+    for (int i = 0; i < 5; ++i)
+        kids.push_back(engine.scene().CreateObject("k" + std::to_string(i), &parent->transform));
     engine.scene().Destroy(kids[1]);
     engine.scene().Destroy(kids[3]);
     engine.Frame(kFrame);

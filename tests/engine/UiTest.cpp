@@ -136,19 +136,23 @@ TEST_F(UiConversionTest, WorldScreenAndCanvasAgreeAtEveryWindowSize) {
         ExpectNear(Canvas::WorldToCanvasPoint(*camera, {4, 0.5f}), {150, 75});
         ExpectNear(Canvas::WorldToCanvasPoint(*camera, {3, 0}), {0, 0});
         // The letterboxed area's corners in window pixels.
-        ExpectNear(Canvas::ScreenToCanvasPoint(Canvas::WindowToScreenPoint({box2.offsetX, box2.offsetY})), {-640, 360});
-        ExpectNear(Canvas::ScreenToCanvasPoint(Canvas::WindowToScreenPoint(
-                       {c.width - box2.offsetX, c.height - box2.offsetY})),
+        ExpectNear(Canvas::ScreenToCanvasPoint(Canvas::WindowToScreenPoint({box2.offsetX, box2.offsetY})),
+                   {-640, 360});
+        ExpectNear(Canvas::ScreenToCanvasPoint(
+                       Canvas::WindowToScreenPoint({c.width - box2.offsetX, c.height - box2.offsetY})),
                    {640, -360});
         const Vector2 screen = Canvas::CanvasToScreenPoint({123, -45});
         ExpectNear(Canvas::ScreenToCanvasPoint(screen), {123, -45});
         ExpectNear(screen, Vector2{640 + 123, 360 - 45} * box2.scale);
 
         Vector2 local;
-        ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(*box, Canvas::CanvasToScreenPoint({110, 45}), local));
+        ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(
+            *box, Canvas::CanvasToScreenPoint({110, 45}), local));
         ExpectNear(local, {10, -5});
-        EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(*box, Canvas::CanvasToScreenPoint({139, 69})));
-        EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(*box, Canvas::CanvasToScreenPoint({141, 50})));
+        EXPECT_TRUE(
+            RectTransformUtility::RectangleContainsScreenPoint(*box, Canvas::CanvasToScreenPoint({139, 69})));
+        EXPECT_FALSE(
+            RectTransformUtility::RectangleContainsScreenPoint(*box, Canvas::CanvasToScreenPoint({141, 50})));
         ASSERT_TRUE(RectTransformUtility::WorldPointToLocalPointInRectangle(*box, *camera, {4, 0.5f}, local));
         ExpectNear(local, {50, 25});
         ExpectNear(RectTransformUtility::PivotToScreenPoint(*box), Canvas::CanvasToScreenPoint({100, 50}));
@@ -200,11 +204,13 @@ TEST_F(UiEventTest, PointerEventsFollowThePressAcrossElements) {
         {Press, b, {"B:down"}},
         {Release, b + Vector2{5, 5}, {"B:up", "B:click"}},
         {MoveTo, a, {"B:exit", "A:enter"}},  // onto the label inside A: A is entered
-        {Press, a, {"A:down"}},               // the label handles nothing: A takes the press
+        {Press, a, {"A:down"}},              // the label handles nothing: A takes the press
         {Release, a, {"A:up", "A:click"}},
         {Press, a, {"A:down"}},
         // Released far away within one frame: the movement is a drag, and nothing is under it.
-        {Release, {0, 300}, {"A:exit", "A:beginDrag", "A:drag 200,300 px 300,450", "A:up", "A:endDrag over nothing"}},
+        {Release,
+         {0, 300},
+         {"A:exit", "A:beginDrag", "A:drag 200,300 px 300,450", "A:up", "A:endDrag over nothing"}},
     };
     int i = 0;
     for (const Row& s : rows) {
@@ -235,9 +241,9 @@ TEST_F(UiEventTest, PolygonHitAreaLetsThePointerThroughTheNotch) {
         Vector2 at;
         const char* hit;
     } cases[] = {
-        {{0, -50}, "front"},   {{-80, 60}, "front"}, {{80, 60}, "front"},  {{0, 50}, "back"},
-        {{30, 60}, "back"},    {{0, 0}, "front"},    {{150, 0}, "back"},   {{-99, -99}, "front"},
-        {{0, 100}, "back"},
+        {{0, -50}, "front"}, {{-80, 60}, "front"},  {{80, 60}, "front"},
+        {{0, 50}, "back"},   {{30, 60}, "back"},    {{0, 0}, "front"},
+        {{150, 0}, "back"},  {{-99, -99}, "front"}, {{0, 100}, "back"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.at.x) + "," + std::to_string(c.at.y));
@@ -253,10 +259,11 @@ TEST(ImagePolygonTest, EvenOddRuleCountsALevelVertexOnce) {
         Vector2 p;
         bool inside;
     } cases[] = {
-        {{0, 0}, true},  {{-9, 0}, true}, {{11, 0}, false}, {{-11, 0}, false}, {{0, -10}, false},
-        {{0, 10}, false}, {{6, 6}, false}, {{4, 4}, true},
+        {{0, 0}, true},    {{-9, 0}, true},  {{11, 0}, false}, {{-11, 0}, false},
+        {{0, -10}, false}, {{0, 10}, false}, {{6, 6}, false},  {{4, 4}, true},
     };
-    for (const Case& c : cases) EXPECT_EQ(Image::PolygonContains(diamond, c.p), c.inside) << c.p.x << "," << c.p.y;
+    for (const Case& c : cases)
+        EXPECT_EQ(Image::PolygonContains(diamond, c.p), c.inside) << c.p.x << "," << c.p.y;
     EXPECT_FALSE(Image::PolygonContains({}, {0, 0}));
 }
 
@@ -348,7 +355,8 @@ TEST_F(UiEventTest, ToggleGroupKeepsOneOn) {
         auto* t = box->gameObject->AddComponent<Toggle>();
         t->graphic = check;
         t->SetGroup(group);
-        t->onValueChanged.AddListener([&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
+        t->onValueChanged.AddListener(
+            [&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
         toggles.push_back(t);
     }
     auto states = [&] {
@@ -402,19 +410,20 @@ TEST_F(UiEventTest, SliderFollowsPressAndDrag) {
         float x;
         float expected;
     } rows[] = {
-        {true, false, -100, 2.5f},   // a press sets the value at once
-        {false, false, -95, 2.5f},   // within the drag threshold
-        {false, false, 100, 7.5f},
-        {false, false, 400, 10},     // clamped beyond the right end
-        {false, false, -300, 0},     // and beyond the left end
-        {false, true, -300, 0},
-        {false, false, 100, 0},      // released: moving changes nothing
+        {true, false, -100, 2.5f},                           // a press sets the value at once
+        {false, false, -95, 2.5f},                           // within the drag threshold
+        {false, false, 100, 7.5f}, {false, false, 400, 10},  // clamped beyond the right end
+        {false, false, -300, 0},                             // and beyond the left end
+        {false, true, -300, 0},    {false, false, 100, 0},   // released: moving changes nothing
     };
     for (const Row& s : rows) {
         SCOPED_TRACE(s.x);
-        if (s.press) Down({s.x, 5});
-        else if (s.release) Up({s.x, 5});
-        else Move({s.x, 5});
+        if (s.press)
+            Down({s.x, 5});
+        else if (s.release)
+            Up({s.x, 5});
+        else
+            Move({s.x, 5});
         Step();
         EXPECT_FLOAT_EQ(slider->value(), s.expected);
         ExpectNear(fill->size(), {400 * s.expected / 10, 40});

@@ -162,9 +162,11 @@ TEST_F(ArtTest, EveryDrawingAndFrameBecomesAPictureOfItsOwnSizeThatShowsSomethin
 TEST_F(ArtTest, EveryAnimationFrameIsAPictureOfItsFiguresSize) {
     ASSERT_EQ(firstExit, 0) << firstErrors;
     const std::map<std::string, std::pair<int, int>> figures = {
-        {"Sprites/hero", {110, 120}},       {"Sprites/enemy/1001", {110, 125}}, {"Sprites/enemy/1002", {95, 115}},
-        {"Sprites/enemy/1003", {140, 150}}, {"Sprites/enemy/1004", {105, 135}}, {"Sprites/boss/2001", {170, 190}},
-        {"Sprites/boss/2002", {210, 220}},  {"Sprites/boss/2003", {180, 200}},  {"Sprites/boss/2004", {180, 210}},
+        {"Sprites/hero", {110, 120}},       {"Sprites/enemy/1001", {110, 125}},
+        {"Sprites/enemy/1002", {95, 115}},  {"Sprites/enemy/1003", {140, 150}},
+        {"Sprites/enemy/1004", {105, 135}}, {"Sprites/boss/2001", {170, 190}},
+        {"Sprites/boss/2002", {210, 220}},  {"Sprites/boss/2003", {180, 200}},
+        {"Sprites/boss/2004", {180, 210}},
     };
     const std::string anims = std::string(BRAWL_RESOURCE_DIR) + "/Anim";
     int checked = 0;
@@ -194,22 +196,38 @@ TEST_F(ArtTest, TheGameFindsEveryPictureItDrawsAtTheSizeItExpects) {
         int width, height;
     };
     const Case cases[] = {
-        {"Sprites/map/map0", 853, 480},          {"Sprites/map/map1", 853, 480},
-        {"Sprites/map/map2", 853, 480},          {"Sprites/props/cask", 64, 76},
-        {"Sprites/props/cask_break_0", 64, 76},  {"Sprites/props/cask_break_1", 64, 76},
-        {"Sprites/props/cask_break_2", 64, 76},  {"Sprites/props/cask_break_3", 64, 76},
-        {"Sprites/items/coin", 36, 36},          {"Sprites/items/drug_3001", 40, 48},
-        {"Sprites/items/drug_3002", 40, 48},     {"Sprites/items/drug_3003", 40, 48},
-        {"Sprites/items/drug_3004", 40, 48},     {"Sprites/items/drug_3005", 40, 48},
-        {"Sprites/items/drug_3006", 40, 48},     {"Sprites/items/bomb_0", 48, 48},
-        {"Sprites/items/bomb_1", 48, 48},        {"Sprites/effects/explosion", 170, 170},
-        {"Sprites/boss/2001/bug", 320, 200},     {"Sprites/boss/2001/throw", 60, 40},
-        {"Sprites/boss/2002/bolt0", 80, 30},     {"Sprites/boss/2002/bolt1", 60, 50},
-        {"Sprites/boss/2002/shockwave", 300, 80}, {"Sprites/effects/hero_skill1", 90, 60},
-        {"Sprites/effects/hero_skill3_fog", 1000, 560}, {"UI/joystick_base", 176, 176},
-        {"UI/joystick_knob", 88, 88},            {"UI/toggle_open", 88, 88},
-        {"UI/toggle_close", 88, 88},             {"UI/title_win", 360, 100},
-        {"UI/title_lose", 360, 100},         {"Sprites/hero/shadow", 80, 24},
+        {"Sprites/map/map0", 853, 480},
+        {"Sprites/map/map1", 853, 480},
+        {"Sprites/map/map2", 853, 480},
+        {"Sprites/props/cask", 64, 76},
+        {"Sprites/props/cask_break_0", 64, 76},
+        {"Sprites/props/cask_break_1", 64, 76},
+        {"Sprites/props/cask_break_2", 64, 76},
+        {"Sprites/props/cask_break_3", 64, 76},
+        {"Sprites/items/coin", 36, 36},
+        {"Sprites/items/drug_3001", 40, 48},
+        {"Sprites/items/drug_3002", 40, 48},
+        {"Sprites/items/drug_3003", 40, 48},
+        {"Sprites/items/drug_3004", 40, 48},
+        {"Sprites/items/drug_3005", 40, 48},
+        {"Sprites/items/drug_3006", 40, 48},
+        {"Sprites/items/bomb_0", 48, 48},
+        {"Sprites/items/bomb_1", 48, 48},
+        {"Sprites/effects/explosion", 170, 170},
+        {"Sprites/boss/2001/bug", 320, 200},
+        {"Sprites/boss/2001/throw", 60, 40},
+        {"Sprites/boss/2002/bolt0", 80, 30},
+        {"Sprites/boss/2002/bolt1", 60, 50},
+        {"Sprites/boss/2002/shockwave", 300, 80},
+        {"Sprites/effects/hero_skill1", 90, 60},
+        {"Sprites/effects/hero_skill3_fog", 1000, 560},
+        {"UI/joystick_base", 176, 176},
+        {"UI/joystick_knob", 88, 88},
+        {"UI/toggle_open", 88, 88},
+        {"UI/toggle_close", 88, 88},
+        {"UI/title_win", 360, 100},
+        {"UI/title_lose", 360, 100},
+        {"Sprites/hero/shadow", 80, 24},
         {"Sprites/shadow", 160, 32},
     };
     for (const Case& c : cases) {
@@ -232,8 +250,9 @@ TEST_F(ArtTest, EveryFrameOfAnEffectSequenceIsAPictureOfItsSize) {
         int frames, width, height;
     };
     const Case cases[] = {
-        {"hero_hit", 3, 90, 90},          {"hero_skill2", 4, 260, 180},     {"hero_skill3_open", 5, 160, 200},
-        {"hero_skill3_screen", 8, 860, 480}, {"enemy_fog", 5, 120, 90},     {"enemySpawnFog", 5, 110, 80},
+        {"hero_hit", 3, 90, 90},           {"hero_skill2", 4, 260, 180},
+        {"hero_skill3_open", 5, 160, 200}, {"hero_skill3_screen", 8, 860, 480},
+        {"enemy_fog", 5, 120, 90},         {"enemySpawnFog", 5, 110, 80},
         {"enemy_hit", 3, 60, 60},
     };
     const std::string folder = Out() + "/Sprites/effects/";
@@ -295,7 +314,8 @@ TEST(ArtToolTest, ABrokenDrawingFailsWithOneLineNamingItAndWritesNothing) {
         {"empty", ""},
         {"no size", R"(<svg xmlns="http://www.w3.org/2000/svg"><rect width="8" height="8"/></svg>)"},
         {"size in percent", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100%" height="50%"/>)"},
-        {"draws nothing", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect x="20" width="8" height="8"/></svg>)"},
+        {"draws nothing",
+         R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect x="20" width="8" height="8"/></svg>)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -394,14 +414,19 @@ TEST(ArtToolTest, ABrokenFrameListFailsWithOneLineNamingItAndWritesNothing) {
         {"opacity zero", FrameList("  <frame name=\"a\" pose=\"half\" opacity=\"0\"/>\n"), "frames.xml"},
         {"opacity above one", FrameList("  <frame name=\"a\" pose=\"half\" opacity=\"1.5\"/>\n"),
          "frames.xml"},
-        {"unknown attribute", FrameList("  <frame name=\"a\" pose=\"half\" rotation=\"3\"/>\n"), "frames.xml"},
-        {"frame listed twice", FrameList("  <frame name=\"a\" pose=\"half\"/>\n  <frame name=\"a\" pose=\"half\" y=\"1\"/>\n"),
+        {"unknown attribute", FrameList("  <frame name=\"a\" pose=\"half\" rotation=\"3\"/>\n"),
          "frames.xml"},
-        {"frame named like a drawing beside it", FrameList("  <frame name=\"dot\" pose=\"half\"/>\n"), "frames.xml"},
+        {"frame listed twice",
+         FrameList("  <frame name=\"a\" pose=\"half\"/>\n  <frame name=\"a\" pose=\"half\" y=\"1\"/>\n"),
+         "frames.xml"},
+        {"frame named like a drawing beside it", FrameList("  <frame name=\"dot\" pose=\"half\"/>\n"),
+         "frames.xml"},
         {"name leaves the folder", FrameList("  <frame name=\"../a\" pose=\"half\"/>\n"), "frames.xml"},
-        {"missing pose file", "<frames><pose name=\"p\" file=\"poses/none.svg\"/><frame name=\"a\" pose=\"p\"/></frames>",
+        {"missing pose file",
+         "<frames><pose name=\"p\" file=\"poses/none.svg\"/><frame name=\"a\" pose=\"p\"/></frames>",
          "frames.xml"},
-        {"frame moved off its canvas", FrameList("  <frame name=\"a\" pose=\"half\" x=\"40\"/>\n"), "half.svg"},
+        {"frame moved off its canvas", FrameList("  <frame name=\"a\" pose=\"half\" x=\"40\"/>\n"),
+         "half.svg"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

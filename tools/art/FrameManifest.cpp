@@ -24,7 +24,8 @@ bool ParseScale(const std::string& text, double& x, double& y) {
     for (std::string word; words >> word;) parts.push_back(word);
     if (parts.empty() || parts.size() > 2) return false;
     if (!ParseNumber(parts[0], x)) return false;
-    if (parts.size() == 1) y = x;
+    if (parts.size() == 1)
+        y = x;
     else if (!ParseNumber(parts[1], y))
         return false;
     return x != 0 && y != 0;
@@ -84,7 +85,8 @@ bool FrameManifest::Load(const fs::path& file, std::string& error) {
             }
             poses_.push_back(path);
         } else if (element == "frame") {
-            const std::set<std::string> known = {"name", "pose", "x", "y", "rotate", "scale", "about", "opacity"};
+            const std::set<std::string> known = {"name",   "pose",  "x",     "y",
+                                                 "rotate", "scale", "about", "opacity"};
             if (!OnlyAttributes(node, known, error)) return false;
             if (!PlainName(name)) {
                 error = "a <frame> needs a name that is a plain file name, not \"" + name + "\"";
@@ -97,12 +99,14 @@ bool FrameManifest::Load(const fs::path& file, std::string& error) {
             const std::string pose = node.attribute("pose").value();
             const auto found = poseFiles.find(pose);
             if (found == poseFiles.end()) {
-                error = "frame \"" + name + "\": unknown pose \"" + pose + "\" (poses are listed before frames)";
+                error =
+                    "frame \"" + name + "\": unknown pose \"" + pose + "\" (poses are listed before frames)";
                 return false;
             }
             Frame frame{name, found->second, {}};
-            for (auto [attribute, value] : {std::pair{"x", &frame.placement.x}, std::pair{"y", &frame.placement.y},
-                                            std::pair{"rotate", &frame.placement.degrees}}) {
+            for (auto [attribute, value] :
+                 {std::pair{"x", &frame.placement.x}, std::pair{"y", &frame.placement.y},
+                  std::pair{"rotate", &frame.placement.degrees}}) {
                 const pugi::xml_attribute a = node.attribute(attribute);
                 if (a && !ParseNumber(a.value(), *value)) {
                     error = "frame \"" + name + "\": " + attribute + "=\"" + a.value() + "\" is not a number";
@@ -118,8 +122,8 @@ bool FrameManifest::Load(const fs::path& file, std::string& error) {
             if (const pugi::xml_attribute a = node.attribute("about")) {
                 const std::string about = a.value();
                 if (about != "centre" && about != "feet") {
-                    error = "frame \"" + name + "\": about=\"" + about +
-                            "\" is neither \"feet\" nor \"centre\"";
+                    error =
+                        "frame \"" + name + "\": about=\"" + about + "\" is neither \"feet\" nor \"centre\"";
                     return false;
                 }
                 frame.placement.aboutCentre = about == "centre";

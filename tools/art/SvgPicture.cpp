@@ -51,8 +51,8 @@ std::unique_ptr<SvgPicture> SvgPicture::Render(const std::string& file, const Pl
         return nullptr;
     }
     if (w < 1 || h < 1 || w > largestSide || h > largestSide || w != std::floor(w) || h != std::floor(h)) {
-        error = "size " + std::to_string(w) + " x " + std::to_string(h) + " is not a whole number of pixels up to " +
-                std::to_string(static_cast<int>(largestSide));
+        error = "size " + std::to_string(w) + " x " + std::to_string(h) +
+                " is not a whole number of pixels up to " + std::to_string(static_cast<int>(largestSide));
         return nullptr;
     }
     const int width = static_cast<int>(w), height = static_cast<int>(h);

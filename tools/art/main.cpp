@@ -65,12 +65,15 @@ int main(int argc, char** argv) {
         poses.insert(manifest.poses().begin(), manifest.poses().end());
         const fs::path folder = fs::relative(manifestFile.parent_path(), artFolder);
         for (const FrameManifest::Frame& frame : manifest.frames())
-            jobs.push_back({(folder / (frame.name + ".png")).string(), frame.pose, frame.placement,
-                            frame.pose.string() + " (frame \"" + frame.name + "\" of " + manifestFile.string() + ")"});
+            jobs.push_back(
+                {(folder / (frame.name + ".png")).string(), frame.pose, frame.placement,
+                 frame.pose.string() + " (frame \"" + frame.name + "\" of " + manifestFile.string() + ")"});
     }
     for (const fs::path& drawing : drawings)
         if (!poses.contains(drawing))
-            jobs.push_back({fs::relative(drawing, artFolder).replace_extension(".png").string(), drawing, {},
+            jobs.push_back({fs::relative(drawing, artFolder).replace_extension(".png").string(),
+                            drawing,
+                            {},
                             drawing.string()});
 
     // A frame named like a drawing beside it would silently replace one picture with the other.

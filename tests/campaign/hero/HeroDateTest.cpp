@@ -206,7 +206,8 @@ TEST_F(HeroDateTest, ProbesShowHealthAndMana) {
     Json out;
     date->OnProbe(out);
     const std::string dump = out.Dump();
-    for (const char* part : {R"("hp":130)", R"("fullHp":150)", R"("mp":95)", R"("fullMp":100)", R"("isDead":false)"})
+    for (const char* part :
+         {R"("hp":130)", R"("fullHp":150)", R"("mp":95)", R"("fullMp":100)", R"("isDead":false)"})
         EXPECT_NE(dump.find(part), std::string::npos) << part << " in " << dump;
 }
 

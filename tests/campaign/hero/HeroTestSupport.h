@@ -11,8 +11,8 @@
 #include "campaign/menus/SkillManager2D.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/anim/AnimatorControllerLoader.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -90,13 +90,14 @@ protected:
 
     /// Every clip the hero's bank loads in these tests, without extension.
     static std::vector<std::string> SoundBank() {
-        return {"Sound/hero/jili/a",           "Sound/hero/attack/a",        "Sound/hero/step/a",
-                "Sound/hero/step/b",           "Sound/hero/bigAttack/a",     "Sound/hero/skill1/air/Hun_air3",
-                "Sound/hero/skill1/sword/a",   "Sound/hero/skill1/sword/b",  "Sound/hero/skill2/Hun_heavy",
-                "Sound/hero/skill2/drop",      "Sound/hero/skill2/bladebig", "Sound/hero/skill3/air/a",
-                "Sound/hero/skill3/hide/hide", "Sound/hero/skill3/sword/a",  "Sound/hero/skill3/sword/b",
-                "Sound/hero/skill3/sword/c",   "Sound/hero/skill3/show/show", "Sound/hero/dead",
-                "Sound/hero/damage",           "Sound/hero/bigDamage"};
+        return {
+            "Sound/hero/jili/a",           "Sound/hero/attack/a",         "Sound/hero/step/a",
+            "Sound/hero/step/b",           "Sound/hero/bigAttack/a",      "Sound/hero/skill1/air/Hun_air3",
+            "Sound/hero/skill1/sword/a",   "Sound/hero/skill1/sword/b",   "Sound/hero/skill2/Hun_heavy",
+            "Sound/hero/skill2/drop",      "Sound/hero/skill2/bladebig",  "Sound/hero/skill3/air/a",
+            "Sound/hero/skill3/hide/hide", "Sound/hero/skill3/sword/a",   "Sound/hero/skill3/sword/b",
+            "Sound/hero/skill3/sword/c",   "Sound/hero/skill3/show/show", "Sound/hero/dead",
+            "Sound/hero/damage",           "Sound/hero/bigDamage"};
     }
 
     /// The battle scene, its camera's battle component, the skill records and the hero at
