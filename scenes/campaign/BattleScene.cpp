@@ -194,15 +194,9 @@ Weak<Toggle> PlacementToggle(Scene& scene, Transform* parent, Vector2 position, 
     return toggle;
 }
 
-void BuildScreen(Scene& scene, GameManager2D& b, const World& w, HeroSceneRefs& hero) {
-    GameObject* canvasObject = scene.CreateObject("Canvas");
-    auto* canvas = canvasObject->AddComponent<Canvas>();
-    Transform* root = &canvasObject->transform;
-    w.camera->GetComponent<MainCamera>()->MainCanvas = canvas;
-
-    // Enemy bars sit behind everything else on the screen.
-    Stretch(scene, "BarManager", root);
-
+// The heads-up display: money, bars, arrows to the next enemies, hit counter, boss warning and bar.
+// Returns the bag's button, which the bag's window listens to.
+Button* BuildHud(Scene& scene, Transform* root, GameManager2D& b, HeroSceneRefs& hero) {
     // "UI": the heads-up display and the parent of floating tips (their first child).
     Transform* ui = Stretch(scene, "UI", root)->transform;
     Image* purse = Panel(scene, "Money", ui, kTopLeft, {130, -40}, {220, 56}, kPanel);
@@ -234,7 +228,10 @@ void BuildScreen(Scene& scene, GameManager2D& b, const World& w, HeroSceneRefs& 
     b.bossDiscoverBgTween = PopIn(warn->gameObject, 0.3f);
     warn->gameObject->SetActive(false);
     AddBossBar(scene, ui);
+    return shop;
+}
 
+void BuildFightControls(Scene& scene, Transform* root, GameManager2D& b, HeroSceneRefs& hero) {
     // The fight controls; the hero finds its buttons by these paths.
     GameObject* controls = Stretch(scene, "HeroControl", root)->gameObject;
     b.fightControls = controls;
@@ -259,11 +256,13 @@ void BuildScreen(Scene& scene, GameManager2D& b, const World& w, HeroSceneRefs& 
     slide->from = {0, 0};
     slide->to = {0, -460};
     b.GameUI = slide;
+}
 
+// The pause button and its menu: resume, restart, back to the start screen, sound switches, stick placement.
+void BuildPauseMenu(Scene& scene, Transform* root, GameManager2D& b) {
     Button* pauseButton =
         LabelButton(scene, "btn_pause", root, kTopRight, {-64, -56}, {96, 88}, kButton, "II", nullptr);
 
-    // Pause menu: resume, restart, back to the start screen, and the two sound switches.
     GameObject* pause = Stretch(scene, "PauseMenu", root)->gameObject;
     pause->AddComponent<Image>()->color = kDim;
     Image* pausePanel = Panel(scene, "panel", &pause->transform, kCentre, {0, 0}, {520, 640}, kPanel);
@@ -296,7 +295,9 @@ void BuildScreen(Scene& scene, GameManager2D& b, const World& w, HeroSceneRefs& 
     b.toggle_open = Sprite::Create("UI/toggle_open", 0, 0, 88, 88);
     b.toggle_close = Sprite::Create("UI/toggle_close", 0, 0, 88, 88);
     pause->SetActive(false);
+}
 
+void BuildBag(Scene& scene, Transform* root, GameManager2D& b, Button* shop) {
     // The bag's window; its pages come with the bag itself.
     GameObject* bag = Stretch(scene, "Knapsack", root)->gameObject;
     bag->AddComponent<Image>()->color = kDim;
@@ -315,7 +316,9 @@ void BuildScreen(Scene& scene, GameManager2D& b, const World& w, HeroSceneRefs& 
                     if (GameObject* window = bagWindow.Get()) window->SetActive(false);
                 });
     bag->SetActive(false);
+}
 
+void BuildResultPanel(Scene& scene, Transform* root, GameManager2D& b) {
     // The result panel grows in when the battle ends.
     Image* result = Panel(scene, "GameResult", root, kCentre, {0, 0}, {560, 500}, kPanel);
     Transform* rp = result->transform;
@@ -329,7 +332,9 @@ void BuildScreen(Scene& scene, GameManager2D& b, const World& w, HeroSceneRefs& 
     LabelButton(scene, "btn_continue", rp, kCentre, {0, -170}, {280, 84}, kButton, "Continue", [] {
         if (GameManager2D* m = GameManager2D::share.Get()) m->OnGaemResultContinueClick();
     });
+}
 
+void BuildOverlays(Scene& scene, Transform* root, GameManager2D& b) {
     // Hosts of the revive offer and the tutorial, filled by their own screens.
     GameObject* revive = Stretch(scene, "ShowVedioWindow", root)->gameObject;
     revive->AddComponent<Image>()->color = kDim;
@@ -344,6 +349,22 @@ void BuildScreen(Scene& scene, GameManager2D& b, const World& w, HeroSceneRefs& 
     courseBg->AddComponent<Image>()->color = kDim;
     b.courseBg = courseBg;
     b.courseWindow = Stretch(scene, "CourseWindow", root)->gameObject;
+}
+
+void BuildScreen(Scene& scene, GameManager2D& b, const World& w, HeroSceneRefs& hero) {
+    GameObject* canvasObject = scene.CreateObject("Canvas");
+    auto* canvas = canvasObject->AddComponent<Canvas>();
+    Transform* root = &canvasObject->transform;
+    w.camera->GetComponent<MainCamera>()->MainCanvas = canvas;
+
+    // Enemy bars sit behind everything else on the screen.
+    Stretch(scene, "BarManager", root);
+    Button* shop = BuildHud(scene, root, b, hero);
+    BuildFightControls(scene, root, b, hero);
+    BuildPauseMenu(scene, root, b);
+    BuildBag(scene, root, b, shop);
+    BuildResultPanel(scene, root, b);
+    BuildOverlays(scene, root, b);
 }
 
 }  // namespace
