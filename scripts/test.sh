@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
 dir=build
-# Release without debug information builds fastest; the sanitizer build keeps its debug information.
+# Release without debug information builds fastest, and play.sh builds the same way in the same folder, so
+# switching between the two commands rebuilds nothing; the sanitizer build keeps its debug information.
 flags=(-DCMAKE_BUILD_TYPE=Release)
 if [ "${1:-}" = "--sanitize" ]; then
   dir=build-sanitize
