@@ -9,6 +9,8 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "foundation/Constant.h"
 #include "foundation/GameSetting.h"
 #include "foundation/Tags.h"
@@ -27,6 +29,8 @@ constexpr float kReachX = 2.0f;
 constexpr float kTooClose = 0.6f;
 // Room kept between the mark and the edge of the view, world units.
 constexpr float kEdgeRoom = 0.5f;
+// The story chat boxes the bot reads.
+constexpr const char* kChatBoxes[] = {"Canvas/ChatWindow/box", "Canvas/ChatSystem/box"};
 
 float Sign(float v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
 
@@ -37,6 +41,11 @@ void AutoPlayer::Update() {
     // The result panel and the revive offer are the player's own choices; the bot leaves them be.
     if (OnScreen("Canvas/GameResult") || OnScreen("Canvas/ShowVedioWindow") || Time::timeScale == 0) {
         doing = "wait";
+        Steer(0, 0);
+        return;
+    }
+    if (ReadChat()) {
+        doing = "read";
         Steer(0, 0);
         return;
     }
@@ -150,6 +159,29 @@ bool AutoPlayer::NearestPickup(Vector2 hero, Vector2& at) const {
     return found;
 }
 
+bool AutoPlayer::ReadChat() {
+    if (tapping) {
+        Input::QueuePointer(tapAt, false);
+        tapping = false;
+    }
+    for (const char* path : kChatBoxes) {
+        const std::optional<Vector2> centre = Canvas::WindowCentreOf(gameObject->scene().Find(path));
+        // A box waiting above the top edge is not open.
+        if (!centre) continue;
+        const float y = Screen::letterbox().WindowToDesign(*centre).y;
+        if (y < 0 || y > Canvas::designHeight) continue;
+        readWait -= Time::deltaTime;
+        if (readWait > 0) return true;
+        readWait = readTime;
+        tapAt = *centre;
+        Input::QueuePointer(tapAt, true);
+        tapping = true;
+        return true;
+    }
+    readWait = readTime;
+    return false;
+}
+
 bool AutoPlayer::OnScreen(const char* path) const {
     const GameObject* panel = gameObject->scene().Find(path);
     // A panel waiting shrunk to nothing for its pop-in is not on screen yet.
@@ -176,6 +208,8 @@ void AutoPlayer::ReleaseKeys() {
 
 void AutoPlayer::OnDisable() {
     ReleaseKeys();
+    if (tapping) Input::QueuePointer(tapAt, false);
+    tapping = false;
     Input::SetAxisOverride(Constant::Horizontal, NAN);
     Input::SetAxisOverride(Constant::Vertical, NAN);
 }

@@ -11,7 +11,8 @@ class GameObject;
 /// (the hero, awake enemies, coins and potions lying in the world, the hero's health and mana bars,
 /// the skill buttons' cool-down masks) and answers through the joystick axes and the attack and
 /// skill keys (J, U, I, O). It never touches the battle's own objects. It stops acting while the
-/// result panel or the revive offer is on screen.
+/// result panel or the revive offer is on screen, and reads a story chat by tapping its box, one
+/// line at a time.
 class AutoPlayer : public Component {
 public:
     /// The hero's health and mana bars. Scene.
@@ -28,10 +29,12 @@ public:
     float skillMana = 0.35f;
     /// Distance within which a coin or potion is worth fetching, world units.
     float pickupRange = 7.0f;
+    /// Seconds spent reading each line of a story chat before tapping on.
+    float readTime = 0.6f;
 
     void Update() override;
     void OnDisable() override;
-    /// What the bot is doing: "fight", "pick", "walk" or "wait", and the stick it holds.
+    /// What the bot is doing: "fight", "pick", "walk", "read" or "wait", and the stick it holds.
     void OnProbe(Json& out) override;
 
 private:
@@ -39,6 +42,8 @@ private:
     void Steer(float h, float v);
     void Press(int key);
     void ReleaseKeys();
+    /// True while a chat box is on screen; taps it once each line has been read.
+    bool ReadChat();
     bool OnScreen(const char* path) const;
     GameObject* NearestEnemy(Vector2 hero) const;
     bool NearestPickup(Vector2 hero, Vector2& at) const;
@@ -50,4 +55,7 @@ private:
     int nextSkill = 0;
     bool striking = false;  // lined up and hitting the target last frame
     float attackWait = 0;   // seconds until the next press
+    float readWait = 0;     // seconds until the next tap on a chat box
+    bool tapping = false;   // the pointer is down on a chat box
+    Vector2 tapAt{};        // where, in window pixels
 };

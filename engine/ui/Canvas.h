@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -34,6 +35,10 @@ public:
     static Vector2 WorldToCanvasPoint(const Camera& camera, Vector2 world);
     /// A canvas point in design pixels (top left origin, y down), where the drawing backend puts it.
     static Vector2 CanvasToDesignPoint(Vector2 canvasPoint);
+
+    /// Where a finger touching the centre of `object`'s rectangle lands in the window (window
+    /// pixels, as Input takes them); empty when the object is no UI object inside a canvas.
+    static std::optional<Vector2> WindowCentreOf(const GameObject* object);
 
     /// The outermost canvas on `t` or above it; nullptr outside any canvas.
     static Canvas* RootOf(const Transform& t);

@@ -10,6 +10,7 @@
 #include "campaign/battle/MainCamera.h"
 #include "campaign/battle/Map.h"
 #include "campaign/battle/SpawnManager.h"
+#include "campaign/enemies/BossChanllengeManager.h"
 #include "campaign/hero/EJRefence.h"
 #include "campaign/hero/HeroControl2D.h"
 #include "campaign/hero/ToggleJoy.h"
@@ -36,6 +37,8 @@
 #include "scenes/campaign/BattleTemplates.h"
 #include "scenes/campaign/BossBar.h"
 #include "scenes/campaign/BossTemplates.h"
+#include "scenes/campaign/Challengers.h"
+#include "scenes/campaign/ChatBoxes.h"
 #include "scenes/campaign/EnemyTemplates.h"
 #include "scenes/campaign/HeroTemplate.h"
 
@@ -351,6 +354,13 @@ void BuildOverlays(Scene& scene, Transform* root, GameManager2D& b) {
     b.courseWindow = Stretch(scene, "CourseWindow", root)->gameObject;
 }
 
+// The story chat boxes, over the HUD and under the menus; the challengers who speak through them.
+void BuildChat(Scene& scene, Transform* root, GameManager2D& b) {
+    AddChatWindow(scene, root);
+    AddChatSystem(scene, root, ChallengerPortraits());
+    b.bossChanllengeManager = PlaceChallengers(scene);
+}
+
 void BuildScreen(Scene& scene, GameManager2D& b, const World& w, HeroSceneRefs& hero) {
     GameObject* canvasObject = scene.CreateObject("Canvas");
     auto* canvas = canvasObject->AddComponent<Canvas>();
@@ -361,6 +371,7 @@ void BuildScreen(Scene& scene, GameManager2D& b, const World& w, HeroSceneRefs& 
     Stretch(scene, "BarManager", root);
     Button* shop = BuildHud(scene, root, b, hero);
     BuildFightControls(scene, root, b, hero);
+    BuildChat(scene, root, b);
     BuildPauseMenu(scene, root, b);
     BuildBag(scene, root, b, shop);
     BuildResultPanel(scene, root, b);
