@@ -184,7 +184,7 @@ Json ScriptPlayer::Probe(Engine& engine, const std::string& label) {
     Json& values = out["values"];
     values = Json::MakeObject();
     for (Component* c : engine.scene().components()) {
-        if (!c || !c->isActiveAndEnabled()) continue;
+        if (!c->isActiveAndEnabled()) continue;
         Json shown = Json::MakeObject();
         c->OnProbe(shown);
         if (shown.size() > 0) values[c->gameObject->name].Merge(shown);

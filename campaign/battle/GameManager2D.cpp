@@ -527,13 +527,7 @@ void GameManager2D::OnOpenKnapsackClick() {
     if (!isCourse) MessageToJava::ShopToJava();
     knapsackIsShow = true;
     // The tutorial's manager (CourseManager) completes its bag step; outside it nothing answers.
-    std::vector<Weak<Component>> listeners;
-    for (Component* component : scene().components()) {
-        if (component && component->HasMethod("Compele_Shop")) listeners.emplace_back(component);
-    }
-    for (const Weak<Component>& listener : listeners) {
-        if (Component* component = listener.Get()) component->CallMethod("Compele_Shop");
-    }
+    scene().Broadcast("Compele_Shop");
 }
 
 void GameManager2D::OnCloseKnapsackClick() {

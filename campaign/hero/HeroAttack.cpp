@@ -59,15 +59,7 @@ Vector2 CameraPos() {
 }
 
 // The tutorial's manager (CourseManager) completes a step; outside the tutorial nothing answers.
-void TellTutorial(Scene& scene, const char* step) {
-    std::vector<Weak<Component>> listeners;
-    for (Component* component : scene.components()) {
-        if (component && component->HasMethod(step)) listeners.emplace_back(component);
-    }
-    for (const Weak<Component>& listener : listeners) {
-        if (Component* component = listener.Get()) component->CallMethod(step);
-    }
-}
+void TellTutorial(Scene& scene, const char* step) { scene.Broadcast(step); }
 }  // namespace
 
 HeroAttack::HeroAttack() {

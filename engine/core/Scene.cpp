@@ -529,6 +529,22 @@ void Scene::Clear() {
     liveObjects_ = 0;
 }
 
+std::vector<Component*> Scene::components() const {
+    std::vector<Component*> out;
+    out.reserve(live_.size());
+    for (Component* c : live_)
+        if (c) out.push_back(c);
+    return out;
+}
+
+void Scene::Broadcast(std::string_view method, const MessageArg& arg) {
+    std::vector<Weak<Component>> listeners;
+    for (Component* c : live_)
+        if (c && c->HasMethod(method)) listeners.emplace_back(c);
+    for (const Weak<Component>& listener : listeners)
+        if (Component* c = listener.Get()) c->CallMethod(method, arg);
+}
+
 GameObject* Scene::Find(std::string_view nameOrPath) const {
     if (nameOrPath.empty()) return nullptr;
     const bool isPath = nameOrPath.find('/') != std::string_view::npos;
