@@ -109,7 +109,7 @@ void ScriptPlayer::BeginFrame() {
     releaseNextFrame_.clear();
     if (clickRelease_) Input::QueuePointer(*clickRelease_, false);
     clickRelease_.reset();
-    while (next_ < commands_.size() && commands_[next_].at <= Time::unscaledTime + 1e-6)
+    while (next_ < commands_.size() && commands_[next_].at <= Time::unscaledTime + Time::epsilon)
         Run(commands_[next_++]);
 }
 

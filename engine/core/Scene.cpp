@@ -7,11 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
-namespace {
-// Frame times are sums of small steps; a hair of slack keeps "after 0.5 s" from slipping a frame.
-constexpr double kTimeSlack = 1e-6;
-}  // namespace
-
 Scene::Scene() = default;
 
 Scene::~Scene() { Clear(); }
@@ -258,7 +253,7 @@ bool Scene::ShouldStop(const Running& r) const {
 }
 
 void Scene::RunTimers() {
-    const double now = Time::time + kTimeSlack;
+    const double now = Time::time + Time::epsilon;
 
     // Delayed calls, earliest first; calls scheduled while these run wait for a later frame.
     std::vector<size_t> due;
@@ -307,7 +302,7 @@ void Scene::RunTimers() {
                 ready = p.until <= now;
                 break;
             case W::Realtime:
-                ready = p.until <= Time::unscaledTime + kTimeSlack;
+                ready = p.until <= Time::unscaledTime + Time::epsilon;
                 break;
             case W::While:
                 ready = !p.condition || !p.condition();

@@ -12,6 +12,7 @@
 #include "campaign/battle/SpawnManager.h"
 #include "campaign/hero/EJRefence.h"
 #include "campaign/hero/HeroControl2D.h"
+#include "campaign/hero/SkillId.h"
 #include "campaign/hero/ToggleJoy.h"
 #include "campaign/menus/HeroInfoManager2D.h"
 #include "campaign/menus/SkillManager2D.h"
@@ -51,6 +52,9 @@ constexpr Color kButton{0.22f, 0.42f, 0.78f, 1};
 constexpr Color kAttack{0.82f, 0.26f, 0.2f, 1};
 constexpr Color kSkill{0.85f, 0.6f, 0.15f, 1};
 constexpr Color kGold{1, 0.84f, 0.25f, 1};
+
+// Pixels of a background picture; its width sets how far apart the tiles are laid.
+constexpr Vector2 kMapPictureSize{853, 480};
 
 // Anchors.
 constexpr Vector2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1}, kCentre{0.5f, 0.5f};
@@ -332,9 +336,9 @@ void BuildFightControls(Scene& scene, Transform* root, GameManager2D& b, HeroSce
                                          .color = kAttack,
                                          .caption = "ATK"});
     auto* skills = controls->AddComponent<HeroControl2D>();
-    skills->skillShortcuts = {Shortcut(scene, "ShortCut1", c, {-330, 96}, 2001),
-                              Shortcut(scene, "ShortCut2", c, {-300, 250}, 2002),
-                              Shortcut(scene, "ShortCut3", c, {-160, 330}, 2003)};
+    skills->skillShortcuts = {Shortcut(scene, "ShortCut1", c, {-330, 96}, SkillId::kSkill1),
+                              Shortcut(scene, "ShortCut2", c, {-300, 250}, SkillId::kSkill2),
+                              Shortcut(scene, "ShortCut3", c, {-160, 330}, SkillId::kSkill3)};
     VirtualJoystick* joystick =
         VirtualJoystick::Create(scene, c, Sprite::Create("UI/joystick_base", 0, 0, 176, 176),
                                 Sprite::Create("UI/joystick_knob", 0, 0, 88, 88));
@@ -536,7 +540,8 @@ void BuildBattleScene(Scene& scene) {
     b->isTest = false;
     b->mapTemplate = Load(kMapTile);
     for (int i = 0; i < 3; ++i)
-        b->mapSprites.push_back(Sprite::Create("Sprites/map/map" + std::to_string(i), 0, 0, 853, 480));
+        b->mapSprites.push_back(Sprite::Create("Sprites/map/map" + std::to_string(i), 0, 0, kMapPictureSize.x,
+                                               kMapPictureSize.y));
     b->readyGo = AudioClip::Load("Sound/readyGo");
     b->sound_bossWarn = AudioClip::Load("Sound/bossWarn");
     b->_gameWin = AudioClip::Load("Music/win");
