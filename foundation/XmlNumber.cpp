@@ -1,10 +1,9 @@
 #include "foundation/XmlNumber.h"
 
-#include <charconv>
-#include <cmath>
-#include <type_traits>
+#include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/core/Number.h"
 
 namespace {
 void LogBad(const XmlElement& element, std::string_view attribute, std::string_view file,
@@ -13,38 +12,29 @@ void LogBad(const XmlElement& element, std::string_view attribute, std::string_v
               std::string(why));
 }
 
-template <typename T>
-bool Read(const XmlElement& element, std::string_view attribute, std::string_view file, T& out) {
+template <typename T, typename Parse>
+bool Read(const XmlElement& element, std::string_view attribute, std::string_view file, T& out, Parse parse) {
     if (!element.HasAttribute(attribute)) {
         LogBad(element, attribute, file, "is missing");
         return false;
     }
     const std::string text = element.GetAttribute(attribute);
-    T value{};
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    bool ok = !text.empty() && ec == std::errc() && end == text.data() + text.size();
-    if constexpr (std::is_floating_point_v<T>) ok = ok && std::isfinite(value);
-    if (!ok) {
+    const std::optional<T> value = parse(text);
+    if (!value) {
         LogBad(element, attribute, file, "is not a number: \"" + text + "\"");
         return false;
     }
-    out = value;
+    out = *value;
     return true;
 }
 }  // namespace
 
 bool XmlNumber::ReadInt(const XmlElement& element, std::string_view attribute, std::string_view file,
                         int32_t& out) {
-    return Read(element, attribute, file, out);
+    return Read(element, attribute, file, out, Number::ParseInt);
 }
 
 bool XmlNumber::ReadFloat(const XmlElement& element, std::string_view attribute, std::string_view file,
                           float& out) {
-    return Read(element, attribute, file, out);
-}
-
-std::string XmlNumber::FloatText(float value) {
-    char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return ec == std::errc() ? std::string(buffer, end) : std::string();
+    return Read(element, attribute, file, out, Number::ParseFloat);
 }

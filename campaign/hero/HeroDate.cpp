@@ -14,11 +14,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/Number.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/GameSetting.h"
-#include "foundation/XmlNumber.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ float Fill(float value, float full) { return full > 0 ? value / full : 0; }
 
 void Show(const Weak<Image>& bar, const Weak<Text>& text, float value, float full) {
     if (Image* image = bar.Get()) image->fillAmount = Fill(value, full);
-    if (Text* t = text.Get()) t->text = XmlNumber::FloatText(value) + "/" + XmlNumber::FloatText(full);
+    if (Text* t = text.Get()) t->text = Number::Text(value) + "/" + Number::Text(full);
 }
 
 int32_t SkillCost(const SkillManager2D& skills, int32_t id) {

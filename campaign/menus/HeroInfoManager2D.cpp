@@ -5,7 +5,7 @@
 
 #include "campaign/battle/GameManager2D.h"
 #include "campaign/hero/HeroDate.h"
-#include "foundation/XmlNumber.h"
+#include "engine/core/Number.h"
 
 namespace {
 const std::string kFile = "HeroInfo";
@@ -35,7 +35,7 @@ void HeroInfoManager2D::SaveHeroInfoToXml() {
     const std::pair<const char*, float> values[] = {
         {"hp", info.hp}, {"mp", info.mp}, {"atk", info.atk}, {"def", info.defend}};
     for (const auto& [key, value] : values) {
-        if (!XmlManager::SetXml(kFile, kPath, key, XmlNumber::FloatText(value))) return;
+        if (!XmlManager::SetXml(kFile, kPath, key, Number::Text(value))) return;
     }
 }
 

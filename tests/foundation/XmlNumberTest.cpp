@@ -15,48 +15,21 @@ XmlDocument OneElement(const std::string& attributes) {
 
 class XmlNumberTest : public FreshDataFolder {};
 
-TEST_F(XmlNumberTest, ReadsWholeNumbersOnly) {
-    const struct {
-        const char* attributes;  // of the element; the attribute read is "v"
-        bool intOk;
-        int intValue;
-        bool floatOk;
-        float floatValue;
-    } cases[] = {
-        {R"(v="42")", true, 42, true, 42},
-        {R"(v="-7")", true, -7, true, -7},
-        {R"(v="0.5")", false, 0, true, 0.5f},
-        {R"(v="-2")", true, -2, true, -2},
-        {R"(v="")", false, 0, false, 0},
-        {"", false, 0, false, 0},  // missing
-        {R"(v=" 3")", false, 0, false, 0},
-        {R"(v="3 ")", false, 0, false, 0},
-        {R"(v="+3")", false, 0, false, 0},
-        {R"(v="12abc")", false, 0, false, 0},
-        {R"(v="abc")", false, 0, false, 0},
-        {R"(v="1,5")", false, 0, false, 0},
-        {R"(v="99999999999")", false, 0, true, 99999999999.0f},
-        {R"(v="inf")", false, 0, false, 0},
-        {R"(v="nan")", false, 0, false, 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.attributes);
-        XmlDocument doc = OneElement(c.attributes);
+TEST_F(XmlNumberTest, AMissingOrBadAttributeFailsWithOneLineAndLeavesTheField) {
+    for (const char* attributes : {"", R"(v="")", R"(v=" 3")", R"(v="2.5")"}) {
+        SCOPED_TRACE(attributes);
+        XmlDocument doc = OneElement(attributes);
         const XmlElement e = doc.SelectSingleNode("/Infos/Info");
         int32_t i = 111;
-        float f = 111;
-        bool intOk = false;
-        bool floatOk = false;
-        const std::string log = CaptureLog([&] {
-            intOk = XmlNumber::ReadInt(e, "v", "HeroInfo.xml", i);
-            floatOk = XmlNumber::ReadFloat(e, "v", "HeroInfo.xml", f);
-        });
-        EXPECT_EQ(intOk, c.intOk);
-        EXPECT_EQ(floatOk, c.floatOk);
-        EXPECT_EQ(i, c.intOk ? c.intValue : 111) << "a failed read leaves the field alone";
-        EXPECT_EQ(f, c.floatOk ? c.floatValue : 111.0f);
-        EXPECT_EQ(LineCount(log), int(!c.intOk) + int(!c.floatOk)) << log;
+        const std::string log =
+            CaptureLog([&] { EXPECT_FALSE(XmlNumber::ReadInt(e, "v", "HeroInfo.xml", i)); });
+        EXPECT_EQ(i, 111);
+        EXPECT_EQ(LineCount(log), 1) << log;
     }
+    XmlDocument doc = OneElement(R"(v="2.5")");
+    float f = 0;
+    EXPECT_TRUE(XmlNumber::ReadFloat(doc.SelectSingleNode("/Infos/Info"), "v", "HeroInfo.xml", f));
+    EXPECT_EQ(f, 2.5f);
 }
 
 TEST_F(XmlNumberTest, AFailureNamesFileElementAttributeAndText) {
@@ -71,13 +44,5 @@ TEST_F(XmlNumberTest, AFailureNamesFileElementAttributeAndText) {
     for (const char* part : {"EnemyList.xml", "/Infos/level3/Info", "\"hp\"", "\"ten\""}) {
         EXPECT_NE(log.find(part), std::string::npos) << part << " in " << log;
     }
-}
-
-TEST_F(XmlNumberTest, FloatTextIsTheShortestThatReadsBack) {
-    const struct {
-        float value;
-        const char* text;
-    } cases[] = {{120, "120"}, {0.1f, "0.1"}, {-2.5f, "-2.5"}, {150.4f, "150.4"}, {0, "0"}};
-    for (const auto& c : cases) EXPECT_EQ(XmlNumber::FloatText(c.value), c.text);
 }
 }  // namespace
