@@ -22,9 +22,8 @@ void HeroInfoManager2D::Start() { _heroDate = GameManager2D::currentHeroDate; }
 void HeroInfoManager2D::InitHeroIfno() {
     heroInfoList = XmlManager::GetXml(kFile, kPath);
     for (const XmlElement& element : heroInfoList) {
-        std::optional<HeroInfo> read = HeroInfo::FromXml(element, heroInfoList.file());
-        if (!read) return;
-        *heroInfo = *read;
+        XmlFields fields(heroInfoList, element);
+        *heroInfo = HeroInfo::FromXml(fields);
     }
 }
 

@@ -44,6 +44,18 @@ std::string XmlElement::name() const { return Node(node_).name(); }
 
 std::string XmlElement::path() const { return Node(node_).path(); }
 
+std::string XmlElement::indexedPath() const {
+    std::string result;
+    for (pugi::xml_node node = Node(node_); node && node.type() == pugi::node_element; node = node.parent()) {
+        int position = 1;
+        for (pugi::xml_node before = node.previous_sibling(node.name()); before;
+             before = before.previous_sibling(node.name()))
+            ++position;
+        result = "/" + std::string(node.name()) + "[" + std::to_string(position) + "]" + result;
+    }
+    return result;
+}
+
 bool XmlElement::HasAttribute(std::string_view name) const {
     return !Node(node_).attribute(std::string(name).c_str()).empty();
 }

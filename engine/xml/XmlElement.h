@@ -22,6 +22,9 @@ public:
     std::string name() const;
     /// The path from the document's root, for log lines ("/Infos/level3/Info").
     std::string path() const;
+    /// An XPath that selects exactly this element by name and position ("/Infos[1]/Info[3]"), so
+    /// the element at the same place can be found in another document of the same layout.
+    std::string indexedPath() const;
 
     bool HasAttribute(std::string_view name) const;
     /// The attribute's text, or `defaultValue` when the attribute is absent.
