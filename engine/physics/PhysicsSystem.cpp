@@ -13,6 +13,10 @@
 #include "engine/physics/Rigidbody2D.h"
 
 namespace {
+// Solver passes per physics step: velocities, then positions (Box2D's recommended counts).
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+
 PhysicsSystem* running = nullptr;
 
 b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
