@@ -92,10 +92,6 @@ std::vector<std::array<b2Vec2, 3>> Triangulate(std::vector<b2Vec2> p) {
 constexpr uint16_t kSolidCategory = 0x0001;
 constexpr uint16_t kTriggerCategory = 0x0002;
 
-// Box2D's solver passes per step; with no collision response they only carry velocities over.
-constexpr int kVelocityIterations = 8;
-constexpr int kPositionIterations = 3;
-
 // The outline is found in world space and taken back into its body's frame, so a body that moved
 // gives the same shape only up to rounding; closer than this is the same shape (world units).
 constexpr float kSameShape = 1e-4f;
