@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "scenes/UiKit.h"
+#include "scenes/ui/UiKit.h"
 
 namespace {
 // Canvas units: a box hangs this far below the top edge when shown (under the hero's bars) and
@@ -33,12 +33,19 @@ TweenPosition* SlidingBox(Scene& scene, const char* name, Transform* parent, con
     // The tween moves the local position; the anchored places differ from it by the same offset.
     tween->from = go->transform.localPosition();
     tween->to = tween->from + (kShown - kHidden);
-    Image* scroll = UiKit::Panel(scene, "box", &go->transform, {0.5f, 0.5f}, {0, 0}, kBoxSize, Color::White(),
-                                 Sprite::Create(picture));
+    Image* scroll = UiKit::Panel(
+        scene,
+        {.name = "box", .parent = &go->transform, .size = kBoxSize, .sprite = Sprite::Create(picture)});
     // A tap anywhere goes on; the box itself must not swallow it.
     scroll->raycastTarget = false;
-    Text* hint = UiKit::Label(scene, "hint", scroll->transform, {1, 0}, {-175, 30}, {140, 28}, "Tap  >", 20,
-                              TextAlign::Right);
+    Text* hint = UiKit::Label(scene, {.name = "hint",
+                                      .parent = scroll->transform,
+                                      .anchor = {1, 0},
+                                      .position = {-175, 30},
+                                      .size = {140, 28},
+                                      .text = "Tap  >",
+                                      .fontSize = 20,
+                                      .align = TextAlign::Right});
     hint->color = kHintInk;
     hint->effect = TextEffect::None;
     return tween;
@@ -46,8 +53,12 @@ TweenPosition* SlidingBox(Scene& scene, const char* name, Transform* parent, con
 
 // The line: dark ink on the scroll, wrapped within the box (`box`: the sliding object).
 Text* Line(Scene& scene, Transform* box, Vector2 position, Vector2 size) {
-    Text* line =
-        UiKit::Label(scene, "content", box, {0.5f, 0.5f}, position, size, "", kLineSize, TextAlign::Left);
+    Text* line = UiKit::Label(scene, {.name = "content",
+                                      .parent = box,
+                                      .position = position,
+                                      .size = size,
+                                      .fontSize = kLineSize,
+                                      .align = TextAlign::Left});
     line->color = kInk;
     line->effect = TextEffect::None;
     return line;
@@ -65,10 +76,16 @@ ChatWindow* AddChatWindow(Scene& scene, Transform* parent) {
 ChatSystem* AddChatSystem(Scene& scene, Transform* parent, std::vector<SpriteRef> speakers) {
     TweenPosition* slide = SlidingBox(scene, "ChatSystem", parent, "UI/chat/box");
     Transform* box = slide->transform;
-    UiKit::Panel(scene, "frame", box, {0, 0.5f}, {96, 0}, {136, 136}, Color::White(),
-                 Sprite::Create("UI/chat/icon_frame"))
+    UiKit::Panel(scene, {.name = "frame",
+                         .parent = box,
+                         .anchor = {0, 0.5f},
+                         .position = {96, 0},
+                         .size = {136, 136},
+                         .sprite = Sprite::Create("UI/chat/icon_frame")})
         ->raycastTarget = false;
-    UiKit::Panel(scene, "icon", box, {0, 0.5f}, {96, 0}, {116, 116}, Color::White())->raycastTarget = false;
+    UiKit::Panel(
+        scene, {.name = "icon", .parent = box, .anchor = {0, 0.5f}, .position = {96, 0}, .size = {116, 116}})
+        ->raycastTarget = false;
     Line(scene, box, {90, 4}, {580, 110});
     auto* chat = slide->gameObject->AddComponent<ChatSystem>();
     chat->image_icons = std::move(speakers);
