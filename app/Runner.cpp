@@ -8,6 +8,7 @@
 #include <memory>
 #include <sstream>
 
+#include "app/GameApplication.h"
 #include "app/ScriptPlayer.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
@@ -107,7 +108,8 @@ int RunGame(const Options& options) {
         return 2;
     }
 
-    if (!options.dataDir.empty()) DataFolder::SetPath(options.dataDir);
+    Application::Describe(GameApplication::Info());
+    DataFolder::SetPath(GameApplication::ChosenDataFolder(options.dataDir));
     Random::InitState(options.seed.value_or(static_cast<uint64_t>(SDL_GetTicks64()) ^ 0x9e3779b97f4a7c15ULL));
     Input::Reset();
     GameSetting::autoPlay = options.autoplay;
