@@ -14,6 +14,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/SaturatingMath.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -25,8 +26,9 @@
 #include "foundation/GameSetting.h"
 #include "foundation/JoystickPlacement.h"
 #include "foundation/MessageToJava.h"
+#include "foundation/ValueRanges.h"
+#include "foundation/XmlFields.h"
 #include "foundation/XmlManager.h"
-#include "foundation/XmlNumber.h"
 
 namespace {
 const std::string kMapInfo = "MapInfo";
@@ -120,21 +122,17 @@ void GameManager2D::Awake() {
 }
 
 void GameManager2D::InitMap() {
-    const XmlNodeList rows = XmlManager::GetXml(kMapInfo, kInfoPath);
+    XmlNodeList rows = XmlManager::GetXml(kMapInfo, kInfoPath);
     bool found = false;
     for (const XmlElement& row : rows) {
-        int32_t levelId = 0;
-        if (!XmlNumber::ReadInt(row, "levelId", rows.file(), levelId) || levelId != curLevelId) continue;
-        if (!XmlNumber::ReadInt(row, "time", rows.file(), myTime) ||
-            !XmlNumber::ReadInt(row, "mapId", rows.file(), myMapId) ||
-            !XmlNumber::ReadInt(row, "music", rows.file(), myBgmId)) {
-            return;
-        }
-        const std::string course = row.GetAttribute("course");
-        if (!XmlNumber::ReadInt(row, "combo", rows.file(), maxCombo) ||
-            !XmlNumber::ReadInt(row, "passTime", rows.file(), passTime)) {
-            return;
-        }
+        XmlFields fields(rows, row);
+        if (fields.Int("levelId", ValueRanges::levelId) != curLevelId) continue;
+        myTime = fields.Int("time", ValueRanges::levelTime);
+        myMapId = fields.Int("mapId", ValueRanges::pictureIndex);
+        myBgmId = fields.Int("music", ValueRanges::pictureIndex);
+        const std::string course = fields.Text("course");
+        maxCombo = fields.Int("combo", ValueRanges::combo);
+        passTime = fields.Int("passTime", ValueRanges::levelTime);
         found = true;
         if (course == "1") {
             SetShown(courseWindow, true);
@@ -154,14 +152,11 @@ void GameManager2D::InitMap() {
 }
 
 void GameManager2D::InitEnemy() {
-    const XmlNodeList rows =
-        XmlManager::GetXml(kEnemyList, "/Infos/level" + std::to_string(curLevelId) + "/Info");
+    XmlNodeList rows = XmlManager::GetXml(kEnemyList, "/Infos/level" + std::to_string(curLevelId) + "/Info");
     mSpawnDataList.clear();
     for (const XmlElement& row : rows) {
-        // A row that does not parse is skipped (one log line); the rest of the level still comes.
-        if (std::optional<EnemySpawnData> data = EnemySpawnData::FromXml(row, rows.file())) {
-            mSpawnDataList.push_back(*data);
-        }
+        XmlFields fields(rows, row);
+        mSpawnDataList.push_back(EnemySpawnData::FromXml(fields));
     }
 }
 
@@ -272,14 +267,15 @@ void GameManager2D::AddHitCount() {
     SetText(_countText, std::to_string(hitCount));
 }
 
+// Gains stop at the most coins a save file may hold, so the balance always reads back.
 void GameManager2D::AddMoney(int32_t value) {
-    myMoney += value;
-    getMoney += value;
+    myMoney = std::min(SaturatingMath::Add(myMoney, value), ValueRanges::money.high);
+    getMoney = std::min(SaturatingMath::Add(getMoney, value), ValueRanges::money.high);
     UpdateMoney();
 }
 
 void GameManager2D::CostMoney(int32_t value) {
-    myMoney -= value;
+    myMoney = SaturatingMath::Subtract(myMoney, value);
     UpdateMoney();
 }
 

@@ -23,6 +23,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/SaturatingMath.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -265,7 +266,7 @@ void Enemy::StopMove() {
 void Enemy::SetCanControl() { canControl = true; }
 
 void Enemy::CostHP(int32_t value) {
-    hp = std::max(hp - value, 0);
+    hp = std::max(SaturatingMath::Subtract(hp, value), 0);
     if (BarFollow* bar = myBar.Get()) bar->SetBarValue(static_cast<float>(hp), static_cast<float>(mStartHP));
     Tips::DrawText("-" + std::to_string(value), mTransform->position() + Vector2{0, 0.5f}, TweenType::ToUp);
     if (GameManager2D* battle = GameManager2D::share.Get()) battle->AddHitCount();
