@@ -14,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
+#include "tests/engine/FrameSteps.h"
 #include "tests/engine/ResourceTestSupport.h"
 
 namespace {
@@ -78,9 +79,7 @@ protected:
         ASSERT_TRUE(controller);
         animator->SetController(controller);
     }
-    void Run(int frames, float dt = kStep) {
-        for (int i = 0; i < frames; ++i) engine.Frame(dt);
-    }
+    void Run(int frames, float dt = kStep) { RunFrames(engine, frames, dt); }
     AnimatorStateInfo Now() const { return animator->GetCurrentAnimatorStateInfo(0); }
 };
 
