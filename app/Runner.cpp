@@ -29,6 +29,7 @@
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "foundation/GameSetting.h"
+#include "foundation/SaveMoment.h"
 #include "scenes/GameScenes.h"
 
 namespace {
@@ -108,6 +109,7 @@ int RunGame(const Options& options) {
     }
 
     if (!options.dataDir.empty()) DataFolder::SetPath(options.dataDir);
+    SaveMoment::Recover();
     Random::InitState(options.seed.value_or(static_cast<uint64_t>(SDL_GetTicks64()) ^ 0x9e3779b97f4a7c15ULL));
     Input::Reset();
     GameSetting::autoPlay = options.autoplay;

@@ -97,6 +97,17 @@ bool FileUtil::Copy(std::string_view from, std::string_view to) {
     return content && Write(to, *content);
 }
 
+bool FileUtil::Rename(std::string_view from, std::string_view to) {
+    if (::rename(std::string(from).c_str(), std::string(to).c_str()) == 0) return true;
+    LogFailure("Renaming", from, std::strerror(errno));
+    return false;
+}
+
+bool FileUtil::IsRegularFile(std::string_view path) {
+    std::error_code ec;
+    return fs::is_regular_file(fs::path(path), ec);
+}
+
 bool FileUtil::Delete(std::string_view path) {
     std::error_code ec;
     fs::remove(fs::path(path), ec);

@@ -17,6 +17,10 @@ public:
     static bool Write(std::string_view path, std::string_view content);
     /// Copies a file's content to `to` through an atomic write.
     static bool Copy(std::string_view from, std::string_view to);
+    /// Renames a file over `to` in one step (same file system); false, with one log line, on failure.
+    static bool Rename(std::string_view from, std::string_view to);
+    /// Whether `path` is a regular file (not a folder, a pipe or a device).
+    static bool IsRegularFile(std::string_view path);
     /// Deletes a file; true when it is gone afterwards (also when it never existed).
     static bool Delete(std::string_view path);
 };
