@@ -109,7 +109,7 @@ void ScriptPlayer::BeginFrame() {
     releaseNextFrame_.clear();
     if (clickRelease_) Input::QueuePointer(*clickRelease_, false);
     clickRelease_.reset();
-    while (next_ < commands_.size() && commands_[next_].at <= Time::unscaledTime + 1e-6)
+    while (next_ < commands_.size() && commands_[next_].at <= Time::unscaledTime + Time::epsilon)
         Run(commands_[next_++]);
 }
 
@@ -184,7 +184,7 @@ Json ScriptPlayer::Probe(Engine& engine, const std::string& label) {
     Json& values = out["values"];
     values = Json::MakeObject();
     for (Component* c : engine.scene().components()) {
-        if (!c || !c->isActiveAndEnabled()) continue;
+        if (!c->isActiveAndEnabled()) continue;
         Json shown = Json::MakeObject();
         c->OnProbe(shown);
         if (shown.size() > 0) values[c->gameObject->name].Merge(shown);

@@ -5,6 +5,7 @@
 
 #include "campaign/battle/CharacterManager.h"
 #include "campaign/battle/EnemyManager.h"
+#include "campaign/battle/Map.h"
 #include "campaign/battle/SpawnManager.h"
 #include "campaign/enemies/Enemy.h"
 #include "campaign/hero/HeroMove.h"
@@ -19,7 +20,6 @@
 #include "engine/core/Time.h"
 #include "engine/joystick/VirtualJoystick.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -49,8 +49,6 @@ constexpr int kCheckEveryFrames = 50;
 constexpr float kOnScreenHalfWidth = 4;
 // The camera stops here; past it there is nothing ahead to point at.
 constexpr float kCameraRightLimit = 17;
-// Tiles of the background are laid this far apart (world units).
-constexpr float kTileWidth = 8.53f;
 // A hit series ends this long after its last hit (seconds).
 constexpr float kHitSeriesGap = 1;
 
@@ -108,7 +106,8 @@ void GameManager2D::Awake() {
     bgms = AudioClip::LoadFolder("Music/BGM");
 
     InitMap();
-    LayMap();
+    // A battle without background pictures (some tests) lays no tiles.
+    if (!mapSprites.empty()) Map::LayTiles(mapTemplate, mapSprites, myMapId);
     if (Component* challenge = bossChanllengeManager.Get()) challenge->CallMethod("Init");
 
     if (myBgmId >= 0 && myBgmId < static_cast<int32_t>(bgms.size())) {
@@ -151,31 +150,6 @@ void GameManager2D::InitMap() {
     }
     if (!found)
         Log::Warn("GameManager2D: no row for level " + std::to_string(curLevelId) + " in " + rows.file());
-}
-
-void GameManager2D::LayMap() {
-    if (mapSprites.empty()) return;
-    if (!mapTemplate.build) {
-        Log::Warn("GameManager2D: no background tile template; background not laid");
-        return;
-    }
-    if (myMapId < 0 || myMapId >= static_cast<int32_t>(mapSprites.size())) {
-        Log::Warn("GameManager2D: no background picture " + std::to_string(myMapId));
-        return;
-    }
-    GameObject* map = scene().Find("Map");
-    if (!map) {
-        Log::Warn("GameManager2D: no object \"Map\"; background not laid");
-        return;
-    }
-    for (size_t i = 0; i < mapSprites.size(); ++i) {
-        GameObject* tile =
-            scene().Instantiate(mapTemplate, {static_cast<float>(i) * kTileWidth, 0}, 0, &map->transform);
-        if (!tile) continue;
-        if (auto* renderer = tile->GetComponent<SpriteRenderer>()) {
-            renderer->sprite = mapSprites[static_cast<size_t>(myMapId)];
-        }
-    }
 }
 
 void GameManager2D::InitEnemy() {
@@ -535,13 +509,7 @@ void GameManager2D::OnOpenKnapsackClick() {
     if (!isCourse) MessageToJava::ShopToJava();
     knapsackIsShow = true;
     // The tutorial's manager (CourseManager) completes its bag step; outside it nothing answers.
-    std::vector<Weak<Component>> listeners;
-    for (Component* component : scene().components()) {
-        if (component && component->HasMethod("Compele_Shop")) listeners.emplace_back(component);
-    }
-    for (const Weak<Component>& listener : listeners) {
-        if (Component* component = listener.Get()) component->CallMethod("Compele_Shop");
-    }
+    scene().Broadcast("Compele_Shop");
 }
 
 void GameManager2D::OnCloseKnapsackClick() {

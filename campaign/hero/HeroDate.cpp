@@ -8,6 +8,7 @@
 #include "campaign/battle/GameManager2D.h"
 #include "campaign/battle/Tips.h"
 #include "campaign/hero/HeroControl2D.h"
+#include "campaign/hero/SkillId.h"
 #include "campaign/menus/HeroInfoManager2D.h"
 #include "campaign/menus/SkillManager2D.h"
 #include "engine/audio/AudioClip.h"
@@ -113,9 +114,9 @@ void HeroDate::InitInfo() {
         Log::Error("HeroDate: no hero profile manager; the hero keeps an empty profile");
     }
     if (SkillManager2D* skills = SkillManager2D::share.Get()) {
-        skill1CostMp = SkillCost(*skills, 2001);
-        skill2CostMp = SkillCost(*skills, 2002);
-        skill3CostMp = SkillCost(*skills, 2003);
+        skill1CostMp = SkillCost(*skills, SkillId::kSkill1);
+        skill2CostMp = SkillCost(*skills, SkillId::kSkill2);
+        skill3CostMp = SkillCost(*skills, SkillId::kSkill3);
     } else {
         Log::Error("HeroDate: no skill manager; the skills cost no mana");
     }

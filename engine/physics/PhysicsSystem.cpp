@@ -12,6 +12,10 @@
 #include "engine/physics/Rigidbody2D.h"
 
 namespace {
+// Solver passes per physics step: velocities, then positions (Box2D's recommended counts).
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+
 PhysicsSystem* running = nullptr;
 
 b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
@@ -341,7 +345,7 @@ void PhysicsSystem::Rebuild(Collider2D& c) {
 
 void PhysicsSystem::PhysicsStep(float dt) {
     Sync();
-    world_->Step(dt, 8, 3);
+    world_->Step(dt, kVelocityIterations, kPositionIterations);
 
     // Transforms follow the bodies that physics moved (a body moves in a step only with a velocity).
     for (size_t i = 0; i < bodies_.size(); ++i) {
