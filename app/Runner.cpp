@@ -4,9 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "app/ScriptPlayer.h"
 #include "engine/anim/AnimationSystem.h"
@@ -24,6 +22,7 @@
 #include "engine/render/sdl/OffscreenTarget.h"
 #include "engine/render/sdl/SdlWindow.h"
 #include "engine/resources/DataFolder.h"
+#include "engine/resources/FileUtil.h"
 #include "engine/showcase/Showcase.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/CanvasRenderer.h"
@@ -38,15 +37,6 @@ GameMode ModeOf(const std::string& name) {
     if (name == "championship") return GameMode::Championship;
     if (name == "classic") return GameMode::Classic;
     return GameMode::Campaign;
-}
-
-bool ReadFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = s.str();
-    return true;
 }
 
 // Whether the run has reached the limit the options set.
@@ -84,12 +74,15 @@ int RunGame(const Options& options) {
 
     std::vector<ScriptPlayer::Command> commands;
     if (!options.script.empty()) {
-        std::string text, error;
-        if (!ReadFile(options.script, text)) {
-            std::fprintf(stderr, "brawl: cannot read the script %s\n", options.script.c_str());
+        std::string error;
+        const std::optional<std::string> text =
+            FileUtil::IsRegularFile(options.script) ? FileUtil::Read(options.script) : std::nullopt;
+        if (!text) {
+            std::fprintf(stderr, "brawl: cannot read the script %s (it must be a readable regular file)\n",
+                         options.script.c_str());
             return 2;
         }
-        auto parsed = ScriptPlayer::Parse(text, options.script, error);
+        auto parsed = ScriptPlayer::Parse(*text, options.script, error);
         if (!parsed) {
             std::fprintf(stderr, "brawl: %s\n", error.c_str());
             return 2;
@@ -109,6 +102,10 @@ int RunGame(const Options& options) {
     }
 
     if (!options.dataDir.empty()) DataFolder::SetPath(options.dataDir);
+    if (std::string reason; !DataFolder::IsWritable(reason)) {
+        std::fprintf(stderr, "brawl: %s\n", reason.c_str());
+        return 2;
+    }
     SaveMoment::Recover();
     Random::InitState(options.seed.value_or(static_cast<uint64_t>(SDL_GetTicks64()) ^ 0x9e3779b97f4a7c15ULL));
     Input::Reset();

@@ -48,8 +48,10 @@ bool FileUtil::CreateFolder(std::string_view path) {
 
 std::optional<std::string> FileUtil::Read(std::string_view path) {
     std::error_code ec;
-    if (fs::is_directory(fs::path(path), ec)) {
-        LogFailure("Reading", path, "it is a folder");
+    // Only regular files: a named pipe or a device in a save's place would block or never end.
+    if (fs::exists(fs::path(path), ec) && !fs::is_regular_file(fs::path(path), ec)) {
+        LogFailure("Reading", path,
+                   fs::is_directory(fs::path(path), ec) ? "it is a folder" : "it is not a regular file");
         return std::nullopt;
     }
     std::ifstream in{fs::path(path), std::ios::binary};

@@ -9,7 +9,8 @@ public:
     static bool Exists(std::string_view path);
     /// Creates the folder and any missing parents; true when it exists afterwards.
     static bool CreateFolder(std::string_view path);
-    /// The whole content of a file, or empty when it cannot be read.
+    /// The whole content of a regular file, or empty when it cannot be read (a folder, a named
+    /// pipe or a device is refused without being opened).
     static std::optional<std::string> Read(std::string_view path);
     /// Replaces the file's content atomically: the data goes to a temporary file in the same
     /// folder, is flushed to disk, then renamed over the old file, so a crash leaves either the
