@@ -38,6 +38,14 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, bool present)
     else
         Log::Error(std::string("Render: text disabled, SDL_ttf failed to start: ") + TTF_GetError());
     UpdateLetterbox();
+    // On the offscreen driver an OpenGL renderer draws into a buffer that is never swapped to a
+    // screen, and Mesa then holds each frame's queued work (about half a megabyte) for good.
+    // Finishing the frame retires it; a real window's swap does this by itself.
+    SDL_RendererInfo info{};
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::string_view(driver) == "offscreen" && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+        std::string_view(info.name).starts_with("opengl"))
+        finishFrame_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
@@ -119,6 +127,10 @@ void SdlRenderBackend::EndFrame() {
     if (!pendingScreenshot_.empty()) {
         SaveScreenshot(pendingScreenshot_);
         pendingScreenshot_.clear();
+    }
+    if (finishFrame_) {
+        SDL_RenderFlush(renderer_);
+        finishFrame_();
     }
     if (present_) SDL_RenderPresent(renderer_);
 }

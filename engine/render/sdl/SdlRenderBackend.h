@@ -86,4 +86,7 @@ private:
     long frame_ = 0;
     bool ttfReady_ = false;
     bool fontMissingLogged_ = false;
+    // Set when frames never reach a real screen through OpenGL (SDL's offscreen driver): its
+    // swap is a no-op, so the driver keeps every frame's queued drawing until told to finish.
+    void (*finishFrame_)() = nullptr;
 };
