@@ -15,14 +15,17 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/resources/Resources.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "foundation/GameSetting.h"
 #include "scenes/GameScenes.h"
+#include "tests/engine/FrameSteps.h"
 #include "tests/foundation/FoundationTestSupport.h"
 
-/// The battle scene the player gets, built by the game's own scene builder for one level in a
-/// fresh data folder, with the systems the program runs (no drawing, no sound device).
+/// The battle scene the player gets, loaded as scene 3 for one of the game's own levels in a fresh
+/// data folder, with the systems the program runs (input and pointer events, physics, tweens,
+/// animation, sound without a device; nothing drawn), so taps reach the screen as a player's do.
 class StoryBattle : public FreshDataFolder {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
@@ -40,6 +43,7 @@ protected:
     void TearDown() override {
         Input::Reset();
         Time::timeScale = 1;
+        Resources::ClearTemplates();
         FreshDataFolder::TearDown();
     }
 
@@ -47,10 +51,8 @@ protected:
         GameSetting::curLevelId = level;
         ASSERT_TRUE(engine.sceneManager().LoadNow(engine.scene(), 3));
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Frame(kFrame);
-    }
-    void Seconds(float s) { Frames(static_cast<int>(s / kFrame + 0.5f)); }
+    void Frames(int n) { RunFrames(engine, n); }
+    void Seconds(float s) { RunSeconds(engine, s); }
     /// A finger down and up again in the middle of the screen, as a player taps on.
     void Tap() {
         Input::QueuePointer({640, 400}, true);
