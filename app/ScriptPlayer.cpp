@@ -153,7 +153,7 @@ void ScriptPlayer::Run(const Command& c) {
 
 void ScriptPlayer::Click(const Command& c) {
     const std::string& path = c.words[1];
-    const std::optional<Vector2> window = Canvas::WindowCentreOf(engine_.scene().Find(path));
+    const std::optional<Vector2> window = Canvas::WindowPointOf(engine_.scene().Find(path));
     if (!window) {
         Log::Error("script line " + std::to_string(c.line) + ": click: no shown UI object \"" + path + "\"");
         return;

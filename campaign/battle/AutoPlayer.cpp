@@ -165,7 +165,7 @@ bool AutoPlayer::ReadChat() {
         tapping = false;
     }
     for (const char* path : kChatBoxes) {
-        const std::optional<Vector2> centre = Canvas::WindowCentreOf(gameObject->scene().Find(path));
+        const std::optional<Vector2> centre = Canvas::WindowPointOf(gameObject->scene().Find(path));
         // A box waiting above the top edge is not open.
         if (!centre) continue;
         const float y = Screen::letterbox().WindowToDesign(*centre).y;

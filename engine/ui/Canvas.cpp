@@ -24,11 +24,11 @@ Vector2 Canvas::WorldToCanvasPoint(const Camera& camera, Vector2 world) {
 
 Vector2 Canvas::CanvasToDesignPoint(Vector2 p) { return {p.x + designWidth / 2, designHeight / 2 - p.y}; }
 
-std::optional<Vector2> Canvas::WindowCentreOf(const GameObject* object) {
-    RectTransform* rect = RectTransform::Of(object);
+std::optional<Vector2> Canvas::WindowPointOf(const GameObject* object) {
+    const RectTransform* rect = RectTransform::Of(object);
     const Canvas* canvas = rect ? RootOf(*rect->transform) : nullptr;
     if (!canvas) return std::nullopt;
-    // The centre of the rectangle as the canvas shows it, then where it is drawn in the window.
+    // The centre of the rectangle as the canvas shows it.
     Vector2 centre{};
     for (Vector2 corner : rect->CornersIn(*canvas->transform)) centre = centre + corner * 0.25f;
     return Screen::letterbox().DesignToWindow(CanvasToDesignPoint(centre));
