@@ -34,7 +34,8 @@ constexpr int kResistLimitCalm = 5, kResistLimitAngry = 8;
 constexpr int32_t kFighterManaPerHit = 2;
 
 void FillBar(const Weak<Image>& bar, int32_t shown, int32_t full) {
-    if (Image* b = bar.Get()) b->fillAmount = full > 0 ? static_cast<float>(shown) / static_cast<float>(full) : 0;
+    if (Image* b = bar.Get())
+        b->fillAmount = full > 0 ? static_cast<float>(shown) / static_cast<float>(full) : 0;
 }
 }  // namespace
 
@@ -55,7 +56,8 @@ void SP_BossAI::Awake() {
     if (!_animator) _animator = gameObject->GetComponent<Animator>();
     if (!_audioSource) _audioSource = gameObject->GetComponent<AudioSource>();
     target = scene().Find("Player");
-    if (Transform* shadow = transform->Find("shadow")) myShadow = shadow->gameObject->GetComponent<MyShadow>();
+    if (Transform* shadow = transform->Find("shadow"))
+        myShadow = shadow->gameObject->GetComponent<MyShadow>();
     if (Transform* pos = transform->Find("atkPos")) atkPos = pos;
     auto image = [this](const char* path) -> Weak<Image> {
         GameObject* go = scene().Find(path);
@@ -80,7 +82,8 @@ void SP_BossAI::Start() {
     if (SP_CharacterManager* registry = SP_CharacterManager::share.Get()) registry->AddCharacter(gameObject);
     const SP_BossManager* roster = SP_BossManager::share.Get();
     const size_t i = static_cast<size_t>(enemyData.icon);
-    if (Image* portrait = icon.Get(); portrait && roster && enemyData.icon >= 0 && i < roster->bossIcons.size())
+    if (Image* portrait = icon.Get();
+        portrait && roster && enemyData.icon >= 0 && i < roster->bossIcons.size())
         portrait->sprite = roster->bossIcons[i];
 }
 
@@ -134,8 +137,7 @@ void SP_BossAI::Jump(float h, float v, float g, float maxH) {
         isJump = true;
     }
     StopMove();
-    if (Rigidbody2D* body = _rigidbody2D.Get())
-        body->AddForce({isRight() ? -h : h, v}, ForceMode2D::Impulse);
+    if (Rigidbody2D* body = _rigidbody2D.Get()) body->AddForce({isRight() ? -h : h, v}, ForceMode2D::Impulse);
 }
 
 void SP_BossAI::FixedUpdate() {
@@ -172,8 +174,10 @@ void SP_BossAI::Land() {
             _fallCount = 1;
         } else if (_fallCount == 1) {
             _fallCount = 2;
-            if (isDead()) GoDead();
-            else GetUp();
+            if (isDead())
+                GoDead();
+            else
+                GetUp();
         }
         if (Animator* animator = _animator.Get()) animator->SetInteger("fallCount", _fallCount);
     }
@@ -204,8 +208,10 @@ void SP_BossAI::TakeDamage(int32_t val) {
     }
     if (Animator* animator = _animator.Get()) animator->SetTrigger("damage");
     CostHP(val);
-    if (hp <= 0) TakeBigDamage(val);
-    else isDamage = true;
+    if (hp <= 0)
+        TakeBigDamage(val);
+    else
+        isDamage = true;
     SetDriction();
 }
 
@@ -301,5 +307,6 @@ void SP_BossAI::OnProbe(Json& out) {
     out["isBigDamage"] = isBigDamage;
     out["isJump"] = isJump;
     out["fallCount"] = _fallCount;
-    if (const Animator* animator = _animator.Get()) out["state"] = animator->GetCurrentAnimatorStateInfo(0).name;
+    if (const Animator* animator = _animator.Get())
+        out["state"] = animator->GetCurrentAnimatorStateInfo(0).name;
 }

@@ -3,37 +3,32 @@
 #include <string>
 
 #include "championship/SP_BossAI.h"
+#include "championship/SP_DataFile.h"
 #include "championship/SP_SpawnManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/xml/XmlDocument.h"
 #include "foundation/SP_GameSetting.h"
 #include "foundation/XmlManager.h"
-#include "foundation/XmlNumber.h"
 
 namespace {
 const char* const kFile = "SP/xml/EnemyList";
 
-// Fills `d` from one "Info"; false (logged by XmlNumber) at the first missing or bad attribute.
+// Fills `d` from one "Info"; false (logged) at the first missing or bad attribute.
 bool ReadRecord(const XmlElement& e, SP_EnemyData& d) {
-    return XmlNumber::ReadInt(e, "hp", kFile, d.HP) && XmlNumber::ReadInt(e, "mp", kFile, d.MP) &&
-           XmlNumber::ReadInt(e, "atkPoint", kFile, d.atkPoint) &&
-           XmlNumber::ReadInt(e, "skill1Point", kFile, d.skill1Point) &&
-           XmlNumber::ReadInt(e, "skill2Point", kFile, d.skill2Point) &&
-           XmlNumber::ReadInt(e, "skill1CostMP", kFile, d.skill1CostMP) &&
-           XmlNumber::ReadInt(e, "skill2CostMP", kFile, d.skill2CostMP) &&
-           XmlNumber::ReadFloat(e, "atkRate", kFile, d.atkRate) &&
-           XmlNumber::ReadFloat(e, "moveSpeed", kFile, d.moveSpeed) &&
-           XmlNumber::ReadFloat(e, "skillRate", kFile, d.skillRate) &&
-           XmlNumber::ReadFloat(e, "dis_min", kFile, d.dis_min) &&
-           XmlNumber::ReadFloat(e, "dis_min_y", kFile, d.dis_min_y) &&
-           XmlNumber::ReadInt(e, "enemyId", kFile, d.enemyId) && XmlNumber::ReadInt(e, "addHP", kFile, d.addHP) &&
-           XmlNumber::ReadInt(e, "addMoney", kFile, d.addMoeny) &&
-           XmlNumber::ReadFloat(e, "thinkTime", kFile, d.thinkTime) &&
-           XmlNumber::ReadInt(e, "icon", kFile, d.icon) && XmlNumber::ReadFloat(e, "posX", kFile, d.posX) &&
-           XmlNumber::ReadFloat(e, "posY", kFile, d.posY) &&
-           XmlNumber::ReadFloat(e, "anglyValue", kFile, d.anglyValue) &&
-           XmlNumber::ReadFloat(e, "anxiousValue", kFile, d.anxiousValue);
+    using F = SP_DataFile;
+    auto i = [&e](const char* a, ValueRange<int32_t> r, int32_t& out) { return F::Int(e, a, kFile, r, out); };
+    auto f = [&e](const char* a, ValueRange<float> r, float& out) { return F::Float(e, a, kFile, r, out); };
+    return i("hp", F::health, d.HP) && i("mp", F::points, d.MP) && i("atkPoint", F::points, d.atkPoint) &&
+           i("skill1Point", F::points, d.skill1Point) && i("skill2Point", F::points, d.skill2Point) &&
+           i("skill1CostMP", F::points, d.skill1CostMP) && i("skill2CostMP", F::points, d.skill2CostMP) &&
+           f("atkRate", F::seconds, d.atkRate) && f("moveSpeed", F::distance, d.moveSpeed) &&
+           f("skillRate", F::seconds, d.skillRate) && f("dis_min", F::distance, d.dis_min) &&
+           f("dis_min_y", F::distance, d.dis_min_y) && i("enemyId", F::bossId, d.enemyId) &&
+           i("addHP", F::points, d.addHP) && i("addMoney", F::points, d.addMoeny) &&
+           f("thinkTime", F::seconds, d.thinkTime) && i("icon", F::index, d.icon) &&
+           f("posX", F::distance, d.posX) && f("posY", ValueRanges::position, d.posY) &&
+           f("anglyValue", F::fraction, d.anglyValue) && f("anxiousValue", F::fraction, d.anxiousValue);
 }
 }  // namespace
 

@@ -24,9 +24,12 @@ constexpr int32_t kWaveTicks[] = {31, 21, 11};
 
 const char* ResultName(SP_GameManager::Result r) {
     switch (r) {
-        case SP_GameManager::Result::Win: return "win";
-        case SP_GameManager::Result::Lose: return "lose";
-        case SP_GameManager::Result::None: break;
+        case SP_GameManager::Result::Win:
+            return "win";
+        case SP_GameManager::Result::Lose:
+            return "lose";
+        case SP_GameManager::Result::None:
+            break;
     }
     return "none";
 }

@@ -86,10 +86,14 @@ bool SP_PlayerAttack::CanAct() const {
 
 void SP_PlayerAttack::BtnPressAtk() {
     if (!CanAct()) return;
-    if (InTag("idle") || InTag("move")) atkCount = 1;
-    else if (InTag("atk1") && canNextAtk) atkCount = 2;
-    else if (InTag("atk2") && canNextAtk) atkCount = 3;
-    else if (InTag("atk3") && canNextAtk) atkCount = 4;
+    if (InTag("idle") || InTag("move"))
+        atkCount = 1;
+    else if (InTag("atk1") && canNextAtk)
+        atkCount = 2;
+    else if (InTag("atk2") && canNextAtk)
+        atkCount = 3;
+    else if (InTag("atk3") && canNextAtk)
+        atkCount = 4;
     if (Animator* animator = _animator.Get()) animator->SetInteger("atk", atkCount);
 }
 
@@ -103,7 +107,9 @@ void SP_PlayerAttack::PressSkill(int32_t skill) {
     SP_PlayerButton* buttons = SP_PlayerButton::share.Get();
     if (!data) return;
     const int32_t cd = skill == 1 ? data->skill1CD : skill == 2 ? data->skill2CD : data->skill3CD;
-    const int32_t price = skill == 1 ? data->skill1CostMp : skill == 2 ? data->skill2CostMp : data->skill3CostMp;
+    const int32_t price = skill == 1   ? data->skill1CostMp
+                          : skill == 2 ? data->skill2CostMp
+                                       : data->skill3CostMp;
     bool started = false;
     if (buttons) {
         started = skill == 1   ? buttons->OnClickSkill1(cd)

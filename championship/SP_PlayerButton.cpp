@@ -28,10 +28,18 @@ void SP_PlayerButton::AddClickEvent(const Weak<Button>& btn, std::function<void(
     if (Button* b = btn.Get()) b->onClick.AddListener(std::move(method));
 }
 
-void SP_PlayerButton::SetAttackMethod(std::function<void()> method) { AddClickEvent(btn_Attack, std::move(method)); }
-void SP_PlayerButton::SetSkill1Method(std::function<void()> method) { AddClickEvent(btn_skill1, std::move(method)); }
-void SP_PlayerButton::SetSkill2Method(std::function<void()> method) { AddClickEvent(btn_skill2, std::move(method)); }
-void SP_PlayerButton::SetSkill3Method(std::function<void()> method) { AddClickEvent(btn_skill3, std::move(method)); }
+void SP_PlayerButton::SetAttackMethod(std::function<void()> method) {
+    AddClickEvent(btn_Attack, std::move(method));
+}
+void SP_PlayerButton::SetSkill1Method(std::function<void()> method) {
+    AddClickEvent(btn_skill1, std::move(method));
+}
+void SP_PlayerButton::SetSkill2Method(std::function<void()> method) {
+    AddClickEvent(btn_skill2, std::move(method));
+}
+void SP_PlayerButton::SetSkill3Method(std::function<void()> method) {
+    AddClickEvent(btn_skill3, std::move(method));
+}
 
 void SP_PlayerButton::SetSkillButtonCostMP(const SP_PlayerInfo& info) {
     if (SP_SkillButton* b = skill1Click.Get()) b->SetCostSkillMP(info.skill1_costMP);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "championship/SP_DataFile.h"
 #include "championship/SP_GameManager.h"
 #include "championship/SP_PlayerAttack.h"
 #include "championship/SP_PlayerButton.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/Text.h"
 #include "engine/xml/XmlDocument.h"
 #include "foundation/XmlManager.h"
-#include "foundation/XmlNumber.h"
 
 namespace {
 const char* const kFile = "SP/xml/PlayerInfo";
@@ -25,7 +25,8 @@ const char* const kSkill1Area = "effect/skill1_effect/01";
 const char* const kSkill2Area = "effect/skill2_effect";
 
 void Draw(const Weak<Image>& bar, const Weak<Text>& text, int32_t shown, int32_t full) {
-    if (Image* b = bar.Get()) b->fillAmount = full > 0 ? static_cast<float>(shown) / static_cast<float>(full) : 0;
+    if (Image* b = bar.Get())
+        b->fillAmount = full > 0 ? static_cast<float>(shown) / static_cast<float>(full) : 0;
     if (Text* t = text.Get()) t->text = std::to_string(shown) + "/" + std::to_string(full);
 }
 
@@ -56,7 +57,11 @@ void SP_PlayerData::Start() {
 }
 
 bool SP_PlayerData::GetAttr(const XmlElement& xe, const char* name, int32_t& out) {
-    return XmlNumber::ReadInt(xe, name, kFile, out);
+    const std::string_view attribute = name;
+    const ValueRange<int32_t> range = attribute == "hp"           ? SP_DataFile::health
+                                      : attribute.ends_with("CT") ? SP_DataFile::wholeSeconds
+                                                                  : SP_DataFile::points;
+    return SP_DataFile::Int(xe, name, kFile, range, out);
 }
 
 bool SP_PlayerData::SetInfo() {
@@ -71,15 +76,12 @@ bool SP_PlayerData::SetInfo() {
         SP_PlayerInfo read;
         if (!GetAttr(xe, "hp", read.hp) || !GetAttr(xe, "mp", read.mp) || !GetAttr(xe, "exp", read.exp) ||
             !GetAttr(xe, "atkPoint", read.atkPoint) || !GetAttr(xe, "skill1CT", read.skill1_coolTime) ||
-            !GetAttr(xe, "skill2CT", read.skill2_coolTime) || !GetAttr(xe, "skill3CT", read.skill3_coolTime) ||
-            !GetAttr(xe, "skill1CM", read.skill1_costMP) || !GetAttr(xe, "skill2CM", read.skill2_costMP) ||
-            !GetAttr(xe, "skill3CM", read.skill3_costMP) || !GetAttr(xe, "skill1Point", read.skill1_atkPoint) ||
-            !GetAttr(xe, "skill2Point", read.skill2_atkPoint) || !GetAttr(xe, "skill3Point", read.skill3_atkPoint)) {
-            return false;
-        }
-        if (read.hp <= 0) {
-            Log::Error(std::string(kFile) + ": " + infoPath + " hp=\"" + std::to_string(read.hp) +
-                       "\" leaves the fighter no health");
+            !GetAttr(xe, "skill2CT", read.skill2_coolTime) ||
+            !GetAttr(xe, "skill3CT", read.skill3_coolTime) || !GetAttr(xe, "skill1CM", read.skill1_costMP) ||
+            !GetAttr(xe, "skill2CM", read.skill2_costMP) || !GetAttr(xe, "skill3CM", read.skill3_costMP) ||
+            !GetAttr(xe, "skill1Point", read.skill1_atkPoint) ||
+            !GetAttr(xe, "skill2Point", read.skill2_atkPoint) ||
+            !GetAttr(xe, "skill3Point", read.skill3_atkPoint)) {
             return false;
         }
         info = read;  // every record overwrites the one before: the last counts

@@ -40,7 +40,8 @@ void SP_PlayerMove::Start() {
     if (!_animator) _animator = gameObject->GetComponent<Animator>();
     if (!_rigidbody2D) _rigidbody2D = gameObject->GetComponent<Rigidbody2D>();
     if (const SP_GameManager* manager = SP_GameManager::share.Get()) _joystick = manager->myJoystick;
-    if (Transform* shadow = transform->Find("shadow")) myShadow = shadow->gameObject->GetComponent<MyShadow>();
+    if (Transform* shadow = transform->Find("shadow"))
+        myShadow = shadow->gameObject->GetComponent<MyShadow>();
     playerData = gameObject->GetComponent<SP_PlayerData>();
     playerSound = gameObject->GetComponent<SP_PlayerSuond>();
     if (SP_CharacterManager* registry = SP_CharacterManager::share.Get()) registry->AddCharacter(gameObject);
@@ -85,10 +86,14 @@ void SP_PlayerMove::OnMove() {
     if (!IsCurAnimaStateWhitTag("move")) return;
     const float dt = Time::deltaTime;
     Vector2 step{};
-    if (h > kDeadZone) step.x = moveSpeed_x * dt;
-    else if (h < -kDeadZone) step.x = -moveSpeed_x * dt;
-    if (v > kDeadZone) step.y = moveSpeed_y * dt;
-    else if (v < -kDeadZone) step.y = -moveSpeed_y * dt;
+    if (h > kDeadZone)
+        step.x = moveSpeed_x * dt;
+    else if (h < -kDeadZone)
+        step.x = -moveSpeed_x * dt;
+    if (v > kDeadZone)
+        step.y = moveSpeed_y * dt;
+    else if (v < -kDeadZone)
+        step.y = -moveSpeed_y * dt;
     mTransform->Translate(step);
 }
 
@@ -153,8 +158,10 @@ void SP_PlayerMove::Land() {
         } else if (_fallCount == 1) {
             _fallCount = 2;
             const SP_PlayerData* data = playerData.Get();
-            if (data && data->hp <= 0) GoDead();
-            else GetUp();
+            if (data && data->hp <= 0)
+                GoDead();
+            else
+                GetUp();
         }
         if (Animator* animator = _animator.Get()) animator->SetInteger("fallCount", _fallCount);
     }

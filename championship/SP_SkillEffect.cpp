@@ -61,7 +61,8 @@ void SP_SkillEffect::Update() {
 void SP_SkillEffect::OnTriggerEnter2D(Collider2D* other) {
     if (!other || other->gameObject->tag != SP_Tags::Enemy) return;
     GameObject* target = other->gameObject;
-    if (std::any_of(hit_.begin(), hit_.end(), [target](const Weak<GameObject>& g) { return g.Get() == target; }))
+    if (std::any_of(hit_.begin(), hit_.end(),
+                    [target](const Weak<GameObject>& g) { return g.Get() == target; }))
         return;
     hit_.emplace_back(target);
     target->SendMessage(isBigTakeDamage ? "TakeBigDamage" : "TakeDamage", atkPoint);

@@ -12,6 +12,9 @@
 #include "scenes/campaign/BossTemplates.h"
 #include "scenes/campaign/EnemyTemplates.h"
 #include "scenes/campaign/HeroTemplate.h"
+#include "scenes/championship/ArenaBossTemplates.h"
+#include "scenes/championship/ArenaScene.h"
+#include "scenes/championship/FighterTemplates.h"
 
 namespace {
 // Each mode has a start screen (0), a select screen (1), a loading screen (2) and its fight (3).
@@ -38,9 +41,12 @@ void RegisterGameScenes(SceneManager& scenes) {
     RegisterEnemyTemplates();
     RegisterBossTemplates();
     RegisterHeroTemplates();
+    RegisterFighterTemplates();
+    RegisterArenaBossTemplates();
     RegisterStandIns(scenes, GameMode::Campaign, "campaign", "Campaign");
     scenes.Register(GameMode::Campaign, 3, "campaign/battle", BuildBattleScene);
     RegisterStandIns(scenes, GameMode::Championship, "championship", "Championship");
+    scenes.Register(GameMode::Championship, 3, "championship/arena", BuildArenaScene);
     RegisterStandIns(scenes, GameMode::Classic, "classic", "Classic");
 }
 
