@@ -87,7 +87,7 @@ TEST(ChampionshipMatch, EachFighterWalksAtItsOwnSpeed) {
         const char* fighter;
         double across, deep;  // world units per second
     };
-    for (const Case c : {Case{"A", 3.0, 2.0}, Case{"B", 3.6, 2.4}}) {
+    for (const Case& c : {Case{"A", 3.0, 2.0}, Case{"B", 3.6, 2.4}}) {
         const BrawlRun run =
             Match(std::string("--fighter ") + c.fighter,
                   "at 1.2 axis Horizontal 1\nat 1.3 probe\nat 1.8 probe\nat 1.8 axis Horizontal 0\n"
@@ -112,7 +112,7 @@ TEST(ChampionshipMatch, TheComboLandsFourBlowsAndEachSkillCostsAndCoolsAsItsData
         int coolDowns[3];
         double presses[4];  // in each blow's chaining window (B strikes faster)
     };
-    for (const Case c : {Case{"A", 24, {20, 30, 60}, {2, 4, 6}, {2.5, 2.8, 3.1, 3.65}},
+    for (const Case& c : {Case{"A", 24, {20, 30, 60}, {2, 4, 6}, {2.5, 2.8, 3.1, 3.65}},
                          Case{"B", 18, {25, 35, 70}, {1, 3, 5}, {2.5, 2.75, 2.97, 3.45}}}) {
         // Walk up to the boss, strike four times in the chaining windows, then the three skills,
         // and skill 1 once more while it cools.
