@@ -12,6 +12,7 @@
 #include "scenes/campaign/BossTemplates.h"
 #include "scenes/campaign/EnemyTemplates.h"
 #include "scenes/campaign/HeroTemplate.h"
+#include "scenes/classic/ClassicScenes.h"
 
 namespace {
 // Each mode has a start screen (0), a select screen (1), a loading screen (2) and its fight (3).
@@ -41,7 +42,7 @@ void RegisterGameScenes(SceneManager& scenes) {
     RegisterStandIns(scenes, GameMode::Campaign, "campaign", "Campaign");
     scenes.Register(GameMode::Campaign, 3, "campaign/battle", BuildBattleScene);
     RegisterStandIns(scenes, GameMode::Championship, "championship", "Championship");
-    RegisterStandIns(scenes, GameMode::Classic, "classic", "Classic");
+    RegisterClassicScenes(scenes);
 }
 
 int StartScene(GameMode, int scene, int level) {

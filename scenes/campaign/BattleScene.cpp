@@ -123,10 +123,6 @@ World BuildWorld(Scene& scene) {
     w.enemyParent = scene.CreateObject("Enemys");
     w.enemyParent->AddComponent<EnemyManager>();
 
-    // Two casks on the way, one near and one far along the band.
-    const Template cask = Load(kCasks);
-    for (Vector2 at : {Vector2{6.5f, -1.6f}, Vector2{13.5f, -0.9f}}) scene.Instantiate(cask, at);
-
     GameObject* sounds = scene.CreateObject("Sounds");
     w.effects = scene.CreateObject("SoundSource", &sounds->transform)->AddComponent<AudioSource>();
     w.music = scene.CreateObject("BgmSource", &sounds->transform)->AddComponent<AudioSource>();
@@ -369,11 +365,12 @@ void BuildScreen(Scene& scene, GameManager2D& b, const World& w, HeroSceneRefs& 
 
 }  // namespace
 
-void BuildBattleScene(Scene& scene) {
+GameManager2D* BuildBattleStage(Scene& scene, HeroSceneRefs& hero,
+                                const std::function<GameManager2D*(GameObject&)>& addManager) {
     World world = BuildWorld(scene);
 
     GameObject* manager = scene.CreateObject("GameManager");
-    auto* b = manager->AddComponent<GameManager2D>();
+    GameManager2D* b = addManager(*manager);
     b->isTest = false;
     b->mapTemplate = Load(kMapTile);
     for (int i = 0; i < 3; ++i)
@@ -385,8 +382,16 @@ void BuildBattleScene(Scene& scene) {
     b->mEnemyParent = world.enemyParent;
     b->_soundSource = world.effects;
     b->_bgmSource = world.music;
-    HeroSceneRefs hero;
     BuildScreen(scene, *b, world, hero);
+    return b;
+}
+
+void BuildBattleScene(Scene& scene) {
+    HeroSceneRefs hero;
+    BuildBattleStage(scene, hero, [](GameObject& go) { return go.AddComponent<GameManager2D>(); });
+    // Two casks on the way, one near and one far along the band.
+    const Template cask = Load(kCasks);
+    for (Vector2 at : {Vector2{6.5f, -1.6f}, Vector2{13.5f, -0.9f}}) scene.Instantiate(cask, at);
     PlaceHero(scene, HeroPaths::kStart, hero);
     if (GameSetting::autoPlay) {
         auto* bot = scene.CreateObject("AutoPlayer")->AddComponent<AutoPlayer>();
