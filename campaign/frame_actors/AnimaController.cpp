@@ -52,4 +52,5 @@ void AnimaController::ShowLast(const std::vector<SpriteRef>& sprites) {
 void AnimaController::OnProbe(Json& out) {
     out["index"] = index;
     out["isStop"] = isStop;
+    out["frames"] = curSprites ? static_cast<int>(curSprites->size()) : 0;
 }

@@ -383,7 +383,7 @@ void Boss::PlaySound(AudioClip* clip) { GameManager2D::PlaySound(clip); }
 void Boss::OnProbe(Json& out) {
     out["enemyId"] = enemyId;
     out["state"] = static_cast<int>(state);
-    out["hp"] = hp;
+    out["bossHP"] = hp;
     out["isAngly"] = isAngly;
     out["canSkill"] = canSkill;
     out["frame"] = player_ ? player_->index : -1;

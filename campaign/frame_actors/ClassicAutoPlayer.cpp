@@ -21,6 +21,8 @@ constexpr float kMarkX = 0.2f;
 constexpr float kTooClose = 0.5f;
 // Skills are tried only with a foe this close in x, world units.
 constexpr float kSkillRange = 2.5f;
+// How much a difference in depth counts against one in x when choosing the target.
+constexpr float kDepthWeight = 0.3f;
 // A skill is worth its mana above this fill of the mana bar.
 constexpr float kSkillMana = 0.5f;
 
@@ -45,7 +47,8 @@ GameObject* ClassicAutoPlayer::NearestFoe(Vector2 from) const {
         GameObject* foe = child->gameObject;
         if (!foe->activeInHierarchy() || !Living(foe)) continue;
         const Vector2 at = foe->transform.position();
-        const float d = std::fabs(at.x - from.x) + std::fabs(at.y - from.y);
+        // The blow strikes the first body along x, so the nearest in x is the one to line up with.
+        const float d = std::fabs(at.x - from.x) + kDepthWeight * std::fabs(at.y - from.y);
         if (!best || d < bestDistance) {
             best = foe;
             bestDistance = d;
@@ -120,7 +123,8 @@ void ClassicAutoPlayer::Update() {
     Hold(KeyCode::W, dy > depthTolerance);
     Hold(KeyCode::S, dy < -depthTolerance);
 
-    const bool inPlace = std::fabs(dx) <= kMarkX * 2 && std::fabs(dy) <= depthTolerance * 2 && facingFoe;
+    // A held walking key would turn the hero in mid-combo, so blows wait until it stands still.
+    const bool inPlace = !right && !left && std::fabs(dy) <= depthTolerance * 2 && facingFoe;
     doing_ = inPlace ? "fight" : "walk";
     if (!inPlace) return;
     const Image* mana = nullptr;

@@ -373,7 +373,7 @@ Routine EnemyAI2D::GoDie() {
 void EnemyAI2D::OnProbe(Json& out) {
     out["enemyId"] = enemyId;
     out["state"] = static_cast<int>(state);
-    out["hp"] = mHP;
+    out["mHP"] = mHP;
     out["x"] = transform->position().x;
     out["y"] = transform->position().y;
     out["isDie"] = isDie;

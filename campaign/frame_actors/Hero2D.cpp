@@ -637,6 +637,10 @@ void Hero2D::OnProbe(Json& out) {
     out["isFly"] = isFly;
     out["canControl"] = canControl;
     out["atkIndex"] = atkIndex;
+    out["isAtk"] = isAtk;
+    out["comboFrames"] = curSprites ? static_cast<int>(curSprites->size()) : 0;
+    out["isDamage"] = isDamage;
+    out["isBossDamage"] = isBossDamage;
     out["x"] = transform->position().x;
     out["y"] = transform->position().y;
     out["left"] = isLeftDrict;

@@ -143,7 +143,7 @@ GameObject* FoeBody(Scene& scene, int id, const std::string& folder, float w, fl
     go->tag = Tags::Enemy;
     go->layer = LayerMask::NameToLayer("People");
     Figure(scene, go, "Anima/" + folder + "_" + name, "Sprites/" + folder + "/" + name + "/idle_0", w, h);
-    Box(go, {w / 100 * 0.6f, h / 100 * 0.7f}, {0, h / 100 * 0.35f});
+    Box(go, {w / 100 * 0.6f, h / 100 * 0.9f}, {0, h / 100 * 0.45f});
     go->AddComponent<BarFollow>()->target = go;
     return go;
 }
