@@ -228,7 +228,6 @@ protected:
     virtual void ReviveHero();
 
 private:
-    void LayMap();
     void ShowResultNumbers();
     void SaveHeroInfo();
     void SetJoystickEnabled(bool on);

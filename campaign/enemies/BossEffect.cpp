@@ -4,6 +4,7 @@
 
 #include "campaign/battle/GameManager2D.h"
 #include "campaign/hero/HeroDamage.h"
+#include "engine/core/SaturatingMath.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -38,7 +39,7 @@ void BossEffect::OnTriggerEnter2D(Collider2D* other) {
     const std::string_view wanted = atkType == AtkObject::Hero ? Tags::Hero : Tags::HeroPick;
     if (!touched->CompareTag(wanted)) return;
     if (isAttackOne && isAtked) return;
-    const int32_t damage = static_cast<int32_t>(std::trunc(atkPoint));
+    const int32_t damage = SaturatingMath::ToInt(atkPoint);
     if (HeroDamage* heroDamage = GameManager2D::currentHeroDamage.Get())
         heroDamage->TakeBigDamage(damage);
     else  // the frame-animated hero answers by name, on the collider's owner

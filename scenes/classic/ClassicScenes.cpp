@@ -30,10 +30,10 @@
 #include "foundation/GameSetting.h"
 #include "foundation/LevelEvent.h"
 #include "scenes/StandInScreens.h"
-#include "scenes/UiKit.h"
 #include "scenes/campaign/BattleScene.h"
 #include "scenes/campaign/HeroTemplate.h"
 #include "scenes/classic/ClassicTemplates.h"
+#include "scenes/ui/UiKit.h"
 
 namespace {
 
@@ -58,8 +58,13 @@ void MenuCamera(Scene& scene) {
 Transform* Screen(Scene& scene) {
     GameObject* canvas = scene.CreateObject("Canvas");
     canvas->AddComponent<Canvas>();
-    Panel(scene, "background", &canvas->transform, kCentre, {0, 0}, {1280, 720}, Color::White(),
-          Sprite::Create("Sprites/map/map0", 0, 0, 853, 480));
+    Panel(scene, {"background",
+                  &canvas->transform,
+                  kCentre,
+                  {0, 0},
+                  {1280, 720},
+                  Color::White(),
+                  Sprite::Create("Sprites/map/map0", 0, 0, 853, 480)});
     return &canvas->transform;
 }
 
@@ -67,11 +72,16 @@ Transform* Screen(Scene& scene) {
 void BuildLevelMenu(Scene& scene) {
     MenuCamera(scene);
     Transform* root = Screen(scene);
-    Text* title = Label(scene, "title", root, kTop, {0, -70}, {900, 100}, "Classic", 72);
+    Text* title = Label(scene, {"title", root, kTop, {0, -70}, {900, 100}, "Classic", 72});
     title->bold = true;
     title->color = kGold;
-    Label(scene, "hint", root, kBottom, {0, 50}, {1100, 40},
-          "Choose an open level. Move: WASD or the stick   Attack: J   Skills: U I O", 24);
+    Label(scene, {"hint",
+                  root,
+                  kBottom,
+                  {0, 50},
+                  {1100, 40},
+                  "Choose an open level. Move: WASD or the stick   Attack: J   Skills: U I O",
+                  24});
 
     GameObject* menu = scene.CreateObject("LevelManager", root);
     auto* levels = menu->AddComponent<LevelManager>();
@@ -85,7 +95,7 @@ void BuildLevelMenu(Scene& scene) {
         const int row = i / kButtonsPerRow, column = i % kButtonsPerRow;
         const Vector2 at{(column - (kButtonsPerRow - 1) / 2.0f) * kButtonPitch.x, 90 - row * kButtonPitch.y};
         Image* face =
-            Panel(scene, "Level" + std::to_string(i), root, kCentre, at, kButtonSize, Color::White());
+            Panel(scene, {"Level" + std::to_string(i), root, kCentre, at, kButtonSize, Color::White()});
         auto* button = face->gameObject->AddComponent<Button>();
         button->targetGraphic = face;
         auto* event = face->gameObject->AddComponent<LevelEvent>();
@@ -94,7 +104,7 @@ void BuildLevelMenu(Scene& scene) {
             if (LevelEvent* e = target.Get()) e->OnClick();
         });
         Text* number =
-            Label(scene, "number", face->transform, kCentre, {0, 4}, {140, 80}, std::to_string(i + 1), 52);
+            Label(scene, {"number", face->transform, kCentre, {0, 4}, {140, 80}, std::to_string(i + 1), 52});
         number->bold = true;
         levels->levelItems.emplace_back(button);
     }
@@ -103,11 +113,16 @@ void BuildLevelMenu(Scene& scene) {
 // The frame-animated hero's own joystick at the lower left, in place of the campaign's stick.
 JoystackCc* BuildJoystick(Scene& scene, Transform* controls) {
     RectTransform* whole = UiKit::Rect(scene, "Joy", controls, kBottomLeft, {170, 170}, {200, 200});
-    Image* base = Panel(scene, "bg", whole->transform, kCentre, {0, 0}, {176, 176}, Color::White(),
-                        Sprite::Create("UI/joystick_base", 0, 0, 176, 176));
+    Image* base = Panel(scene, {"bg",
+                                whole->transform,
+                                kCentre,
+                                {0, 0},
+                                {176, 176},
+                                Color::White(),
+                                Sprite::Create("UI/joystick_base", 0, 0, 176, 176)});
     const SpriteRef knobPicture = Sprite::Create("UI/joystick_knob", 0, 0, 88, 88);
     Image* knob =
-        Panel(scene, "center", base->transform, kCentre, {0, 0}, {88, 88}, Color::White(), knobPicture);
+        Panel(scene, {"center", base->transform, kCentre, {0, 0}, {88, 88}, Color::White(), knobPicture});
     auto* joystick = knob->gameObject->AddComponent<JoystackCc>();
     joystick->bg = base;
     joystick->sprite_center_drag = knobPicture;
@@ -168,9 +183,14 @@ void BuildClassicBattle(Scene& scene) {
 void BuildViewer(Scene& scene) {
     MenuCamera(scene);
     Transform* root = Screen(scene);
-    Label(scene, "title", root, kTop, {0, -50}, {1100, 60}, "Foes' sprite sets", 44);
-    Label(scene, "hint", root, kBottom, {0, 40}, {1200, 40},
-          "Walk: arrows or WASD   Attack set: J   Skill set: K", 26);
+    Label(scene, {"title", root, kTop, {0, -50}, {1100, 60}, "Foes' sprite sets", 44});
+    Label(scene, {"hint",
+                  root,
+                  kBottom,
+                  {0, 40},
+                  {1200, 40},
+                  "Walk: arrows or WASD   Attack set: J   Skill set: K",
+                  26});
     constexpr float kFirstX = -3.6f, kGapX = 1.45f;
     constexpr float kPixelsPerUnit = 150;  // canvas units per world unit at the far framing
     float x = kFirstX;
@@ -187,7 +207,7 @@ void BuildViewer(Scene& scene) {
         auto* viewer = shown->AddComponent<EnemyTest>();
         viewer->sprites = sets;
         viewer->sr = picture;
-        Label(scene, "name" + name, root, kCentre, {x * kPixelsPerUnit, -230}, {160, 40}, name, 26);
+        Label(scene, {"name" + name, root, kCentre, {x * kPixelsPerUnit, -230}, {160, 40}, name, 26});
         x += kGapX;
     }
 }
