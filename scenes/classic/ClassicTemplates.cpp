@@ -259,7 +259,7 @@ void RegisterClassicTemplates() {
     });
     Resources::RegisterTemplate(kTarvikBurst, [](Scene& s) {
         return BuildEffect(s, "tarvikBurst", "Sprites/effects/explosion", {170, 170}, {0.9f, 0.9f}, false,
-                           0.6f);
+                           1.0f);
     });
     Resources::RegisterTemplate(kVessikBolt, [](Scene& s) {
         return BuildEffect(s, "vessikBolt", "Sprites/boss/2002/bolt1", {60, 50}, {0.6f, 0.5f}, true, 2.5f);
