@@ -179,10 +179,16 @@ void BuildClassicBattle(Scene& scene) {
     if (GameSetting::autoPlay) scene.CreateObject("AutoPlayer")->AddComponent<ClassicAutoPlayer>();
 }
 
-// Every foe side by side, each walking and playing its sets under the keys.
+// Every foe side by side on the street, each walking and playing its sets under the keys.
 void BuildViewer(Scene& scene) {
     MenuCamera(scene);
-    Transform* root = Screen(scene);
+    GameObject* street = scene.CreateObject("Street");
+    auto* backdrop = street->AddComponent<SpriteRenderer>();
+    backdrop->sprite = Sprite::Create("Sprites/map/map0", 0, 0, 853, 480);
+    backdrop->SetSortingLayerName("BackGround");
+    GameObject* canvas = scene.CreateObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    Transform* root = &canvas->transform;
     Label(scene, {"title", root, kTop, {0, -50}, {1100, 60}, "Foes' sprite sets", 44});
     Label(scene, {"hint",
                   root,
@@ -191,15 +197,17 @@ void BuildViewer(Scene& scene) {
                   {1200, 40},
                   "Walk: arrows or WASD   Attack set: J   Skill set: K",
                   26});
-    constexpr float kFirstX = -3.6f, kGapX = 1.45f;
-    constexpr float kPixelsPerUnit = 150;  // canvas units per world unit at the far framing
+    constexpr float kFirstX = -3.7f, kGapX = 1.06f;  // world units
+    constexpr float kBossScale = 0.7f;               // bosses shown smaller so all eight fit
+    constexpr float kPixelsPerUnit = 150;            // canvas units per world unit at the far framing
     float x = kFirstX;
     for (const auto& entry : ClassicFoes()) {
         const int32_t id = entry.first;
         const std::string name = std::to_string(id);
         GameObject* shown = scene.CreateObject("Foe" + name);
-        shown->transform.SetPosition({x, -1.2f});
+        shown->transform.SetPosition({x, -1.5f});
         GameObject* body = scene.CreateObject("body", &shown->transform);
+        if (id > 2000) body->transform.SetLocalScale({kBossScale, kBossScale});
         auto* picture = body->AddComponent<SpriteRenderer>();
         auto* sets = shown->AddComponent<AnimaSprites>();
         sets->Load(id > 2000 ? "Anima/boss_" + name : "Anima/enemy_" + name);
@@ -207,7 +215,7 @@ void BuildViewer(Scene& scene) {
         auto* viewer = shown->AddComponent<EnemyTest>();
         viewer->sprites = sets;
         viewer->sr = picture;
-        Label(scene, {"name" + name, root, kCentre, {x * kPixelsPerUnit, -230}, {160, 40}, name, 26});
+        Label(scene, {"name" + name, root, kCentre, {x * kPixelsPerUnit, -270}, {120, 36}, name, 24});
         x += kGapX;
     }
 }
