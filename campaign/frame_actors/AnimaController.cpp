@@ -1,9 +1,9 @@
 #include "campaign/frame_actors/AnimaController.h"
 
+#include "engine/anim/FrameStep.h"
 #include "engine/core/Json.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
-#include "foundation/FrameStep.h"
 
 AnimaController::AnimaController() {
     Register("Stop", &AnimaController::Stop);

@@ -12,7 +12,9 @@ class SpriteRenderer;
 /// The frame player of the frame-animated actors: its owner calls Play every physics step with the
 /// set it wants and the set's speed. A new set starts at frame 0 while the timer runs on; the frame
 /// is wrapped and shown first and only then moved on, so `index` may read one past the last frame
-/// once the last frame's time is up (the next call wraps it to 0).
+/// once the last frame's time is up (the next call wraps it to 0). The actors' steps test the index
+/// right after Play, so this order (not the shared stepper's, which wraps at once) is the one they
+/// are written against.
 class AnimaController : public Component {
 public:
     /// Where the frames show (scene); the own renderer when left empty.

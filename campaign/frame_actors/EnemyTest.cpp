@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "campaign/frame_actors/AnimaSprites.h"
+#include "engine/anim/FrameStep.h"
 #include "engine/core/Json.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -56,15 +57,12 @@ void EnemyTest::Show(const std::vector<SpriteRef>& set, float fps, bool once) {
         index = 0;
         timer = 0;
     }
-    timer += Time::deltaTime;
-    if (timer > 1 / fps) {
-        timer -= 1 / fps;
-        index += 1;
-        if (index >= static_cast<int32_t>(set.size())) {
-            // A move played once ends on its last frame and hands back to idling.
-            index = once ? static_cast<int32_t>(set.size()) - 1 : 0;
-            if (once) state = TestState::Idle;
-        }
+    const int32_t before = index;
+    AdvanceFrame(timer, index, set.size(), Time::deltaTime, fps);
+    if (once && index < before) {
+        // A move played once ends on its last frame and hands back to idling.
+        index = before;
+        state = TestState::Idle;
     }
     if (SpriteRenderer* r = sr.Get()) r->sprite = set[static_cast<size_t>(index)];
 }

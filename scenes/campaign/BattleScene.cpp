@@ -528,12 +528,11 @@ void BuildScreen(Scene& scene, GameManager2D& b, const World& w, HeroSceneRefs& 
 
 }  // namespace
 
-GameManager2D* BuildBattleStage(Scene& scene, HeroSceneRefs& hero,
-                                const std::function<GameManager2D*(GameObject&)>& addManager) {
+HeroSceneRefs BuildBattleStage(Scene& scene, const std::function<GameManager2D*(GameObject&)>& addManager) {
     World world = BuildWorld(scene);
 
     GameObject* manager = scene.CreateObject("GameManager");
-    GameManager2D* b = addManager(*manager);
+    GameManager2D* b = addManager ? addManager(*manager) : manager->AddComponent<GameManager2D>();
     b->isTest = false;
     b->mapTemplate = Load(kMapTile);
     for (int i = 0; i < 3; ++i)
@@ -546,13 +545,13 @@ GameManager2D* BuildBattleStage(Scene& scene, HeroSceneRefs& hero,
     b->mEnemyParent = world.enemyParent;
     b->_soundSource = world.effects;
     b->_bgmSource = world.music;
+    HeroSceneRefs hero;
     BuildScreen(scene, *b, world, hero);
-    return b;
+    return hero;
 }
 
 void BuildBattleScene(Scene& scene) {
-    HeroSceneRefs hero;
-    BuildBattleStage(scene, hero, [](GameObject& go) { return go.AddComponent<GameManager2D>(); });
+    const HeroSceneRefs hero = BuildBattleStage(scene);
     // Two casks on the way, one near and one far along the band.
     const Template cask = Load(kCasks);
     for (Vector2 at : {Vector2{6.5f, -1.6f}, Vector2{13.5f, -0.9f}}) scene.Instantiate(cask, at);

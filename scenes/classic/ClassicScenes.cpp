@@ -131,11 +131,11 @@ JoystackCc* BuildJoystick(Scene& scene, Transform* controls) {
 }
 
 void BuildClassicBattle(Scene& scene) {
-    HeroSceneRefs refs;
-    GameManager2D* b = BuildBattleStage(scene, refs, [](GameObject& go) {
-        auto* manager = go.AddComponent<ClassicGameManager>();
-        manager->foes = ClassicFoes();
-        return manager;
+    ClassicGameManager* b = nullptr;
+    const HeroSceneRefs refs = BuildBattleStage(scene, [&b](GameObject& go) {
+        b = go.AddComponent<ClassicGameManager>();
+        b->foes = ClassicFoes();
+        return b;
     });
     // The campaign's stick stays out of this battle.
     if (VirtualJoystick* stick = b->myJoystick.Get()) stick->gameObject->SetActive(false);
