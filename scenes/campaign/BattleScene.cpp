@@ -130,10 +130,6 @@ World BuildWorld(Scene& scene) {
     w.enemyParent = scene.CreateObject("Enemys");
     w.enemyParent->AddComponent<EnemyManager>();
 
-    // Two casks on the way, one near and one far along the band.
-    const Template cask = Load(kCasks);
-    for (Vector2 at : {Vector2{6.5f, -1.6f}, Vector2{13.5f, -0.9f}}) scene.Instantiate(cask, at);
-
     GameObject* sounds = scene.CreateObject("Sounds");
     w.effects = scene.CreateObject("SoundSource", &sounds->transform)->AddComponent<AudioSource>();
     w.music = scene.CreateObject("BgmSource", &sounds->transform)->AddComponent<AudioSource>();
@@ -517,11 +513,10 @@ void BuildOverlays(Scene& scene, Transform* root, GameManager2D& b) {
     b.courseWindow = Stretch(scene, "CourseWindow", root)->gameObject;
 }
 
-// The story chat boxes, over the HUD and under the menus; the challengers who speak through them.
-void BuildChat(Scene& scene, Transform* root, GameManager2D& b) {
+// The story chat boxes, over the HUD and under the menus.
+void BuildChat(Scene& scene, Transform* root) {
     AddChatWindow(scene, root);
     AddChatSystem(scene, root, ChallengerPortraits());
-    b.bossChanllengeManager = PlaceChallengers(scene);
 }
 
 void BuildScreen(Scene& scene, GameManager2D& b, const World& w, HeroSceneRefs& hero) {
@@ -534,7 +529,7 @@ void BuildScreen(Scene& scene, GameManager2D& b, const World& w, HeroSceneRefs& 
     Stretch(scene, "BarManager", root);
     Button* shop = BuildHud(scene, root, b, hero);
     BuildFightControls(scene, root, b, hero);
-    BuildChat(scene, root, b);
+    BuildChat(scene, root);
     BuildPauseMenu(scene, root, b);
     BuildBag(scene, root, b, shop);
     BuildResultPanel(scene, root, b);
@@ -543,11 +538,11 @@ void BuildScreen(Scene& scene, GameManager2D& b, const World& w, HeroSceneRefs& 
 
 }  // namespace
 
-HeroSceneRefs BuildBattleStage(Scene& scene) {
+HeroSceneRefs BuildBattleStage(Scene& scene, const std::function<GameManager2D*(GameObject&)>& addManager) {
     World world = BuildWorld(scene);
 
     GameObject* manager = scene.CreateObject("GameManager");
-    auto* b = manager->AddComponent<GameManager2D>();
+    GameManager2D* b = addManager ? addManager(*manager) : manager->AddComponent<GameManager2D>();
     b->isTest = false;
     b->mapTemplate = Load(kMapTile);
     for (int i = 0; i < 3; ++i)
@@ -567,6 +562,13 @@ HeroSceneRefs BuildBattleStage(Scene& scene) {
 
 void BuildBattleScene(Scene& scene) {
     const HeroSceneRefs hero = BuildBattleStage(scene);
+    // The challengers who open levels 0, 3, 6 and 9, and the manager that sends one in.
+    if (GameObject* manager = scene.Find("GameManager"))
+        if (auto* b = manager->GetComponent<GameManager2D>())
+            b->bossChanllengeManager = PlaceChallengers(scene);
+    // Two casks on the way, one near and one far along the band.
+    const Template cask = Load(kCasks);
+    for (Vector2 at : {Vector2{6.5f, -1.6f}, Vector2{13.5f, -0.9f}}) scene.Instantiate(cask, at);
     PlaceHero(scene, HeroPaths::kStart, hero);
     if (GameSetting::autoPlay) {
         auto* bot = scene.CreateObject("AutoPlayer")->AddComponent<AutoPlayer>();
