@@ -8,6 +8,7 @@
 #include <memory>
 #include <sstream>
 
+#include "app/DesktopHost.h"
 #include "app/ScriptPlayer.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
@@ -20,6 +21,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/sdl/SdlInput.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/platform/Application.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/sdl/OffscreenTarget.h"
 #include "engine/render/sdl/SdlWindow.h"
@@ -29,6 +31,7 @@
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "foundation/GameSetting.h"
+#include "foundation/MessageToJava.h"
 #include "scenes/GameScenes.h"
 
 namespace {
@@ -110,7 +113,8 @@ int RunGame(const Options& options) {
     if (!options.dataDir.empty()) DataFolder::SetPath(options.dataDir);
     Random::InitState(options.seed.value_or(static_cast<uint64_t>(SDL_GetTicks64()) ^ 0x9e3779b97f4a7c15ULL));
     Input::Reset();
-    GameSetting::autoPlay = options.autoplay;
+    GameSetting::autoPlay = options.autoplay || options.autoplayFights;
+    GameSetting::autoPlayMenus = options.autoplay;
 
     Engine engine;
     ScriptPlayer script(engine, std::move(commands));
@@ -126,6 +130,22 @@ int RunGame(const Options& options) {
     for (EngineSystem* system : std::initializer_list<EngineSystem*>{&script, &input, &events, &physics,
                                                                      &tweens, &animation, &audio, &render})
         engine.AddSystem(system);
+    // Off the phone the stand-in answers the host calls; it lives as long as the engine.
+    DesktopHost host;
+    const bool standIn = options.hostStandIn && !Application::IsAndroid();
+    if (standIn) {
+        engine.AddSystem(&host);
+        MessageToJava::SetTransport(&host);
+        MessageToJava::SetPlatformCheck([] { return true; });
+    }
+    struct RestoreHost {
+        bool active;
+        ~RestoreHost() {
+            if (!active) return;
+            MessageToJava::SetTransport(nullptr);
+            MessageToJava::SetPlatformCheck({});
+        }
+    } restoreHost{standIn};
 
     SceneManager& scenes = engine.sceneManager();
     RegisterGameScenes(scenes);

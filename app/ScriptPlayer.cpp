@@ -13,9 +13,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/render/Screen.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "foundation/HostCallbacks.h"
 
 namespace {
@@ -153,17 +152,13 @@ void ScriptPlayer::Run(const Command& c) {
 
 void ScriptPlayer::Click(const Command& c) {
     const std::string& path = c.words[1];
-    GameObject* target = engine_.scene().Find(path);
-    RectTransform* rect = RectTransform::Of(target);
-    const Canvas* canvas = rect ? Canvas::RootOf(*rect->transform) : nullptr;
-    if (!canvas) {
+    const GameObject* target = engine_.scene().Find(path);
+    const RectTransform* rect = RectTransform::Of(target);
+    Vector2 window;
+    if (!rect || !RectTransformUtility::CentreToWindowPoint(*rect, window)) {
         Log::Error("script line " + std::to_string(c.line) + ": click: no shown UI object \"" + path + "\"");
         return;
     }
-    // The centre of the rectangle as the canvas shows it, then where a finger would touch the window.
-    Vector2 centre{};
-    for (Vector2 corner : rect->CornersIn(*canvas->transform)) centre = centre + corner * 0.25f;
-    const Vector2 window = Screen::letterbox().DesignToWindow(Canvas::CanvasToDesignPoint(centre));
     Input::QueuePointer(window, true);
     clickRelease_ = window;
 }

@@ -6,14 +6,18 @@
 #include "campaign/battle/CharacterManager.h"
 #include "campaign/battle/EnemyManager.h"
 #include "campaign/battle/GameManager2D.h"
+#include "campaign/battle/GameReslut.h"
 #include "campaign/battle/ItemManager.h"
 #include "campaign/battle/MainCamera.h"
 #include "campaign/battle/Map.h"
+#include "campaign/battle/ScoreManager.h"
+#include "campaign/battle/ShowVedioWindow.h"
 #include "campaign/battle/SpawnManager.h"
 #include "campaign/hero/EJRefence.h"
 #include "campaign/hero/HeroControl2D.h"
 #include "campaign/hero/ToggleJoy.h"
 #include "campaign/menus/HeroInfoManager2D.h"
+#include "campaign/menus/RoadAutoPlayer.h"
 #include "campaign/menus/SkillManager2D.h"
 #include "campaign/menus/SkillShortcut2D.h"
 #include "engine/audio/AudioClip.h"
@@ -38,6 +42,7 @@
 #include "scenes/campaign/BossTemplates.h"
 #include "scenes/campaign/EnemyTemplates.h"
 #include "scenes/campaign/HeroTemplate.h"
+#include "scenes/campaign/MenuArt.h"
 
 namespace {
 
@@ -135,10 +140,14 @@ World BuildWorld(Scene& scene) {
     return w;
 }
 
-// A labelled number on the result panel; returns the number's text.
-Text* ResultLine(Scene& scene, Transform* panel, float y, const std::string& caption) {
-    Label(scene, caption, panel, kCentre, {-90, y}, {220, 44}, caption, 26, TextAlign::Right);
-    return Label(scene, caption + "Count", panel, kCentre, {90, y}, {160, 44}, "0", 30, TextAlign::Left);
+// A labelled number on the result panel: the caption on the left, its number clear of it on the
+// right; returns the number's text.
+Text* ResultLine(Scene& scene, Transform* panel, float y, const std::string& name,
+                 const std::string& caption) {
+    Label(scene, name, panel, kCentre, {-130, y}, {220, 48}, caption, 28, TextAlign::Left);
+    Text* number = Label(scene, name + "Count", panel, kCentre, {50, y}, {120, 48}, "0", 32, TextAlign::Left);
+    number->color = kGold;
+    return number;
 }
 
 // An on/off switch showing the battle's toggle pictures; the click flips the setting.
@@ -319,32 +328,98 @@ void BuildBag(Scene& scene, Transform* root, GameManager2D& b, Button* shop) {
 }
 
 void BuildResultPanel(Scene& scene, Transform* root, GameManager2D& b) {
-    // The result panel grows in when the battle ends.
-    Image* result = Panel(scene, "GameResult", root, kCentre, {0, 0}, {560, 500}, kPanel);
+    // The result panel grows in over a dim screen when the battle ends; the dim takes every press
+    // meant for what lies under it (the pause button does nothing while the panel is up).
+    Image* result = UiKit::Panel(scene, "GameResult", root, kCentre, {0, 0}, {1280, 720}, kDim);
     Transform* rp = result->transform;
     b.mTween = PopIn(result->gameObject, 0.35f);
-    b.GameResultTitle = Panel(scene, "title", rp, kTop, {0, -70}, {360, 100}, Color::White());
+    Panel(scene, "board", rp, kCentre, {0, 0}, {560, 540}, Color::White(),
+          MenuArt::Picture("UI/menu/panel_result", {560, 540}));
+    b.GameResultTitle = Panel(scene, "title", rp, kCentre, {0, 185}, {360, 100}, Color::White());
     b.winTitleSprite = Sprite::Create("UI/title_win", 0, 0, 360, 100);
     b.loseTitleSprite = Sprite::Create("UI/title_lose", 0, 0, 360, 100);
-    b.comboCount = ResultLine(scene, rp, 70, "Best combo");
-    b.timeCount = ResultLine(scene, rp, 10, "Time");
-    b.coinCount = ResultLine(scene, rp, -50, "Coins");
-    LabelButton(scene, "btn_continue", rp, kCentre, {0, -170}, {280, 84}, kButton, "Continue", [] {
-        if (GameManager2D* m = GameManager2D::share.Get()) m->OnGaemResultContinueClick();
-    });
+    b.comboCount = ResultLine(scene, rp, 80, "combo", "Best combo");
+    b.timeCount = ResultLine(scene, rp, 20, "time", "Time");
+    b.coinCount = ResultLine(scene, rp, -40, "coin", "Coins");
+
+    // The grade and its coin bonus, once the panel has come in.
+    auto* coins = result->gameObject->AddComponent<GameReslut>();
+    coins->text_coin = b.coinCount;
+    auto* score = result->gameObject->AddComponent<ScoreManager>();
+    for (const char* grade : {"S", "A", "B", "C", "D"})
+        score->scoreSprites.push_back(MenuArt::Picture(std::string("UI/grade/") + grade, {128, 128}));
+    Image* grade = Panel(scene, "score", rp, kCentre, {170, 50}, {128, 128}, Color::White());
+    grade->raycastTarget = false;
+    score->_score = grade;
+    score->tween = PopIn(grade->gameObject, 0.3f);
+    Text* bonus = Label(scene, "plusCoin", rp, kCentre, {170, -50}, {160, 48}, "", 32);
+    bonus->color = kGold;
+    bonus->bold = true;
+    score->text_plusCoin = bonus;
+    Weak<ScoreManager> scorer = score;
+    b.mTween->onFinished = [scorer, shown = false]() mutable {
+        if (ScoreManager* s = scorer.Get(); s && !shown) {
+            shown = true;
+            s->ShowScore();
+        }
+    };
+
+    MenuArt::FaceButton(scene, "btn_continue", rp, kCentre, {0, -180}, MenuArt::kButtonSize,
+                        MenuArt::kRedButton, "Continue", [] {
+                            if (GameManager2D* m = GameManager2D::share.Get()) m->OnGaemResultContinueClick();
+                        });
 }
 
 void BuildOverlays(Scene& scene, Transform* root, GameManager2D& b) {
-    // Hosts of the revive offer and the tutorial, filled by their own screens.
-    GameObject* revive = Stretch(scene, "ShowVedioWindow", root)->gameObject;
-    revive->AddComponent<Image>()->color = kDim;
-    Label(scene, "title", &revive->transform, kCentre, {0, 60}, {700, 80}, "Watch a video to get back up?",
-          38);
-    LabelButton(scene, "btn_relive", &revive->transform, kCentre, {0, -60}, {300, 84}, kButton, "Revive", [] {
-        if (GameManager2D* m = GameManager2D::share.Get()) m->OnReliveClick();
-    });
+    // The revive offer: a video ad for one more life, with the host's answers (ShowVedioWindow).
+    Image* dim = UiKit::Panel(scene, "ShowVedioWindow", root, kCentre, {0, 0}, {1280, 720}, kDim);
+    GameObject* revive = dim->gameObject;
+    Transform* rw = dim->transform;
+    Panel(scene, "board", rw, kCentre, {0, 0}, {760, 480}, Color::White(),
+          MenuArt::Picture("UI/menu/panel_revive", {760, 480}));
+    auto* window = revive->AddComponent<ShowVedioWindow>();
+    Text* title = Label(scene, "title", rw, kCentre, {0, 120}, {660, 120}, "", 32);
+    title->wrap = true;
+    window->title_text = title;
+    Text* count = Label(scene, "count", rw, kCentre, {0, 10}, {200, 110}, "5", 96);
+    count->bold = true;
+    count->color = kGold;
+    window->count_text = count;
+    Weak<ShowVedioWindow> offer = window;
+    auto call = [offer](void (ShowVedioWindow::*method)()) {
+        return [offer, method] {
+            if (ShowVedioWindow* w = offer.Get()) (w->*method)();
+        };
+    };
+    struct Choice {
+        const char* name;
+        float x;
+        const char* face;
+        const char* caption;
+        std::function<void()> onClick;
+    };
+    const Choice choices[] = {
+        {"btn_watch", -180, MenuArt::kGreenButton, "Watch", call(&ShowVedioWindow::OnOkClick)},
+        {"btn_decline", 180, MenuArt::kRedButton, "No thanks", call(&ShowVedioWindow::OnNoClick)},
+        {"btn_relive", 0, MenuArt::kGreenButton, "Revive",
+         [] {
+             if (GameManager2D* m = GameManager2D::share.Get()) m->OnReliveClick();
+         }},
+        {"btn_menu", 0, MenuArt::kRedButton, "Menu", call(&ShowVedioWindow::OnNoClick)},
+        {"btn_again", -180, MenuArt::kGreenButton, "Watch again", call(&ShowVedioWindow::OnOkClick)},
+        {"btn_quit", 180, MenuArt::kRedButton, "No thanks", call(&ShowVedioWindow::OnNoClick)},
+    };
+    for (size_t i = 0; i < window->btns.size(); ++i) {
+        const Choice& c = choices[i];
+        window->btns[i] = MenuArt::FaceButton(scene, c.name, rw, kCentre, {c.x, -150}, MenuArt::kButtonSize,
+                                              c.face, c.caption, c.onClick)
+                              ->gameObject;
+    }
     revive->SetActive(false);
     b.showVedioWindow = revive;
+    // The --autoplay bot takes the offer and continues from the result panel like a player.
+    if (GameSetting::autoPlayMenus) scene.CreateObject("RoadAutoPlayer")->AddComponent<RoadAutoPlayer>();
+
     GameObject* courseBg = Stretch(scene, "CourseBg", root)->gameObject;
     courseBg->AddComponent<Image>()->color = kDim;
     b.courseBg = courseBg;

@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 BrawlRun Autoplay(int level, int seed, double seconds, const fs::path& data) {
     std::ostringstream script;
     script << "at " << seconds << " probe\nat " << seconds << " quit\n";
-    return RunBrawlProgram("--headless --autoplay --mode campaign --level " + std::to_string(level) +
+    return RunBrawlProgram("--headless --autoplay-fights --mode campaign --level " + std::to_string(level) +
                                " --seed " + std::to_string(seed) + " --data-dir " + data.string(),
                            script.str());
 }
