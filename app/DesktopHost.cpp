@@ -9,20 +9,20 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/HostCallbacks.h"
-#include "scenes/UiKit.h"
 #include "scenes/campaign/MenuArt.h"
+#include "scenes/ui/UiKit.h"
 
 namespace {
 // The stand-in's screens: one object, drawn over every canvas of the game.
 constexpr const char* kScreen = "HostStandIn";
 constexpr int kOverEverything = 1000;
 constexpr Color kDim{0, 0, 0, 0.7f};
-constexpr Vector2 kCentre{0.5f, 0.5f};
 
 Transform* OpenScreen(Scene& scene) {
     GameObject* root = scene.CreateObject(kScreen);
     root->AddComponent<Canvas>()->sortingOrder = kOverEverything;
-    Image* dim = UiKit::Panel(scene, "dim", &root->transform, kCentre, {0, 0}, {1280, 720}, kDim);
+    Image* dim =
+        UiKit::Panel(scene, {.name = "dim", .parent = &root->transform, .size = {1280, 720}, .color = kDim});
     return dim->transform;
 }
 }  // namespace
@@ -42,14 +42,31 @@ void DesktopHost::ShowVideo() {
     if (!scene || showing_ != Showing::Nothing) return;
     scene->BeginBuild();
     Transform* screen = OpenScreen(*scene);
-    UiKit::Panel(*scene, "video", screen, kCentre, {0, 40}, {640, 360}, Color::White(),
-                 MenuArt::Picture("UI/host/video", {640, 360}));
-    UiKit::Label(*scene, "caption", screen, kCentre, {0, 260}, {640, 50}, "Video ad", 36);
-    UiKit::Label(*scene, "count", screen, kCentre, {250, 180}, {100, 60}, "", 40);
-    MenuArt::FaceButton(*scene, "btn_close", screen, kCentre, {0, -250}, MenuArt::kSmallButtonSize,
-                        MenuArt::kSmallButton, "Close", [this] {
-                            pending_ = {{"ReliveFromJava", "false"}};
-                        });
+    UiKit::Panel(*scene, {.name = "video",
+                          .parent = screen,
+                          .position = {0, 40},
+                          .size = {640, 360},
+                          .sprite = MenuArt::Picture("UI/host/video", {640, 360})});
+    UiKit::Label(*scene, {.name = "caption",
+                          .parent = screen,
+                          .position = {0, 260},
+                          .size = {640, 50},
+                          .text = "Video ad",
+                          .fontSize = 36});
+    UiKit::Label(
+        *scene,
+        {.name = "count", .parent = screen, .position = {250, 180}, .size = {100, 60}, .fontSize = 40});
+    UiKit::LabelButton(*scene,
+                       {.name = "btn_close",
+                        .parent = screen,
+                        .position = {0, -250},
+                        .size = MenuArt::kSmallButtonSize,
+                        .caption = "Close",
+                        .onClick =
+                            [this] {
+                                pending_ = {{"ReliveFromJava", "false"}};
+                            },
+                        .sprite = MenuArt::Picture(MenuArt::kSmallButton, MenuArt::kSmallButtonSize)});
     scene->EndBuild();
     showing_ = Showing::Video;
     videoStart_ = Time::unscaledTime;
@@ -64,17 +81,38 @@ void DesktopHost::AskExit() {
         scene->Find(HostCallbacks::ReceiverOf("ExitFromJava")) ? "ExitFromJava" : "OnExitFromJava";
     scene->BeginBuild();
     Transform* screen = OpenScreen(*scene);
-    UiKit::Panel(*scene, "board", screen, kCentre, {0, 0}, {600, 360}, Color::White(),
-                 MenuArt::Picture("UI/menu/panel_dialog", {600, 360}));
-    UiKit::Label(*scene, "question", screen, kCentre, {0, 70}, {520, 60}, "Quit the game?", 40);
-    MenuArt::FaceButton(*scene, "btn_quit", screen, kCentre, {-130, -70}, MenuArt::kSmallButtonSize,
-                        MenuArt::kSmallButton, "Quit", [this, method] {
-                            pending_ = {{method, "true"}};
-                        });
-    MenuArt::FaceButton(*scene, "btn_stay", screen, kCentre, {130, -70}, MenuArt::kSmallButtonSize,
-                        MenuArt::kSmallGreenButton, "Stay", [this, method] {
-                            pending_ = {{method, "false"}};
-                        });
+    UiKit::Panel(*scene, {.name = "board",
+                          .parent = screen,
+                          .size = {600, 360},
+                          .sprite = MenuArt::Picture("UI/menu/panel_dialog", {600, 360})});
+    UiKit::Label(*scene, {.name = "question",
+                          .parent = screen,
+                          .position = {0, 70},
+                          .size = {520, 60},
+                          .text = "Quit the game?",
+                          .fontSize = 40});
+    UiKit::LabelButton(*scene,
+                       {.name = "btn_quit",
+                        .parent = screen,
+                        .position = {-130, -70},
+                        .size = MenuArt::kSmallButtonSize,
+                        .caption = "Quit",
+                        .onClick =
+                            [this, method] {
+                                pending_ = {{method, "true"}};
+                            },
+                        .sprite = MenuArt::Picture(MenuArt::kSmallButton, MenuArt::kSmallButtonSize)});
+    UiKit::LabelButton(*scene,
+                       {.name = "btn_stay",
+                        .parent = screen,
+                        .position = {130, -70},
+                        .size = MenuArt::kSmallButtonSize,
+                        .caption = "Stay",
+                        .onClick =
+                            [this, method] {
+                                pending_ = {{method, "false"}};
+                            },
+                        .sprite = MenuArt::Picture(MenuArt::kSmallGreenButton, MenuArt::kSmallButtonSize)});
     scene->EndBuild();
     showing_ = Showing::Exit;
 }

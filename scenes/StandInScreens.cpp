@@ -3,7 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "scenes/UiKit.h"
+#include "scenes/ui/UiKit.h"
 
 namespace {
 
@@ -25,11 +25,26 @@ void BuildTitle(Scene& scene, const std::string& title) {
     GameObject* canvas = scene.CreateObject("Canvas");
     canvas->AddComponent<Canvas>();
     Transform* root = &canvas->transform;
-    Text* name = Label(scene, "title", root, {0.5f, 0.5f}, {0, 160}, {900, 140}, "brawl", 110);
+    Text* name = Label(scene, {.name = "title",
+                               .parent = root,
+                               .position = {0, 160},
+                               .size = {900, 140},
+                               .text = "brawl",
+                               .fontSize = 110});
     name->bold = true;
     name->color = {1, 0.84f, 0.25f, 1};
-    Label(scene, "subtitle", root, {0.5f, 0.5f}, {0, 60}, {900, 60}, title, 36);
-    Label(scene, "note", root, {0.5f, 0.5f}, {0, -60}, {900, 60}, "This mode is on its way.", 30);
+    Label(scene, {.name = "subtitle",
+                  .parent = root,
+                  .position = {0, 60},
+                  .size = {900, 60},
+                  .text = title,
+                  .fontSize = 36});
+    Label(scene, {.name = "note",
+                  .parent = root,
+                  .position = {0, -60},
+                  .size = {900, 60},
+                  .text = "This mode is on its way.",
+                  .fontSize = 30});
 }
 
 }  // namespace StandInScreens

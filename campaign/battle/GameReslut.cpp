@@ -1,11 +1,11 @@
 #include "campaign/battle/GameReslut.h"
 
-#include <charconv>
 #include <string>
 
 #include "campaign/battle/GameManager2D.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/Number.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 
@@ -16,14 +16,9 @@ constexpr int32_t kLeastBonus = 100;
 int32_t Shown(const Weak<Text>& text) {
     const Text* t = text.Get();
     if (!t) return 0;
-    int32_t value = 0;
-    const char* end = t->text.data() + t->text.size();
-    auto [at, ec] = std::from_chars(t->text.data(), end, value);
-    if (t->text.empty() || ec != std::errc() || at != end) {
-        Log::Warn("GameReslut: the coin figure \"" + t->text + "\" is not a number; counting from 0");
-        return 0;
-    }
-    return value;
+    const std::optional<int32_t> value = Number::ParseInt(t->text);
+    if (!value) Log::Warn("GameReslut: the coin figure \"" + t->text + "\" is not a number; counting from 0");
+    return value.value_or(0);
 }
 
 void Show(const Weak<Text>& text, int32_t value) {

@@ -18,7 +18,8 @@
 #include "foundation/GameSetting.h"
 #include "foundation/LevelEvent.h"
 #include "foundation/MessageToJava.h"
-#include "foundation/XmlNumber.h"
+#include "foundation/ValueRanges.h"
+#include "foundation/XmlFields.h"
 
 namespace {
 const std::string kLevelLock = "levelLock";
@@ -78,12 +79,10 @@ void SelectManager::ReadLevels() {
     allTimeList.clear();
     passTimeList.clear();
     for (const XmlElement& row : myXmlList_map) {
-        // A bad number logs one line and counts as 0, so later rows keep their buttons.
-        int32_t time = 0, passTime = 0;
-        XmlNumber::ReadInt(row, "time", myXmlList_map.file(), time);
-        XmlNumber::ReadInt(row, "passTime", myXmlList_map.file(), passTime);
-        allTimeList.push_back(time);
-        passTimeList.push_back(passTime);
+        // A bad number takes its default's value (one log line), so later rows keep their buttons.
+        XmlFields fields(myXmlList_map, row);
+        allTimeList.push_back(fields.Int("time", ValueRanges::levelTime));
+        passTimeList.push_back(fields.Int("passTime", ValueRanges::levelTime));
     }
 }
 

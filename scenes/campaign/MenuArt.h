@@ -1,17 +1,15 @@
 #pragma once
-#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
 
-class Button;
-class Camera;
 class Scene;
 class Transform;
 
-/// The pictures and builders the campaign's menus and windows share: drawn button faces with the
-/// game's caption on them, and the backdrop every menu stands on.
+/// The pictures the campaign's menus and windows share: drawn button faces (the game writes their
+/// captions), windows, and the backdrop every menu stands on.
 namespace MenuArt {
 
 inline constexpr const char* kBackground = "UI/menu/background";
@@ -20,16 +18,14 @@ inline constexpr const char* kBlueButton = "UI/menu/button_blue";
 inline constexpr const char* kGreenButton = "UI/menu/button_green";
 inline constexpr const char* kSmallButton = "UI/menu/button_small";
 inline constexpr const char* kSmallGreenButton = "UI/menu/button_green_small";
-/// A wide button's face, and a small one's (design units).
+/// A wide button's face, and a small one's (design units, the drawings' sizes).
 inline constexpr Vector2 kButtonSize{320, 96};
 inline constexpr Vector2 kSmallButtonSize{200, 88};
 
 /// A picture at its drawing's size in pixels.
 SpriteRef Picture(const std::string& path, Vector2 size);
-/// A button showing the drawing `face` with `caption` written on it; `onClick` may be empty.
-Button* FaceButton(Scene& scene, const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
-                   Vector2 size, const std::string& face, const std::string& caption,
-                   std::function<void()> onClick);
+/// The grade pictures, indexed by grade (S first), 128 x 128.
+std::vector<SpriteRef> GradePictures();
 /// The menus' camera and a canvas covered by the backdrop; returns the canvas' transform.
 Transform* MenuCanvas(Scene& scene);
 

@@ -21,8 +21,8 @@
 #include "foundation/CampaignScenes.h"
 #include "foundation/GameSetting.h"
 #include "foundation/LevelEvent.h"
-#include "scenes/UiKit.h"
 #include "scenes/campaign/MenuArt.h"
+#include "scenes/ui/UiKit.h"
 
 namespace {
 
@@ -41,6 +41,12 @@ constexpr float kPageWidth = 480;
 constexpr float kLevelSpacing = 150;
 constexpr Vector2 kLevelSize{140, 140};
 constexpr Vector2 kGradeSize{64, 64};
+constexpr Vector2 kArrowSize{96, 96};
+constexpr Vector2 kSwitchSize{88, 88};
+// The page dots under the strip, one per page.
+constexpr int kPageCount = 4;
+constexpr Vector2 kDotSize{32, 32};
+constexpr float kDotSpacing = 44;
 
 AudioSource* Music(GameObject* on) {
     auto* music = on->AddComponent<AudioSource>();
@@ -71,43 +77,91 @@ void BuildStartScene(Scene& scene) {
     Music(host);
     auto* start = host->AddComponent<StartScene>();
 
-    Image* title = Panel(scene, "title", root, kTop, {0, -140}, {640, 200}, Color::White(),
-                         Picture("UI/menu/title", {640, 200}));
+    Image* title = Panel(scene, {.name = "title",
+                                 .parent = root,
+                                 .anchor = kTop,
+                                 .position = {0, -140},
+                                 .size = {640, 200},
+                                 .sprite = Picture("UI/menu/title", {640, 200})});
     title->raycastTarget = false;
-    auto call = [](void (StartScene::*method)()) {
-        return [method] {
-            if (GameObject* go = Scene::current()->Find("StartScene"))
-                if (auto* s = go->GetComponent<StartScene>()) (s->*method)();
+    Weak<StartScene> screen = start;
+    auto call = [screen](void (StartScene::*method)()) {
+        return [screen, method] {
+            if (StartScene* s = screen.Get()) (s->*method)();
         };
     };
-    FaceButton(scene, "btn_start", root, kCentre, {0, 10}, kButtonSize, kRedButton, "Campaign",
-               call(&StartScene::OnStartClick));
-    FaceButton(scene, "btn_championship", root, kCentre, {-180, -110}, kButtonSize, kBlueButton,
-               "Championship", [] { OpenMode(GameMode::Championship); });
-    FaceButton(scene, "btn_classic", root, kCentre, {180, -110}, kButtonSize, kBlueButton, "Classic",
-               [] { OpenMode(GameMode::Classic); });
-    FaceButton(scene, "btn_more", root, kBottomLeft, {130, 70}, kSmallButtonSize, kSmallGreenButton, "More",
-               call(&StartScene::OnMoreClick));
-    FaceButton(scene, "btn_exit", root, kBottomRight, {-130, 70}, kSmallButtonSize, kSmallButton, "Exit",
-               call(&StartScene::OnExitClick));
-    Button* music = FaceButton(scene, "btn_music", root, kTopRight, {-70, -64}, {88, 88}, "UI/toggle_open",
-                               "", call(&StartScene::OnMusicClick));
+    LabelButton(scene, {.name = "btn_start",
+                        .parent = root,
+                        .position = {0, 10},
+                        .size = kButtonSize,
+                        .caption = "Campaign",
+                        .onClick = call(&StartScene::OnStartClick),
+                        .sprite = Picture(kRedButton, kButtonSize)});
+    LabelButton(scene, {.name = "btn_championship",
+                        .parent = root,
+                        .position = {-180, -110},
+                        .size = kButtonSize,
+                        .caption = "Championship",
+                        .onClick = [] { OpenMode(GameMode::Championship); },
+                        .sprite = Picture(kBlueButton, kButtonSize)});
+    LabelButton(scene, {.name = "btn_classic",
+                        .parent = root,
+                        .position = {180, -110},
+                        .size = kButtonSize,
+                        .caption = "Classic",
+                        .onClick = [] { OpenMode(GameMode::Classic); },
+                        .sprite = Picture(kBlueButton, kButtonSize)});
+    LabelButton(scene, {.name = "btn_more",
+                        .parent = root,
+                        .anchor = kBottomLeft,
+                        .position = {130, 70},
+                        .size = kSmallButtonSize,
+                        .caption = "More",
+                        .onClick = call(&StartScene::OnMoreClick),
+                        .sprite = Picture(kSmallGreenButton, kSmallButtonSize)});
+    LabelButton(scene, {.name = "btn_exit",
+                        .parent = root,
+                        .anchor = kBottomRight,
+                        .position = {-130, 70},
+                        .size = kSmallButtonSize,
+                        .caption = "Exit",
+                        .onClick = call(&StartScene::OnExitClick),
+                        .sprite = Picture(kSmallButton, kSmallButtonSize)});
+    start->musicOpen = Picture("UI/toggle_open", kSwitchSize);
+    start->musicClose = Picture("UI/toggle_close", kSwitchSize);
+    Button* music = LabelButton(scene, {.name = "btn_music",
+                                        .parent = root,
+                                        .anchor = kTopRight,
+                                        .position = {-70, -64},
+                                        .size = kSwitchSize,
+                                        .onClick = call(&StartScene::OnMusicClick),
+                                        .sprite = start->musicOpen});
     start->musicButton = music->gameObject->GetComponent<Image>();
-    start->musicOpen = Picture("UI/toggle_open", {88, 88});
-    start->musicClose = Picture("UI/toggle_close", {88, 88});
-    Label(scene, "hint", root, kBottom, {0, 40}, {700, 40},
-          "Move: arrows or WASD   Attack: J   Skills: U I O", 24);
+    Label(scene, {.name = "hint",
+                  .parent = root,
+                  .anchor = kBottom,
+                  .position = {0, 40},
+                  .size = {700, 40},
+                  .text = "Move: arrows or WASD   Attack: J   Skills: U I O"});
     AddBot(scene);
 }
 
 void BuildLevelSelectScene(Scene& scene) {
     Transform* root = MenuCanvas(scene);
-    Text* heading = Label(scene, "heading", root, kTop, {0, -70}, {700, 70}, "Choose a level", 48);
+    Text* heading = Label(scene, {.name = "heading",
+                                  .parent = root,
+                                  .anchor = kTop,
+                                  .position = {0, -70},
+                                  .size = {700, 70},
+                                  .text = "Choose a level",
+                                  .fontSize = 48});
     heading->bold = true;
     heading->color = kGold;
 
     // The window onto the strip shows one page; it takes the swipes that turn pages.
-    Image* window = Panel(scene, "Levels", root, kCentre, {0, 20}, {kPageWidth, 260}, kClear);
+    Image* window = Panel(
+        scene,
+        {.name = "Levels", .parent = root, .position = {0, 20}, .size = {kPageWidth, 260}, .color = kClear});
     window->gameObject->AddComponent<RectMask2D>();
     auto* select = window->gameObject->AddComponent<SelectManager>();
     select->_audioSource = Music(window->gameObject);
@@ -115,27 +169,32 @@ void BuildLevelSelectScene(Scene& scene) {
     select->rect = strip;
     select->sprite_levelUnLock = Picture("UI/select/level_open", kLevelSize);
     select->sprite_levelLock = Picture("UI/select/level_lock", kLevelSize);
-    for (const char* grade : {"S", "A", "B", "C", "D"})
-        select->sprites_score.push_back(Picture(std::string("UI/grade/") + grade, {128, 128}));
+    select->sprites_score = GradePictures();
     for (int i = 0; i < kLevelCount; ++i) {
         const int page = i / kLevelsPerPage, slot = i % kLevelsPerPage;
-        const Vector2 at{page * kPageWidth + (slot - 1) * kLevelSpacing, 10};
-        Image* face = Panel(scene, "Level" + std::to_string(i), strip->transform, kCentre, at, kLevelSize,
-                            Color::White(), select->sprite_levelUnLock);
-        auto* button = face->gameObject->AddComponent<Button>();
-        button->targetGraphic = face;
-        auto* event = face->gameObject->AddComponent<LevelEvent>();
-        Weak<LevelEvent> weak = event;
-        button->onClick.AddListener([weak] {
-            if (LevelEvent* e = weak.Get()) e->OnClick();
+        Button* button = LabelButton(scene, {.name = "Level" + std::to_string(i),
+                                             .parent = strip->transform,
+                                             .position = {page * kPageWidth + (slot - 1) * kLevelSpacing, 10},
+                                             .size = kLevelSize,
+                                             .sprite = select->sprite_levelUnLock});
+        Weak<LevelEvent> event = button->gameObject->AddComponent<LevelEvent>();
+        button->onClick.AddListener([event] {
+            if (LevelEvent* e = event.Get()) e->OnClick();
         });
-        Text* number =
-            Label(scene, "number", face->transform, kCentre, {0, 4}, {120, 80}, std::to_string(i + 1), 56);
+        Text* number = Label(scene, {.name = "number",
+                                     .parent = button->transform,
+                                     .position = {0, 4},
+                                     .size = {120, 80},
+                                     .text = std::to_string(i + 1),
+                                     .fontSize = 56});
         number->bold = true;
-        Image* grade =
-            Panel(scene, "score", face->transform, kBottomRight, {-8, 8}, kGradeSize, Color::White());
+        Image* grade = Panel(scene, {.name = "score",
+                                     .parent = button->transform,
+                                     .anchor = kBottomRight,
+                                     .position = {-8, 8},
+                                     .size = kGradeSize});
         grade->raycastTarget = false;
-        select->btns_level.push_back(face);
+        select->btns_level.push_back(button->gameObject->GetComponent<Image>());
         select->scores.push_back(grade);
     }
 
@@ -145,36 +204,61 @@ void BuildLevelSelectScene(Scene& scene) {
             if (SelectManager* m = manager.Get()) (m->*method)();
         };
     };
-    select->btns_arrow[0] = FaceButton(scene, "btn_back", root, kCentre, {-330, 20}, {96, 96},
-                                       "UI/select/arrow_back", "", call(&SelectManager::OnBackClick))
+    select->btns_arrow[0] = LabelButton(scene, {.name = "btn_back",
+                                                .parent = root,
+                                                .position = {-330, 20},
+                                                .size = kArrowSize,
+                                                .onClick = call(&SelectManager::OnBackClick),
+                                                .sprite = Picture("UI/select/arrow_back", kArrowSize)})
                                 ->gameObject;
-    select->btns_arrow[1] = FaceButton(scene, "btn_next", root, kCentre, {330, 20}, {96, 96},
-                                       "UI/select/arrow_next", "", call(&SelectManager::OnNextClick))
+    select->btns_arrow[1] = LabelButton(scene, {.name = "btn_next",
+                                                .parent = root,
+                                                .position = {330, 20},
+                                                .size = kArrowSize,
+                                                .onClick = call(&SelectManager::OnNextClick),
+                                                .sprite = Picture("UI/select/arrow_next", kArrowSize)})
                                 ->gameObject;
 
     RectTransform* dots = UiKit::Rect(scene, "Pages", root, kCentre, {0, -150}, {200, 40});
     auto* group = dots->gameObject->AddComponent<ToggleGroup>();
-    for (int page = 0; page < 4; ++page) {
-        Image* dot =
-            Panel(scene, "dot" + std::to_string(page), dots->transform, kCentre, {(page - 1.5f) * 44, 0},
-                  {32, 32}, Color::White(), Picture("UI/select/dot_off", {32, 32}));
-        Image* lit = Panel(scene, "on", dot->transform, kCentre, {0, 0}, {32, 32}, Color::White(),
-                           Picture("UI/select/dot_on", {32, 32}));
+    for (int page = 0; page < kPageCount; ++page) {
+        // The dots show the page; the arrows and swipes turn it.
+        Image* dot = Panel(scene, {.name = "dot" + std::to_string(page),
+                                   .parent = dots->transform,
+                                   .position = {(page - (kPageCount - 1) / 2.0f) * kDotSpacing, 0},
+                                   .size = kDotSize,
+                                   .sprite = Picture("UI/select/dot_off", kDotSize)});
+        Image* lit = Panel(scene, {.name = "on",
+                                   .parent = dot->transform,
+                                   .size = kDotSize,
+                                   .sprite = Picture("UI/select/dot_on", kDotSize)});
         lit->raycastTarget = false;
-        dot->raycastTarget = false;  // the dots show the page; the arrows and swipes turn it
+        dot->raycastTarget = false;
         auto* toggle = dot->gameObject->AddComponent<Toggle>();
         toggle->graphic = lit;
         toggle->SetGroup(group);
         select->toggles_point.push_back(toggle);
     }
 
-    Button* more = FaceButton(scene, "btn_more", root, kBottomRight, {-130, 70}, kSmallButtonSize,
-                              kSmallButton, "More", call(&SelectManager::OnMoreClick));
+    Button* more = LabelButton(scene, {.name = "btn_more",
+                                       .parent = root,
+                                       .anchor = kBottomRight,
+                                       .position = {-130, 70},
+                                       .size = kSmallButtonSize,
+                                       .caption = "More",
+                                       .onClick = call(&SelectManager::OnMoreClick),
+                                       .sprite = Picture(kSmallButton, kSmallButtonSize)});
     more->SetInteractable(false);
     select->btn_more = more;
     select->sprite_more = Picture("UI/select/more", kSmallButtonSize);
-    FaceButton(scene, "btn_home", root, kBottomLeft, {130, 70}, kSmallButtonSize, kSmallButton, "Back",
-               [] { SceneManager::LoadScene(CampaignScenes::Start); });
+    LabelButton(scene, {.name = "btn_home",
+                        .parent = root,
+                        .anchor = kBottomLeft,
+                        .position = {130, 70},
+                        .size = kSmallButtonSize,
+                        .caption = "Back",
+                        .onClick = [] { SceneManager::LoadScene(CampaignScenes::Start); },
+                        .sprite = Picture(kSmallButton, kSmallButtonSize)});
     AddBot(scene);
 }
 
@@ -184,11 +268,17 @@ void BuildLoadingScene(Scene& scene) {
     screen->AddComponent<RectTransform>();
     auto* loading = screen->AddComponent<Loading>();
 
-    Image* frame = Panel(scene, "bar", root, kCentre, {0, -120}, {680, 56}, Color::White(),
-                         Picture("UI/loading/bar_frame", {680, 56}));
+    Image* frame = Panel(scene, {.name = "bar",
+                                 .parent = root,
+                                 .position = {0, -120},
+                                 .size = {680, 56},
+                                 .sprite = Picture("UI/loading/bar_frame", {680, 56})});
     frame->raycastTarget = false;
-    Image* fill = Panel(scene, "fill", frame->transform, kCentre, {0, 2}, {652, 30}, Color::White(),
-                        Picture("UI/loading/bar_fill", {652, 30}));
+    Image* fill = Panel(scene, {.name = "fill",
+                                .parent = frame->transform,
+                                .position = {0, 2},
+                                .size = {652, 30},
+                                .sprite = Picture("UI/loading/bar_fill", {652, 30})});
     fill->type = Image::Type::Filled;
     fill->fillMethod = Image::FillMethod::Horizontal;
     fill->fillAmount = 0;
@@ -200,8 +290,12 @@ void BuildLoadingScene(Scene& scene) {
         if (Image* f = shown.Get()) f->fillAmount = value;
     });
     loading->processBar = bar;
-    Text* text =
-        Label(scene, "loadingText", root, kCentre, {0, -60}, {400, 60}, "Loading", 40, TextAlign::Left);
-    text->rectTransform()->SetAnchoredPosition({90, -60});
-    loading->loadingText = text;
+    // Left-aligned, so the dots grow without the word moving.
+    loading->loadingText = Label(scene, {.name = "loadingText",
+                                         .parent = root,
+                                         .position = {90, -60},
+                                         .size = {400, 60},
+                                         .text = "Loading",
+                                         .fontSize = 40,
+                                         .align = TextAlign::Left});
 }
