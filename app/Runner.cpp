@@ -151,7 +151,7 @@ int RunGame(const Options& options) {
     RegisterGameScenes(scenes);
     const GameMode mode = ModeOf(options.mode);
     scenes.SetMode(mode);
-    int first = StartScene(mode, options.scene, options.level);
+    int first = OpeningScene(mode, options.scene, options.level);
     if (options.showcase) {
         // The engine's own showcase stands in for the mode's first scene.
         scenes.Register(mode, kShowcaseScene, "showcase", BuildShowcase);

@@ -44,7 +44,7 @@ void RegisterGameScenes(SceneManager& scenes) {
     RegisterStandIns(scenes, GameMode::Classic, "classic", "Classic");
 }
 
-int StartScene(GameMode, int scene, int level) {
+int OpeningScene(GameMode, int scene, int level) {
     // The level a battle opens with, as the level select would have chosen it.
     if (level >= 0) GameSetting::curLevelId = level;
     if (scene >= 0) return scene;
