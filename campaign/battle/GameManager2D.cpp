@@ -24,6 +24,8 @@
 #include "engine/tween/Tweener.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "foundation/CampaignFiles.h"
+#include "foundation/CampaignScenes.h"
 #include "foundation/GameSetting.h"
 #include "foundation/JoystickPlacement.h"
 #include "foundation/MessageToJava.h"
@@ -32,16 +34,16 @@
 #include "foundation/XmlManager.h"
 
 namespace {
-const std::string kMapInfo = "MapInfo";
-const std::string kLevelLock = "levelLock";
-const std::string kEnemyList = "EnemyList";
-const std::string kInfoPath = "/Infos/Info";
+const std::string& kMapInfo = CampaignFiles::MapInfo;
+const std::string& kLevelLock = CampaignFiles::levelLock;
+const std::string& kEnemyList = CampaignFiles::EnemyList;
+const std::string& kInfoPath = CampaignFiles::InfoPath;
 
 // Scene numbers of the campaign.
-constexpr int kStartScene = 0;
-constexpr int kLevelSelectScene = 1;
-constexpr int kLoadingScene = 2;
-constexpr int kBattleScene = 3;
+constexpr int kStartScene = CampaignScenes::Start;
+constexpr int kLevelSelectScene = CampaignScenes::LevelSelect;
+constexpr int kLoadingScene = CampaignScenes::Loading;
+constexpr int kBattleScene = CampaignScenes::Battle;
 
 // The arrow check and the win check walk the enemies only this often (frames).
 constexpr int kCheckEveryFrames = 50;

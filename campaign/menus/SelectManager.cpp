@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
+#include "foundation/CampaignFiles.h"
 #include "foundation/CampaignScenes.h"
 #include "foundation/GameSetting.h"
 #include "foundation/LevelEvent.h"
@@ -22,9 +23,7 @@
 #include "foundation/XmlFields.h"
 
 namespace {
-const std::string kLevelLock = "levelLock";
-const std::string kMapInfo = "MapInfo";
-const std::string kInfoPath = "/Infos/Info";
+using CampaignFiles::InfoPath;
 
 // One page of the strip is this wide (canvas units); the strip has this many pages of this many
 // levels.
@@ -65,8 +64,8 @@ void SelectManager::Start() {
 }
 
 void SelectManager::ReadLevels() {
-    myXmlList = XmlManager::GetXml(kLevelLock, kInfoPath);
-    myXmlList_map = XmlManager::GetXml(kMapInfo, kInfoPath);
+    myXmlList = XmlManager::GetXml(CampaignFiles::levelLock, InfoPath);
+    myXmlList_map = XmlManager::GetXml(CampaignFiles::MapInfo, InfoPath);
     levelList.clear();
     for (const XmlElement& row : myXmlList)
         levelList.push_back(

@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/resources/Resources.h"
+#include "foundation/CampaignFiles.h"
 #include "foundation/XmlManager.h"
 
 namespace {
@@ -32,8 +33,9 @@ std::set<std::string> SoundFolders() {
 std::vector<SceneManager::PreloadStep> BattlePreloadSteps() {
     std::vector<SceneManager::PreloadStep> steps;
     // Reading a data file makes the player's copy when there is none yet.
-    for (const char* file : {"MapInfo", "levelLock", "HeroInfo", "EnemyList"})
-        steps.push_back([name = std::string(file)] { XmlManager::GetXml(name, "/Infos"); });
+    for (const std::string* file : {&CampaignFiles::MapInfo, &CampaignFiles::levelLock,
+                                    &CampaignFiles::HeroInfo, &CampaignFiles::EnemyList})
+        steps.push_back([name = *file] { XmlManager::GetXml(name, "/Infos"); });
     for (const std::string& folder : SoundFolders())
         steps.push_back([folder] { AudioClip::LoadFolder(folder); });
     return steps;
