@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Application.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -26,6 +27,8 @@ Transform* OpenScreen(Scene& scene) {
     return dim->transform;
 }
 }  // namespace
+
+bool DesktopHost::Wanted(bool asked) { return asked && !Application::IsAndroid(); }
 
 void DesktopHost::Call(std::string_view method, int arg) {
     if (method == "playVedio" || method == "playVedio2") {

@@ -17,6 +17,10 @@ public:
     float loadTime = 0.5f;
     float watchTime = 3;
 
+    /// Whether the stand-in should answer: when `asked` and the program is not on a phone, whose
+    /// own host answers there.
+    static bool Wanted(bool asked);
+
     void Call(std::string_view method, int arg) override;
     /// Delivers the answers that are due.
     void BeginFrame() override;

@@ -28,12 +28,16 @@ void RegisterStandIns(SceneManager& scenes, GameMode mode, const std::string& pr
 }
 }  // namespace
 
-void RegisterGameScenes(SceneManager& scenes) {
+void RegisterGameTemplates() {
     DefineGameLayers();
     RegisterBattleTemplates();
     RegisterEnemyTemplates();
     RegisterBossTemplates();
     RegisterHeroTemplates();
+}
+
+void RegisterGameScenes(SceneManager& scenes) {
+    RegisterGameTemplates();
     scenes.Register(GameMode::Campaign, CampaignScenes::Start, "campaign/start", BuildStartScene);
     scenes.Register(GameMode::Campaign, CampaignScenes::LevelSelect, "campaign/select",
                     BuildLevelSelectScene);
