@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "foundation/GameSetting.h"
 #include "foundation/HostCallbacks.h"
 
 namespace {
@@ -176,6 +177,16 @@ Json ScriptPlayer::Probe(Engine& engine, const std::string& label) {
     out["time"] = Time::time;
     out["unscaledTime"] = Time::unscaledTime;
     out["timeScale"] = Time::timeScale;
+    // The campaign's choices that travel from scene to scene: the level, the next scene, the switches.
+    Json& settings = out["settings"];
+    settings = Json::MakeObject();
+    settings["curLevelId"] = GameSetting::curLevelId;
+    settings["passLevelId"] = GameSetting::passLevelId;
+    settings["NextSceneId"] = GameSetting::NextSceneId;
+    settings["isGame"] = GameSetting::isGame;
+    settings["isTest"] = GameSetting::isTest;
+    settings["isMusic"] = GameSetting::isMusic;
+    settings["isSound"] = GameSetting::isSound;
     // Values are grouped by the object that shows them ("GameManager", "Main Camera"); objects of
     // one name share a group.
     Json& values = out["values"];

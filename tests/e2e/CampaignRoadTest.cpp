@@ -83,6 +83,8 @@ TEST(CampaignRoad, ATutorialWonFolderWalksTheWholeRoadByClicks) {
     const std::string loading = Labelled(run, "loading"), loading2 = Labelled(run, "loading2");
     EXPECT_EQ(Value(loading, "scene"), "2");
     EXPECT_EQ(Value(Part(loading, "Loading"), "loads"), "3");
+    EXPECT_EQ(Value(Part(loading, "settings"), "curLevelId"), "1");
+    EXPECT_EQ(Value(Part(loading, "settings"), "NextSceneId"), "3");
     EXPECT_LT(std::stoi(Value(loading, "nowprocess")), std::stoi(Value(loading2, "nowprocess")));
 
     const std::string result = Labelled(run, "result");
