@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/HostInbox.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -145,7 +146,8 @@ void DesktopHost::BeginFrame() {
 }
 
 void DesktopHost::Answer(const std::string& method, const std::string& text) {
-    HostCallbacks::Deliver(HostCallbacks::ReceiverOf(method), method, text);
+    // Like the phone's, the answer waits for the start of the next frame.
+    HostInbox::Post({"", method, text});
 }
 
 void DesktopHost::Close() {

@@ -8,8 +8,9 @@
 /// Stands in for the phone's host activity on the desktop, so every host answer can be seen and
 /// played: a video request shows a short "video" screen with its own count-down, reports the ad
 /// loaded and, when it has run, watched (or dismissed, when the player closes it); an exit request
-/// asks the player to confirm. Answers reach the game between frames, through the host callbacks'
-/// allowlist, like the phone's. Every other call is only logged. Main thread only.
+/// asks the player to confirm. Answers are posted to the host inbox like the phone's, and reach
+/// the game between frames through the host callbacks' allowlist. Every other call is only
+/// logged. Main thread only.
 class DesktopHost : public HostTransport, public EngineSystem {
 public:
     /// Seconds of real time after the video request when the ad reports loaded, and when it has

@@ -30,6 +30,7 @@
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "foundation/GameSetting.h"
+#include "foundation/HostCallbackPump.h"
 #include "foundation/MessageToJava.h"
 #include "foundation/SaveMoment.h"
 #include "scenes/GameScenes.h"
@@ -75,7 +76,7 @@ struct Game {
           canvas(render),
           hostStandIn(DesktopHost::Wanted(options.hostStandIn)) {
         for (EngineSystem* system : std::initializer_list<EngineSystem*>{
-                 &script, &input, &events, &physics, &tweens, &animation, &audio, &render})
+                 &hostAnswers, &script, &input, &events, &physics, &tweens, &animation, &audio, &render})
             engine.AddSystem(system);
         // Off the phone the stand-in answers the host's calls as the phone would.
         if (hostStandIn) {
@@ -91,6 +92,7 @@ struct Game {
     }
 
     Engine engine;
+    HostCallbackPump hostAnswers;
     ScriptPlayer script;
     InputSystem input;
     PhysicsSystem physics;

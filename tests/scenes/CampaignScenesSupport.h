@@ -19,6 +19,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "foundation/HostCallbackPump.h"
 #include "foundation/MessageToJava.h"
 #include "scenes/GameScenes.h"
 #include "tests/foundation/FoundationTestSupport.h"
@@ -32,8 +33,8 @@ protected:
         Screen::SetOutputSize(1280, 720);
         Input::Reset();
         Time::timeScale = 1;
-        for (EngineSystem* s :
-             std::initializer_list<EngineSystem*>{&input, &events, &physics, &tweens, &animation, &audio})
+        for (EngineSystem* s : std::initializer_list<EngineSystem*>{&hostAnswers, &input, &events, &physics,
+                                                                    &tweens, &animation, &audio})
             engine.AddSystem(s);
         RegisterGameScenes(engine.sceneManager());
         engine.sceneManager().SetMode(GameMode::Campaign);
@@ -83,6 +84,7 @@ protected:
     }
 
     // Systems outlive the engine, which destroys the scene's components when it goes.
+    HostCallbackPump hostAnswers;
     InputSystem input;
     EventSystem events;
     PhysicsSystem physics;
