@@ -11,6 +11,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "foundation/Constant.h"
 #include "foundation/GameSetting.h"
 #include "foundation/Tags.h"
@@ -165,15 +167,16 @@ bool AutoPlayer::ReadChat() {
         tapping = false;
     }
     for (const char* path : kChatBoxes) {
-        const std::optional<Vector2> centre = Canvas::WindowPointOf(gameObject->scene().Find(path));
+        const RectTransform* box = RectTransform::Of(gameObject->scene().Find(path));
+        Vector2 centre;
+        if (!box || !RectTransformUtility::CentreToWindowPoint(*box, centre)) continue;
         // A box waiting above the top edge is not open.
-        if (!centre) continue;
-        const float y = Screen::letterbox().WindowToDesign(*centre).y;
+        const float y = Screen::letterbox().WindowToDesign(centre).y;
         if (y < 0 || y > Canvas::designHeight) continue;
         readWait -= Time::deltaTime;
         if (readWait > 0) return true;
         readWait = readTime;
-        tapAt = *centre;
+        tapAt = centre;
         Input::QueuePointer(tapAt, true);
         tapping = true;
         return true;
