@@ -1,7 +1,7 @@
 #include "scenes/campaign/Challengers.h"
 
-#include <memory>
 #include <string>
+#include <vector>
 
 #include "campaign/enemies/BossChallenge.h"
 #include "campaign/enemies/BossChanllengeManager.h"
@@ -11,7 +11,6 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "foundation/AutoDestroy.h"
 #include "foundation/MyShadow.h"
 #include "foundation/OrlinAnimation.h"
 #include "scenes/campaign/ActorFrames.h"
