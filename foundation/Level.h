@@ -1,8 +1,7 @@
 #pragma once
 #include <string>
 
-/// One level of a level list or of the level lock file: its id ("0" for the first), its name and
-/// whether it may be entered.
+/// One level of a level list: its id as the file writes it, its name, and whether it is open.
 struct Level {
     std::string ID;
     std::string Name;
