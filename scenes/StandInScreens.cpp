@@ -1,19 +1,11 @@
 #include "scenes/StandInScreens.h"
 
-#include "engine/core/Component.h"
 #include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "foundation/GameSetting.h"
 #include "scenes/ui/UiKit.h"
 
 namespace {
-
-class LoadNext : public Component {
-public:
-    void Start() override { SceneManager::LoadScene(GameSetting::NextSceneId); }
-};
 
 void Camera2D(Scene& scene) {
     GameObject* cam = scene.CreateObject("Main Camera");
@@ -53,11 +45,6 @@ void BuildTitle(Scene& scene, const std::string& title) {
                   .size = {900, 60},
                   .text = "This mode is on its way.",
                   .fontSize = 30});
-}
-
-void BuildLoading(Scene& scene) {
-    Camera2D(scene);
-    scene.CreateObject("Loading")->AddComponent<LoadNext>();
 }
 
 }  // namespace StandInScreens

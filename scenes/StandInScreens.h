@@ -9,7 +9,5 @@ namespace StandInScreens {
 
 /// A titled screen with a note that the mode is on its way.
 void BuildTitle(Scene& scene, const std::string& title);
-/// A loading screen without a bar: opens the scene GameSetting::NextSceneId names on its first frame.
-void BuildLoading(Scene& scene);
 
 }  // namespace StandInScreens
