@@ -203,6 +203,7 @@ void Enemy::Jump(float h, float v, float gravity, float maxHeight) {
 }
 
 void Enemy::FixedUpdate() {
+    if (isDead) timer_dying += Time::fixedDeltaTime;
     if (!isJump) return;
     Rigidbody2D* body = _rigidbody2D.Get();
     const Vector2 here = mTransform->position();

@@ -88,10 +88,18 @@ public:
     std::vector<AudioClip*> sound_deads;
     /// Lying after a knock-down; no hit lands meanwhile.
     bool islineGround = false;
+    /// Seconds of physics time since the hit points ran out.
+    float timer_dying = 0;
 
     /// Seconds lying before getting up: ordinary enemies, bosses.
     static constexpr float getUpDelay = 0.5f;
     static constexpr float bossGetUpDelay = 0.2f;
+    /// Seconds a dying body may be juggled: blows that land later still count and show their
+    /// number, but no longer lift it, so it lands and dies within a bounded time whatever hits it.
+    static constexpr float dyingJuggleTime = 1.5f;
+
+    /// A blow may still throw it: alive, or dying within `dyingJuggleTime`.
+    bool CanBeLifted() const { return !isDead || timer_dying < dyingJuggleTime; }
 
     /// Registers "StopMove", "GetUp" and "SetCanControl" (delayed calls).
     Enemy();

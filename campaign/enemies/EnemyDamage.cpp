@@ -26,8 +26,7 @@ void EnemyDamage::Start() {
 
 void EnemyDamage::TakeDamage(int value) {
     Enemy* e = enemy.Get();
-    // A falling body takes no more blows: each would throw it up again and it would never land.
-    if (!e || e->islineGround || e->isDead) return;
+    if (!e || e->islineGround) return;
     Animator* animator = _animator.Get();
     if (animator) {
         const AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo(0);
@@ -38,6 +37,8 @@ void EnemyDamage::TakeDamage(int value) {
     e->CostHP(value);
     if (animator) animator->SetTrigger("damge");
     Spark(*e);
+    // A dying body juggled past its time is left to fall: no push, no new throw.
+    if (!e->CanBeLifted()) return;
     e->Move(5);
     if (e->hp <= 0) Dead();
 }
@@ -52,7 +53,7 @@ void EnemyDamage::Dead() {
 
 void EnemyDamage::TakeBigDamage(int value) {
     Enemy* e = enemy.Get();
-    if (!e || e->islineGround || e->isDead) return;
+    if (!e || e->islineGround) return;
     Animator* animator = _animator.Get();
     if (animator && animator->GetCurrentAnimatorStateInfo(0).IsTag("skill")) return;
     if (Random::Range(0, 5) == 1) Cry(*e, false);
@@ -60,6 +61,7 @@ void EnemyDamage::TakeBigDamage(int value) {
     e->CostHP(value);
     if (animator) animator->SetTrigger("bigDamage");
     Spark(*e);
+    if (!e->CanBeLifted()) return;
     e->StopMove();
     // A juggle (a hit while already in the air) throws less far; bosses fly further and fall faster.
     const bool boss = e->enemyId > kLastEnemyId;
