@@ -8,9 +8,15 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/HostCallbacks.h"
 
 namespace {
 bool ToFloat(const std::string& s, float& out) {
@@ -51,6 +57,10 @@ std::string Check(const std::vector<std::string>& w) {
         if (w.size() > 2) return "expected: probe [label]";
     } else if (verb == "screenshot") {
         if (w.size() != 2) return "expected: screenshot FILE";
+    } else if (verb == "click") {
+        if (w.size() != 2) return "expected: click PATH";
+    } else if (verb == "host") {
+        if (w.size() < 2) return "expected: host METHOD [TEXT]";
     } else if (verb == "quit") {
         if (w.size() != 1) return "expected: quit";
     } else {
@@ -97,6 +107,8 @@ ScriptPlayer::ScriptPlayer(Engine& engine, std::vector<Command> commands)
 void ScriptPlayer::BeginFrame() {
     for (int key : releaseNextFrame_) Input::QueueKey(static_cast<KeyCode>(key), false);
     releaseNextFrame_.clear();
+    if (clickRelease_) Input::QueuePointer(*clickRelease_, false);
+    clickRelease_.reset();
     while (next_ < commands_.size() && commands_[next_].at <= Time::unscaledTime + 1e-6)
         Run(commands_[next_++]);
 }
@@ -128,9 +140,32 @@ void ScriptPlayer::Run(const Command& c) {
             takeScreenshot(w[1]);
         else
             Log::Warn("screenshot at line " + std::to_string(c.line) + " skipped: nothing is being drawn");
+    } else if (w[0] == "click") {
+        Click(c);
+    } else if (w[0] == "host") {
+        std::string text;
+        for (size_t i = 2; i < w.size(); ++i) text += (i > 2 ? " " : "") + w[i];
+        HostCallbacks::Deliver(HostCallbacks::ReceiverOf(w[1]), w[1], text);
     } else if (w[0] == "quit") {
         engine_.quitRequested = true;
     }
+}
+
+void ScriptPlayer::Click(const Command& c) {
+    const std::string& path = c.words[1];
+    GameObject* target = engine_.scene().Find(path);
+    RectTransform* rect = RectTransform::Of(target);
+    const Canvas* canvas = rect ? Canvas::RootOf(*rect->transform) : nullptr;
+    if (!canvas) {
+        Log::Error("script line " + std::to_string(c.line) + ": click: no shown UI object \"" + path + "\"");
+        return;
+    }
+    // The centre of the rectangle as the canvas shows it, then where a finger would touch the window.
+    Vector2 centre{};
+    for (Vector2 corner : rect->CornersIn(*canvas->transform)) centre = centre + corner * 0.25f;
+    const Vector2 window = Screen::letterbox().DesignToWindow(Canvas::CanvasToDesignPoint(centre));
+    Input::QueuePointer(window, true);
+    clickRelease_ = window;
 }
 
 Json ScriptPlayer::Probe(Engine& engine, const std::string& label) {

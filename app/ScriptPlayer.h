@@ -6,6 +6,7 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Json.h"
+#include "engine/core/Math.h"
 
 class Engine;
 
@@ -15,6 +16,8 @@ class Engine;
 ///   at 2.0 pointer down 300 500 (also: pointer up X Y, pointer move X Y; design pixels)
 ///   at 3.0 probe [label]       (one JSON line on standard output)
 ///   at 4.0 screenshot FILE     (needs a renderer; ignored without one)
+///   at 5.0 click Canvas/UI/btn_continue (presses and releases the centre of a shown UI object)
+///   at 6.0 host ReliveFromJava true     (a host callback with its text, as the phone would send it)
 ///   at 9.0 quit
 /// Blank lines and lines starting with # are ignored.
 class ScriptPlayer : public EngineSystem {
@@ -42,9 +45,11 @@ public:
 
 private:
     void Run(const Command& c);
+    void Click(const Command& c);
 
     Engine& engine_;
     std::vector<Command> commands_;
     size_t next_ = 0;
     std::vector<int> releaseNextFrame_;
+    std::optional<Vector2> clickRelease_;
 };

@@ -47,6 +47,9 @@ TEST(Script, BadLinesNameTheirLine) {
         {"at 1 axis Horizontal 3\n", "from -1 to 1"},
         {"at 1 pointer down 3\n", "pointer down|up|move"},
         {"at 1 dance\n", "unknown command"},
+        {"at 1 click\n", "click PATH"},
+        {"at 1 click Canvas/a b\n", "click PATH"},
+        {"at 1 host\n", "host METHOD"},
         {"key down J\n", "expected \"at SECONDS"},
     };
     for (const Row& row : rows) {

@@ -98,3 +98,26 @@ TEST(CampaignBattle, AHeadlessScreenshotOfTheBattleIsWritten) {
 }
 
 }  // namespace
+
+TEST(CampaignBattle, ScriptClicksPressShownButtonsAndHostLinesGoThroughTheAllowlist) {
+    const fs::path data = FreshTestFolder("click");
+    const BrawlRun run = Battle(1,
+                                "at 1 click Canvas/btn_pause\n"
+                                "at 1.2 probe paused\n"
+                                "at 1.3 click Canvas/PauseMenu/panel/btn_resume\n"
+                                "at 1.5 probe resumed\n"
+                                "at 1.6 click Canvas/NoSuchButton\n"
+                                "at 1.7 host OpenTheDoors true\n"
+                                "at 1.8 host ReliveFromJava true\n"
+                                "at 2 probe after\n"
+                                "at 2.1 quit\n",
+                                data);
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    ASSERT_EQ(run.probes.size(), 3u) << run.log;
+    EXPECT_EQ(Number(run.probes[0], "timeScale"), 0) << run.probes[0];
+    EXPECT_EQ(Number(run.probes[1], "timeScale"), 1) << run.probes[1];
+    // A missing button and a refused or undeliverable callback are one line each; the run goes on.
+    EXPECT_EQ(Count(run.log, "click: no shown UI object \"Canvas/NoSuchButton\""), 1) << run.log;
+    EXPECT_EQ(Count(run.log, "\"OpenTheDoors\" to \"\" refused"), 1) << run.log;
+    EXPECT_EQ(Count(run.log, "\"ReliveFromJava\" dropped: no object \"ShowVedioWindow\""), 1) << run.log;
+}
