@@ -347,8 +347,8 @@ void HeroAttack::FindTargetAndAtk(int32_t _atkPoint, bool isBigDamage) {
         const std::vector<Weak<Casks>> casks = items->GetCasksList();
         for (const Weak<Casks>& entry : casks) {
             Casks* cask = entry.Get();
-            // A cask already breaking is passed over, so the next blow reaches the one behind it.
-            if (!cask || cask->isBreake) continue;
+            // The first cask in reach takes the blow even while it breaks: one blow, one cask.
+            if (!cask) continue;
             const Vector2 at = cask->transform->position();
             const bool inFront = move->isRight ? at.x > hero.x : at.x < hero.x;
             if (inFront && Distance(at, hero) < date->dis_atk_min &&

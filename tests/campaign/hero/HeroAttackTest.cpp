@@ -357,8 +357,9 @@ TEST_F(HeroAttackTest, ABlowBreaksOneCaskInFrontAtATime) {
     attack->Event_Atk0();
     EXPECT_TRUE(first->isBreake);
     EXPECT_FALSE(second->isBreake);
+    // The first is still breaking: it takes the next blow too, and the one behind it stays whole.
     attack->Event_Atk0();
-    EXPECT_TRUE(second->isBreake);
+    EXPECT_FALSE(second->isBreake);
 }
 
 TEST_F(HeroAttackTest, CasksBehindTooDeepOrTooFarStayWhole) {
