@@ -41,8 +41,9 @@ public:
     /// Walking speeds along x and y (depth), world units per second, whatever the stick's push.
     float runSpeed_x = 4;
     float runSpeed_y = 2;
-    /// Facing right; set by every horizontal input (a purely vertical walk faces left).
-    bool isRight = false;
+    /// Facing right; set by every horizontal input (a purely vertical walk faces left). The hero
+    /// starts as it is drawn, facing right toward the level, so a first blow strikes ahead.
+    bool isRight = true;
     /// In a hop.
     bool isJump = false;
     /// Input is read. Cleared by a big hit, death, skill 3 and the battle result.

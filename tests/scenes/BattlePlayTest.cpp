@@ -2,9 +2,15 @@
 
 #include <vector>
 
+#include "campaign/battle/BarFollow.h"
 #include "campaign/battle/Bomb.h"
 #include "campaign/battle/Casks.h"
 #include "campaign/battle/Drug.h"
+#include "campaign/enemies/Enemy.h"
+#include "campaign/hero/HeroAttack.h"
+#include "campaign/hero/HeroMove.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/Image.h"
 #include "tests/scenes/RealBattle.h"
 
 // The battle scene as the player gets it, played by calling what the player's blows call.
@@ -38,6 +44,38 @@ TEST_F(RealBattle, EveryCaskBreaksOnItsOwnLaneAndDropsThere) {
     for (const Bomb* bomb : All<Bomb>(scene())) drops.push_back(bomb->transform->position().y);
     ASSERT_EQ(drops.size(), 2u);
     for (float y : drops) EXPECT_TRUE(y == places[0].y || y == places[1].y) << "a drop at y " << y;
+}
+
+TEST_F(RealBattle, TheHeroStartsFacingRightAsDrawnAndItsFirstLungeGoesAhead) {
+    Load(1);
+    const HeroMove* move = GameManager2D::currentHeroMove.Get();
+    ASSERT_NE(move, nullptr);
+    EXPECT_TRUE(move->isRight);
+    EXPECT_GT(move->transform->localScale().x, 0) << "drawn facing right";
+    HeroAttack* attack = GameManager2D::currentHeroAttack.Get();
+    ASSERT_NE(attack, nullptr);
+    attack->Event_Atk1_0();
+    EXPECT_GT(move->_rigidbody2D->velocity().x, 0);
+}
+
+TEST_F(RealBattle, EveryEnemyBossesIncludedCarriesAHealthBarThatFollowsItsHitPoints) {
+    Load(2);
+    Seconds(0.5f);  // every enemy of the level is placed by now
+    GameObject* placed = Find("Enemys");
+    ASSERT_NE(placed, nullptr);
+    std::vector<Enemy*> enemies;
+    for (Transform* child : placed->transform.children())
+        if (auto* e = child->gameObject->GetComponent<Enemy>()) enemies.push_back(e);
+    ASSERT_EQ(enemies.size(), 7u);
+    for (Enemy* enemy : enemies) {
+        SCOPED_TRACE(enemy->enemyId);
+        enemy->gameObject->SetActive(true);
+        Frames(1);
+        ASSERT_TRUE(enemy->myBar);
+        ASSERT_TRUE(enemy->myBar->mBar) << "its bar is made";
+        enemy->CostHP(enemy->mStartHP / 2);
+        EXPECT_NEAR(enemy->myBar->mBar->fillAmount, 0.5f, 0.01f);
+    }
 }
 
 }  // namespace
