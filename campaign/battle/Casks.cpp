@@ -82,4 +82,8 @@ void Casks::ResetPos() {
         mTransform->SetPosition({mTransform->position().x, kNearLaneY});
 }
 
-void Casks::OnProbe(Json& out) { out["isBreake"] = isBreake; }
+void Casks::OnProbe(Json& out) {
+    out["isBreake"] = isBreake;
+    out["x"] = mTransform->position().x;
+    out["y"] = mTransform->position().y;
+}

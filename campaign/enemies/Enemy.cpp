@@ -5,9 +5,11 @@
 #include <string>
 
 #include "campaign/battle/BarFollow.h"
+#include "campaign/battle/BattleFeel.h"
 #include "campaign/battle/CharacterManager.h"
 #include "campaign/battle/CheckOrder.h"
 #include "campaign/battle/GameManager2D.h"
+#include "campaign/battle/HitStop.h"
 #include "campaign/battle/ItemManager.h"
 #include "campaign/battle/MainCamera.h"
 #include "campaign/battle/SpawnManager.h"
@@ -35,6 +37,14 @@ constexpr float kBandLeftX = -4;
 constexpr float kBandRightBeyondCamera = 4;
 // The enemy waking's distance (EnemyManager).
 constexpr float kWakeDistance = 3;
+// Waiting aside while others attack: how far up and down the band the waiting spot drifts (and
+// the margin beyond the waiting distance within which a place is asked for), world units; the
+// waiting walk's pace, a fraction of the walking speed; how close counts as there, world units;
+// how many different rhythms the waiting enemies drift to.
+constexpr float kWaitRingDepth = 0.4f;
+constexpr float kWaitPace = 0.6f;
+constexpr float kWaitArrived = 0.1f;
+constexpr uint64_t kWaitRhythms = 7;
 }  // namespace
 
 Enemy::Enemy() {
@@ -112,15 +122,53 @@ void Enemy::Update() {
         if (CharacterManager* registry = CharacterManager::share()) target = registry->currentHero;
         return;
     }
+    if (HitStop::IsHeld(gameObject)) return;
     distance_target = Vector2::Distance(mTransform->position(), target->transform.position());
     EnemyAI();
 }
 
 void Enemy::EnemyAI() {
+    if (BattleFeel::on() && !MayEngage()) {
+        WaitAside();
+        return;
+    }
     if (distance_target <= dis_atk_min)
         OnAttack();
     else
         LookTargetMove();
+}
+
+bool Enemy::MayEngage() {
+    CharacterManager* registry = CharacterManager::share();
+    if (!registry) return true;
+    // Far off, knocked down or dying, an enemy has no place to hold and does what it always does.
+    if (isDead || isBigDamage || distance_target > BattleFeel::waitDistance + kWaitRingDepth) {
+        registry->LeaveAttackSlot(gameObject);
+        return true;
+    }
+    return registry->TakeAttackSlot(gameObject);
+}
+
+void Enemy::WaitAside() {
+    Animator* animator = _animator.Get();
+    isDamage = false;
+    if (animator) animator->SetInteger("atk", 0);
+    const Vector2 here = mTransform->position();
+    const Vector2 hero = TargetPos();
+    // A spot on the enemy's own side of the hero, drifting up and down the band, each enemy to
+    // its own rhythm.
+    const float side = here.x >= hero.x ? 1.0f : -1.0f;
+    const float phase = static_cast<float>(Time::time) * BattleFeel::waitDrift +
+                        static_cast<float>(gameObject->GetInstanceID() % kWaitRhythms);
+    const Vector2 spot{hero.x + side * BattleFeel::waitDistance,
+                       Mathf::Clamp(hero.y + kWaitRingDepth * std::sin(phase), GameSetting::BottomPosY,
+                                    GameSetting::UpPosY)};
+    const Vector2 way = spot - here;
+    const float step = walkSpeed * kWaitPace * Time::deltaTime;
+    const bool walking = way.Magnitude() > kWaitArrived && !isJump && StateHasTag("walk");
+    if (animator) animator->SetBool("walk", walking);
+    if (walking) mTransform->SetPosition(here + way.Normalized() * std::min(step, way.Magnitude()));
+    SetDrict();
 }
 
 void Enemy::LookTargetMove() {
@@ -204,7 +252,7 @@ void Enemy::Jump(float h, float v, float gravity, float maxHeight) {
 
 void Enemy::FixedUpdate() {
     if (isDead) timer_dying += Time::fixedDeltaTime;
-    if (!isJump) return;
+    if (!isJump || HitStop::IsHeld(gameObject)) return;
     Rigidbody2D* body = _rigidbody2D.Get();
     const Vector2 here = mTransform->position();
     if (MyShadow* shadow = myshadow.Get()) shadow->SetPos(here.x, orgPosOnJump.y);
@@ -253,6 +301,7 @@ void Enemy::Move(float distance) {
 
 void Enemy::StopMove() {
     if (Rigidbody2D* body = _rigidbody2D.Get()) body->SetVelocity({0, 0});
+    HitStop::Stopped(gameObject);
 }
 
 void Enemy::SetCanControl() { canControl = true; }

@@ -154,6 +154,11 @@ protected:
     void OnAttack();
     /// Death after the second landing: smoke, coin, gone 0.2 s later.
     void OnDead();
+    /// The cap on attackers (BattleFeel): near the hero an enemy engages only while it holds a
+    /// place among the attackers; knocked down, dying or far off it gives its place up.
+    bool MayEngage();
+    /// Without a place: wait on the enemy's own side of the hero, at the waiting distance, facing it.
+    void WaitAside();
     /// True when the current state of animation layer 0 carries `tag`.
     bool StateHasTag(std::string_view tag) const;
     /// The hero's (x, y); the enemy's own when there is no hero.

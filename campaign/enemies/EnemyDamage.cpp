@@ -1,5 +1,7 @@
 #include "campaign/enemies/EnemyDamage.h"
 
+#include "campaign/battle/HitStop.h"
+#include "campaign/battle/MainCamera.h"
 #include "campaign/battle/SpawnManager.h"
 #include "campaign/enemies/Enemy.h"
 #include "engine/anim/Animator.h"
@@ -41,6 +43,7 @@ void EnemyDamage::TakeDamage(int value) {
     if (!e->CanBeLifted()) return;
     e->Move(5);
     if (e->hp <= 0) Dead();
+    HitStop::Freeze(gameObject, false);
 }
 
 void EnemyDamage::Dead() {
@@ -69,6 +72,8 @@ void EnemyDamage::TakeBigDamage(int value) {
     const float h = boss ? (juggle ? 1.0f : 3.0f) : (juggle ? 0.8f : 1.0f);
     const float g = boss ? (juggle ? 1.8f : 2.0f) : 1.5f;
     e->Jump(h, 5, g, 0.5f);
+    HitStop::Freeze(gameObject, true);
+    if (MainCamera* camera = MainCamera::share()) camera->ShakeHard();
 }
 
 void EnemyDamage::Spark(Enemy& e) {

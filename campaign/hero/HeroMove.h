@@ -94,8 +94,11 @@ public:
     void StopMove();
     /// Local scale (i, 1, 1): mirrors the sprite and every child. `i` is +1 or -1.
     void SetDrict(int32_t i);
-    /// Ends a knock-down: controllable again, "getUp" fired.
+    /// Ends a knock-down: controllable again, "getUp" fired; with the battle's feel on, the hero
+    /// cannot be hurt for a moment (and blinks meanwhile).
     void GetUp();
+    /// Just up from a knock-down and not to be hurt yet.
+    bool IsGuarded() const { return guardLeft_ > 0; }
     /// Back on its feet at the camera's left edge with full HP and MP.
     void OnRelive();
     /// No more control in this battle (until a revive).
@@ -104,4 +107,7 @@ public:
 private:
     bool InState(const char* name) const;
     void Land();
+    void UpdateGuard();
+
+    float guardLeft_ = 0;  // seconds of the guard after getting up
 };

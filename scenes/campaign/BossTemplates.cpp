@@ -6,6 +6,7 @@
 
 #include "campaign/battle/BarFollow.h"
 #include "campaign/battle/CheckOrder.h"
+#include "campaign/battle/HitStop.h"
 #include "campaign/battle/SpawnManager.h"
 #include "campaign/enemies/BossAttack_LaoTou.h"
 #include "campaign/enemies/BossEffect.h"
@@ -111,6 +112,7 @@ GameObject* BuildBoss(Scene& scene, const BossLook& look) {
     go->AddComponent<EnemyDamage>();
     go->AddComponent<BarFollow>()->target = go;
     go->AddComponent<CheckOrder>();
+    go->AddComponent<HitStop>();
     return go;
 }
 

@@ -6,6 +6,7 @@
 #include "campaign/battle/Bomb.h"
 #include "campaign/battle/Casks.h"
 #include "campaign/battle/Drug.h"
+#include "campaign/battle/ItemManager.h"
 #include "campaign/enemies/Enemy.h"
 #include "campaign/hero/HeroAttack.h"
 #include "campaign/hero/HeroMove.h"
@@ -75,6 +76,32 @@ TEST_F(RealBattle, EveryEnemyBossesIncludedCarriesAHealthBarThatFollowsItsHitPoi
         ASSERT_TRUE(enemy->myBar->mBar) << "its bar is made";
         enemy->CostHP(enemy->mStartHP / 2);
         EXPECT_NEAR(enemy->myBar->mBar->fillAmount, 0.5f, 0.01f);
+    }
+}
+
+// A coin lies behind a whole cask on the hero's lane: the bot breaks the cask (or walks round it)
+// and fetches the coin, at every frame rate.
+TEST_F(RealBattle, TheBotFetchesACoinBehindACaskInItsWay) {
+    for (const float dt : {1.0f / 30, 1.0f / 60, 1.0f / 120}) {
+        SCOPED_TRACE(1 / dt);
+        GameSetting::autoPlay = true;
+        Load(1);
+        Seconds(0.2f, dt);  // every enemy is placed; they wait far off, out of the way
+        for (Transform* enemy : Find("Enemys")->transform.children()) enemy->SetPosition({20, -1});
+        Casks* cask = nullptr;
+        for (Casks* c : All<Casks>(scene()))
+            if (!cask || c->transform->position().x < cask->transform->position().x) cask = c;
+        ASSERT_NE(cask, nullptr);
+        const Vector2 lane = cask->transform->position();
+        GameObject* hero = Find("Hero");
+        ASSERT_NE(hero, nullptr);
+        hero->transform.SetPosition({lane.x - 1.5f, lane.y});
+        ItemManager::share->SpawnCoin({lane.x + 1, lane.y}, 7);
+        GameManager2D* battle = GameManager2D::share.Get();
+        const int32_t money = battle->myMoney;
+        Seconds(6, dt);
+        EXPECT_EQ(battle->myMoney, money + 7) << "the coin is fetched";
+        engine.scene().Clear();
     }
 }
 

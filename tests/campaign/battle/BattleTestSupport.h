@@ -26,6 +26,8 @@ protected:
 
     void SetUp() override {
         FreshDataFolder::SetUp();
+        // The battle's own timings: the feel of a hit is switched off.
+        GameSetting::battleFeel = false;
         UseOnlyResourcesIn(resources.path());
         resources.Put("xml/MapInfo.xml", R"(<Infos>
   <Info levelId="0" time="60" mapId="1" music="1" course="0" combo="5" passTime="0"/>

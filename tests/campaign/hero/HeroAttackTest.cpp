@@ -57,6 +57,8 @@ protected:
     void SetUp() override {
         FreshDataFolder::SetUp();
         DefineGameLayers();
+        // The battle's own timings: the feel of a hit is switched off.
+        GameSetting::battleFeel = false;
         Screen::SetOutputSize(1280, 720);
         RegisterBattleTemplates();  // the enemies' floating numbers
         RegisterHeroTemplates();
