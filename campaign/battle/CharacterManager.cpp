@@ -5,12 +5,8 @@
 
 #include "campaign/battle/BattleFeel.h"
 #include "campaign/enemies/Enemy.h"
+#include "campaign/enemies/EnemyId.h"
 #include "foundation/Tags.h"
-
-namespace {
-// Enemy ids above this are bosses.
-constexpr int32_t kLastOrdinaryId = 2000;
-}  // namespace
 
 void CharacterManager::Awake() { _share = this; }
 
@@ -48,7 +44,7 @@ int32_t CharacterManager::BossesAtHand() const {
     for (const Weak<GameObject>& entry : enemyList) {
         const GameObject* go = entry.Get();
         const Enemy* enemy = go ? go->GetComponent<Enemy>() : nullptr;
-        if (!enemy || !go->activeInHierarchy() || enemy->enemyId <= kLastOrdinaryId || enemy->isDead ||
+        if (!enemy || !go->activeInHierarchy() || !EnemyId::IsBoss(enemy->enemyId) || enemy->isDead ||
             enemy->isBigDamage)
             continue;
         if (Vector2::Distance(go->transform.position(), hero->transform.position()) <=

@@ -222,7 +222,6 @@ public:
     void OnToggleMusicClick();
 
 private:
-    void LayMap();
     void ShowResultNumbers();
     void SaveHeroInfo();
     void SetJoystickEnabled(bool on);

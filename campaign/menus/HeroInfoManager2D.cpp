@@ -5,7 +5,7 @@
 
 #include "campaign/battle/GameManager2D.h"
 #include "campaign/hero/HeroDate.h"
-#include "foundation/XmlNumber.h"
+#include "engine/core/Number.h"
 
 namespace {
 const std::string kFile = "HeroInfo";
@@ -22,9 +22,8 @@ void HeroInfoManager2D::Start() { _heroDate = GameManager2D::currentHeroDate; }
 void HeroInfoManager2D::InitHeroIfno() {
     heroInfoList = XmlManager::GetXml(kFile, kPath);
     for (const XmlElement& element : heroInfoList) {
-        std::optional<HeroInfo> read = HeroInfo::FromXml(element, heroInfoList.file());
-        if (!read) return;
-        *heroInfo = *read;
+        XmlFields fields(heroInfoList, element);
+        *heroInfo = HeroInfo::FromXml(fields);
     }
 }
 
@@ -35,7 +34,7 @@ void HeroInfoManager2D::SaveHeroInfoToXml() {
     const std::pair<const char*, float> values[] = {
         {"hp", info.hp}, {"mp", info.mp}, {"atk", info.atk}, {"def", info.defend}};
     for (const auto& [key, value] : values) {
-        if (!XmlManager::SetXml(kFile, kPath, key, XmlNumber::FloatText(value))) return;
+        if (!XmlManager::SetXml(kFile, kPath, key, Number::Text(value))) return;
     }
 }
 

@@ -16,8 +16,9 @@ void SkillManager2D::InitSKillDict() {
     dict.clear();
     skillInfoList = XmlManager::GetXml(kFile, kPath);
     for (const XmlElement& element : skillInfoList) {
-        if (std::optional<SkillInfo2D> info = SkillInfo2D::FromXml(element, skillInfoList.file()))
-            dict[info->id] = *info;
+        XmlFields fields(skillInfoList, element);
+        const SkillInfo2D info = SkillInfo2D::FromXml(fields);
+        dict[info.id] = info;
     }
 }
 
