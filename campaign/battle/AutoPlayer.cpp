@@ -1,5 +1,6 @@
 #include "campaign/battle/AutoPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "campaign/battle/Casks.h"
@@ -57,7 +58,8 @@ void AutoPlayer::Update() {
         return;
     }
     const Vector2 heroPos = hero->transform.position();
-    attackWait -= Time::deltaTime;
+    // Presses keep their cadence in seconds; a wait long over counts as just over.
+    attackWait = std::max(attackWait - Time::deltaTime, -Time::deltaTime);
     if (GameObject* enemy = NearestEnemy(heroPos)) {
         doing = "fight";
         Fight(hero, heroPos, enemy->transform.position());
@@ -92,7 +94,7 @@ void AutoPlayer::Walk(GameObject* hero, float h, float v) {
             // One frame of stick turns the hero toward it; then blows until it breaks.
             Steer(facing ? 0 : h, 0);
             if (facing && attackWait <= 0) {
-                attackWait = kAttackEvery;
+                attackWait += kAttackEvery;
                 Press(0);
             }
             return;
@@ -135,7 +137,7 @@ void AutoPlayer::Fight(GameObject* hero, Vector2 heroPos, Vector2 enemyPos) {
         }
         Steer(0, 0);
         if (attackWait > 0) return;
-        attackWait = kAttackEvery;
+        attackWait += kAttackEvery;
         const Image* mp = mpBar.Get();
         if (mp && mp->fillAmount >= skillMana) {
             for (int tries = 0; tries < 3; ++tries) {

@@ -77,7 +77,8 @@ void MainCamera::Frame() {
     const float size = (hp.x <= leftPoint.x || isFar) ? _zoomSize : nearZoomSize;
     if (GameManager2D* battle = GameManager2D::share.Get(); battle && battle->isCourse) return;
     if (currentPosLeftPointX() < hp.x && hp.x < currentPosRightPointX())
-        cam->orthographicSize = Mathf::Lerp(cam->orthographicSize, size, Time::deltaTime * sizeSpeed);
+        cam->orthographicSize =
+            Mathf::Lerp(cam->orthographicSize, size, Mathf::EaseFactor(sizeSpeed, Time::deltaTime));
 }
 
 void MainCamera::SetNearSize(float wait) {

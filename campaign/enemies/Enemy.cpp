@@ -213,7 +213,7 @@ void Enemy::OnAttack() {
             // Aim a little inside the tolerance, on the side the enemy comes from.
             const float aimY =
                 here.y >= hero.y ? hero.y + (0.3f - dis_atk_min_y) : hero.y + (dis_atk_min_y - 0.3f);
-            const float t = Mathf::Clamp01(walkSpeed * Time::deltaTime);
+            const float t = Mathf::EaseFactor(walkSpeed, Time::deltaTime);
             mTransform->SetPosition(Vector2::Lerp(here, {here.x, aimY}, t));
         }
         SetDrict();
@@ -222,7 +222,9 @@ void Enemy::OnAttack() {
     timer_atk += Time::deltaTime;
     if (timer_atk > thinkTime) {
         if (animator) animator->SetInteger("atk", 1);
-        timer_atk = 0;
+        // The time lined up past the think time counts toward the next blow, so enemies strike as
+        // often at any frame rate.
+        timer_atk -= thinkTime;
         return;
     }
     if (animator) {

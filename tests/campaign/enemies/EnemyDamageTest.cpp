@@ -146,6 +146,22 @@ TEST_F(EnemyTest, AJuggledDyingBodyLandsWithinABoundedTime) {
     }
 }
 
+// Lined up with the hero, an enemy strikes every think time of game time, whatever the frame rate
+// (the time past each strike counts toward the next).
+TEST_F(EnemyTest, ALinedUpEnemyStrikesAsOftenAtAnyFrameRate) {
+    std::vector<int32_t> strikes;
+    for (const float dt : {1.0f / 30, 1.0f / 120}) {
+        Enemy* enemy = Spawn({1, -1});
+        enemy->thinkTime = 1.01f;
+        heroDate->_hp = kHeroHP;
+        for (int i = 0; i < static_cast<int>(60 / dt); ++i) engine.Frame(dt);
+        strikes.push_back(HeroLost() / 8);
+        scene().DestroyImmediate(enemy->gameObject);
+    }
+    EXPECT_GE(strikes[0], 57);
+    EXPECT_EQ(strikes[0], strikes[1]) << "at 30 and at 120 frames a second";
+}
+
 /// An enemy whose state machine has a one-second skill, entered by "skill" = 1.
 class EnemySkillTest : public EnemyTest {
 protected:
