@@ -34,7 +34,7 @@ struct BattleFeel {
     /// others wait this
     /// far from the hero along x (world units), drifting up and down the band at `waitDrift`
     /// world units a second.
-    static constexpr int32_t maxAttackers = 2;
+    static constexpr int32_t maxAttackers = 1;
     static constexpr float waitDistance = 2.4f;
     static constexpr float waitDrift = 0.6f;
 };
