@@ -18,7 +18,7 @@ struct BattleFeel {
     /// it takes to die away (it shrinks smoothly to nothing) and its shakes per second.
     static constexpr float shakeStrength = 0.1f;
     static constexpr float shakeDuration = 0.35f;
-    static constexpr float shakeRate = 17;
+    static constexpr float shakeRate = 12;
 
     /// Input buffer: an attack pressed this many seconds before the combo window opens is kept and
     /// taken when it opens.
