@@ -6,6 +6,7 @@
 #include "campaign/battle/BattleFeel.h"
 #include "campaign/enemies/Enemy.h"
 #include "campaign/enemies/EnemyId.h"
+#include "engine/core/Time.h"
 #include "foundation/Tags.h"
 
 void CharacterManager::Awake() { _share = this; }
@@ -37,10 +38,14 @@ bool CharacterManager::TakeAttackSlot(GameObject* enemy) {
     return true;
 }
 
-int32_t CharacterManager::BossesAtHand() const {
+int32_t CharacterManager::BossesAtHand() {
+    // Counted once a frame: every enemy asks.
+    if (bossesCountedAt_ == Time::frameCount) return bossesAtHand_;
+    bossesCountedAt_ = Time::frameCount;
+    bossesAtHand_ = 0;
     const GameObject* hero = currentHero.Get();
     if (!hero) return 0;
-    int32_t bosses = 0;
+    int32_t& bosses = bossesAtHand_;
     for (const Weak<GameObject>& entry : enemyList) {
         const GameObject* go = entry.Get();
         const Enemy* enemy = go ? go->GetComponent<Enemy>() : nullptr;

@@ -52,7 +52,9 @@ public:
 private:
     // Bosses fight by their own rules but take their places among the attackers: those on their
     // feet within the waiting distance of the hero.
-    int32_t BossesAtHand() const;
+    int32_t BossesAtHand();
 
     std::vector<Weak<GameObject>> attackers_;
+    int bossesCountedAt_ = -1;  // the frame bossesAtHand_ was counted in
+    int32_t bossesAtHand_ = 0;
 };

@@ -100,6 +100,7 @@ void Enemy::Awake() {
     _audioSource = gameObject->GetComponent<AudioSource>();
     enemyDamage = gameObject->GetComponent<EnemyDamage>();
     myBar = gameObject->GetComponent<BarFollow>();
+    hitStop_ = gameObject->GetComponent<HitStop>();
     if (Transform* shadow = transform->Find("shadow"))
         myshadow = shadow->gameObject->GetComponent<MyShadow>();
     if (CheckOrder* order = gameObject->GetComponent<CheckOrder>())
@@ -131,7 +132,7 @@ void Enemy::Update() {
         if (CharacterManager* registry = CharacterManager::share()) target = registry->currentHero;
         return;
     }
-    if (HitStop::IsHeld(gameObject)) return;
+    if ((hitStop_ && hitStop_->held())) return;
     distance_target = Vector2::Distance(mTransform->position(), target->transform.position());
     EnemyAI();
 }
@@ -263,7 +264,7 @@ void Enemy::Jump(float h, float v, float gravity, float maxHeight) {
 
 void Enemy::FixedUpdate() {
     if (isDead) timer_dying += Time::fixedDeltaTime;
-    if (!isJump || HitStop::IsHeld(gameObject)) return;
+    if (!isJump || (hitStop_ && hitStop_->held())) return;
     Rigidbody2D* body = _rigidbody2D.Get();
     const Vector2 here = mTransform->position();
     if (MyShadow* shadow = myshadow.Get()) shadow->SetPos(here.x, orgPosOnJump.y);

@@ -13,6 +13,7 @@ class AudioClip;
 class AudioSource;
 class BarFollow;
 class EnemyDamage;
+class HitStop;
 class MyShadow;
 class Rigidbody2D;
 class SpriteRenderer;
@@ -165,4 +166,7 @@ protected:
     Vector2 TargetPos() const;
     /// The hero's movement reports it dead.
     bool HeroIsDead() const;
+
+private:
+    Weak<HitStop> hitStop_;  // holds the enemy still a moment on a landed blow
 };

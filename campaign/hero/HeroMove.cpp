@@ -49,6 +49,7 @@ void HeroMove::Awake() {
     mTransform = transform;
     if (Transform* shadow = transform->Find("shadow"))
         myshadow = shadow->gameObject->GetComponent<MyShadow>();
+    hitStop_ = gameObject->GetComponent<HitStop>();
     if (!myshadow) Log::Warn("HeroMove: no child \"shadow\" with a MyShadow; hops move no shadow");
     if (CheckOrder* order = gameObject->GetComponent<CheckOrder>())
         order->SetCarrier(this, [this] { return isJump; });
@@ -66,7 +67,7 @@ void HeroMove::Start() {
 
 void HeroMove::Update() {
     UpdateGuard();
-    if (HitStop::IsHeld(gameObject)) return;
+    if ((hitStop_ && hitStop_->held())) return;
     const GameManager2D* manager = GameManager2D::share.Get();
     if (canControll && (GameSetting::isGame || (manager && manager->isCourse))) OnCotroller();
 }
@@ -147,7 +148,7 @@ void HeroMove::StopMove() {
 }
 
 void HeroMove::FixedUpdate() {
-    if (!isJump || HitStop::IsHeld(gameObject)) return;
+    if (!isJump || (hitStop_ && hitStop_->held())) return;
     const Vector2 pos = mTransform->position();
     if (MyShadow* shadow = myshadow.Get()) shadow->SetPos(pos.x, orgPosOnJump.y);
     Rigidbody2D* body = _rigidbody2D.Get();

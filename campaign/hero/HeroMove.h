@@ -9,6 +9,7 @@ class Animator;
 class BoxCollider2D;
 class HeroDamage;
 class HeroDate;
+class HitStop;
 class MyShadow;
 class Rigidbody2D;
 class SpriteRenderer;
@@ -109,5 +110,6 @@ private:
     void Land();
     void UpdateGuard();
 
-    float guardLeft_ = 0;  // seconds of the guard after getting up
+    float guardLeft_ = 0;    // seconds of the guard after getting up
+    Weak<HitStop> hitStop_;  // holds the hero still a moment on a landed blow
 };

@@ -73,7 +73,9 @@ TEST_F(BattleFeelTest, ALandedBlowHoldsStrikerAndStruckLongerWhenHeavy) {
         EXPECT_FALSE(HitStop::IsHeld(enemy->gameObject));
         EXPECT_EQ(AnimatorSpeed(hero), 1);
         Seconds(0.05f);
-        if (heavy) EXPECT_GT(enemy->transform->position().y, at.y) << "thrown once the hold ends";
+        if (heavy) {
+            EXPECT_GT(enemy->transform->position().y, at.y) << "thrown once the hold ends";
+        }
         enemies.clear();
         scene().Clear();
     }
