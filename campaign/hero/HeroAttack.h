@@ -103,6 +103,8 @@ private:
     bool InState(const char* name) const;
     bool CastSkill(int32_t id, int32_t cost);
     GameObject* SpawnHeroEffect(size_t index, Vector2 position, float rotation);
+    // The missing skill buttons are said once per battle, not at every press.
+    bool warnedNoSkillButtons_ = false;
 
     float bufferedAttack_ = 0;  // seconds a press made before the combo window opens is kept
 };
