@@ -13,7 +13,8 @@ const char* UsageText() {
     return "usage: brawl [options]\n"
            "  --mode campaign|championship|classic   which game to play (default campaign)\n"
            "  --scene N          start in scene N of the mode (0 start, 1 select, 2 loading, 3 battle)\n"
-           "  --level N          start straight in the battle of level N\n"
+           "  --level N          start straight in the battle of level N (championship: rung N, 0..5)\n"
+           "  --fighter A|B      the championship fighter, as the main menu would choose it\n"
            "  --headless         no window and no sound device; fixed frame time, as fast as possible\n"
            "  --frames N         stop after N frames\n"
            "  --seconds S        stop after S seconds of game time (real time in a window)\n"
@@ -22,7 +23,10 @@ const char* UsageText() {
            "  --data-dir DIR     keep saves in DIR (also BRAWL_DATA_DIR)\n"
            "  --script FILE      timed input and probes (see README)\n"
            "  --screenshot FILE  with --headless: write the last frame as a PNG\n"
-           "  --autoplay         a bot plays the battle\n"
+           "  --autoplay         a bot plays the campaign: menus, battles, revives\n"
+           "  --autoplay-fights  a bot fights the battles; the menus are left to you (or the script)\n"
+           "  --host phone|none  phone (default): a stand-in answers video and exit requests like\n"
+           "                     a phone; none: nothing answers (scripts answer with host lines)\n"
            "  --showcase         the engine showcase instead of the game\n"
            "  --help             this text\n";
 }
@@ -60,6 +64,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!number(o.scene, Number::ParseInt)) return std::nullopt;
         } else if (a == "--level") {
             if (!number(o.level, Number::ParseInt)) return std::nullopt;
+        } else if (a == "--fighter") {
+            if (!value(o.fighter)) return std::nullopt;
+            if (o.fighter != "A" && o.fighter != "B") {
+                error = "--fighter: \"" + o.fighter + "\" is not A or B";
+                return std::nullopt;
+            }
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--frames") {
@@ -97,6 +107,16 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!value(o.screenshot)) return std::nullopt;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--autoplay-fights") {
+            o.autoplayFights = true;
+        } else if (a == "--host") {
+            std::string host;
+            if (!value(host)) return std::nullopt;
+            if (host != "phone" && host != "none") {
+                error = "--host must be phone or none";
+                return std::nullopt;
+            }
+            o.hostStandIn = host == "phone";
         } else if (a == "--showcase") {
             o.showcase = true;
         } else if (a == "--help" || a == "-h") {

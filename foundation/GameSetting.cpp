@@ -15,5 +15,6 @@ void GameSetting::ResetToDefaults() {
     BottomPosY = -2.0f;
     joystickDynamic = false;
     autoPlay = false;
+    autoPlayMenus = false;
     battleFeel = true;
 }

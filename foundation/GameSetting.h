@@ -31,6 +31,8 @@ public:
     static inline bool joystickDynamic = false;
     /// A bot plays the battle through the player's own input (the --autoplay run).
     static inline bool autoPlay = false;
+    /// The bot also presses through the menus: start screen, level select, revive offer, results.
+    static inline bool autoPlayMenus = false;
     /// The feel of a hit in the campaign battle (hit stop, shake, input buffer, the guard after
     /// getting up, the cap on attackers; tuned in BattleFeel). Off, the battle keeps exactly its
     /// own timings.
