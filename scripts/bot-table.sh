@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The bot's table: it plays campaign levels 1-11 on seeds 1-8 at 30, 60 and 120 frames per second
+# The bot's table: it fights (--autoplay-fights) campaign levels 1-11 on seeds 1-8 at 30, 60 and 120 frames per second
 # and prints, for every run, how the battle ended and on what battle clock:
 #   W 23   won, the clock read 23 s        L 41   the hero fell (the revive offer or the lose panel)
 #   T      still fighting when the run ended (a time-out)
@@ -24,7 +24,7 @@ echo "at $seconds quit" >>"$work/script.txt"
 
 run_one() {  # rate level seed
   local rate=$1 level=$2 seed=$3 out="$work/$1-$2-$3"
-  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$brawl" --headless --autoplay --mode campaign \
+  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$brawl" --headless --autoplay-fights --mode campaign \
     --level "$level" --seed "$seed" --frame-time "$(awk "BEGIN { printf \"%.10f\", 1 / $rate }")" \
     --data-dir "$out.data" --script "$work/script.txt" >"$out.json" 2>/dev/null || true
 }
