@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <initializer_list>
 
+#include "app/GameApplication.h"
 #include "campaign/battle/GameManager2D.h"
+#include "campaign/hero/HeroMove.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
@@ -16,6 +18,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/resources/DataFolder.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/EventSystem.h"
@@ -38,6 +41,8 @@ double ThreadSeconds() {
 void BM_FullBattle(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // The game's resource folders, as the program names them.
+    Application::Describe(GameApplication::Info());
     const auto data = std::filesystem::temp_directory_path() / "brawl-feel-bench";
     int64_t frames = 0, enemyFrames = 0;
     double frameSeconds = 0;
@@ -49,6 +54,7 @@ void BM_FullBattle(benchmark::State& state) {
         GameSetting::autoPlay = true;
         GameSetting::curLevelId = static_cast<int32_t>(state.range(1));
         Random::InitState(1);
+        Screen::SetOutputSize(1280, 720);
         Input::Reset();
         InputSystem input;
         PhysicsSystem physics;
@@ -61,7 +67,6 @@ void BM_FullBattle(benchmark::State& state) {
              std::initializer_list<EngineSystem*>{&input, &events, &physics, &tweens, &animation, &audio})
             engine.AddSystem(s);
         RegisterGameScenes(engine.sceneManager());
-        engine.sceneManager().SetMode(GameMode::Campaign);
         engine.sceneManager().LoadNow(engine.scene(), 3);
         for (int i = 0; i < 120 * 60; ++i, ++frames) {
             // The thread's own processor time: the machine's other work does not count.
@@ -69,7 +74,8 @@ void BM_FullBattle(benchmark::State& state) {
             engine.Frame(1.0f / 60);
             frameSeconds += ThreadSeconds() - begin;
             const GameManager2D* battle = GameManager2D::share.Get();
-            if (!battle || battle->gameState != GameState::Gaming || !GameSetting::isGame) break;
+            const HeroMove* hero = GameManager2D::currentHeroMove.Get();
+            if (!battle || battle->gameState != GameState::Gaming || !hero || hero->isDead) break;
             if (const GameObject* placed = battle->mEnemyParent.Get())
                 for (const Transform* enemy : placed->transform.children())
                     enemyFrames += enemy->gameObject->activeSelf();
