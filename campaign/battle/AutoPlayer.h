@@ -34,7 +34,8 @@ public:
 
     void Update() override;
     void OnDisable() override;
-    /// What the bot is doing: "fight", "pick", "walk", "read" or "wait", and the stick it holds.
+    /// What the bot is doing: "fight", "pick", "walk", "break" (a cask in its way), "read" (a story
+    /// chat) or "wait", and the stick it holds.
     void OnProbe(Json& out) override;
 
 private:
@@ -45,17 +46,21 @@ private:
     /// True while a chat box is on screen; taps it once each line has been read.
     bool ReadChat();
     bool OnScreen(const char* path) const;
-    GameObject* NearestEnemy(Vector2 hero) const;
+    GameObject* NearestEnemy(Vector2 hero);
     bool NearestPickup(Vector2 hero, Vector2& at) const;
     void Fight(GameObject* hero, Vector2 heroPos, Vector2 enemyPos);
+    /// Walks toward (h, v), breaking a whole cask that stands in the way (facing it and striking)
+    /// or stepping around one that is breaking.
+    void Walk(GameObject* hero, float h, float v);
 
     const char* doing = "wait";
     float stickH = 0, stickV = 0;
     int heldKey = -1;  // index into the key table while a key is down
     int nextSkill = 0;
-    bool striking = false;  // lined up and hitting the target last frame
-    float attackWait = 0;   // seconds until the next press
-    float readWait = 0;     // seconds until the next tap on a chat box
-    bool tapping = false;   // the pointer is down on a chat box
-    Vector2 tapAt{};        // where, in window pixels
+    bool striking = false;     // lined up and hitting the target last frame
+    Weak<GameObject> target_;  // the enemy fought, kept until another is clearly nearer
+    float attackWait = 0;      // seconds until the next press
+    float readWait = 0;        // seconds until the next tap on a chat box
+    bool tapping = false;      // the pointer is down on a chat box
+    Vector2 tapAt{};           // where, in window pixels
 };
