@@ -10,11 +10,14 @@
 namespace {
 std::string DefaultPath(const std::string& name) { return "xml/" + name; }
 
+using Values = std::vector<std::pair<std::string, std::string>>;
+
 // Writes by id or to all. With no id every element is written.
 bool Write(const std::string& name, const std::string& nodePath, const std::string* idName, int32_t id,
-           const std::string& keyName, const std::string& keyValue) {
+           const Values& values) {
     const std::string path = XmlManager::FilePath(name);
-    if (path.empty()) return false;
+    if (path.empty() || values.empty()) return false;
+    const std::string& keyName = values.front().first;
     if (!IOUntility::isFileExists(path)) {
         Log::Warn("Cannot write \"" + keyName + "\" to " + name + ": no save file \"" + path + "\" yet");
         return false;
@@ -28,7 +31,7 @@ bool Write(const std::string& name, const std::string& nodePath, const std::stri
     const std::string idText = std::to_string(id);
     for (XmlElement element : document.SelectNodes(nodePath)) {
         if (idName && !(element.HasAttribute(*idName) && element.GetAttribute(*idName) == idText)) continue;
-        element.SetAttribute(keyName, keyValue);
+        for (const auto& [key, value] : values) element.SetAttribute(key, value);
     }
     return document.Save(path);
 }
@@ -78,16 +81,26 @@ XmlDocument XmlManager::GetXmlDoc(const std::string& name) {
 
 bool XmlManager::SetXml(const std::string& name, const std::string& nodePath, const std::string& idName,
                         int32_t id, const std::string& keyName, const std::string& keyValue) {
-    return Write(name, nodePath, &idName, id, keyName, keyValue);
+    return Write(name, nodePath, &idName, id, {{keyName, keyValue}});
 }
 
 bool XmlManager::SetXml(const std::string& name, const std::string& nodePath, int32_t id,
                         const std::string& keyName, const std::string& keyValue) {
     const std::string idName = "id";
-    return Write(name, nodePath, &idName, id, keyName, keyValue);
+    return Write(name, nodePath, &idName, id, {{keyName, keyValue}});
 }
 
 bool XmlManager::SetXml(const std::string& name, const std::string& nodePath, const std::string& keyName,
                         const std::string& keyValue) {
-    return Write(name, nodePath, nullptr, 0, keyName, keyValue);
+    return Write(name, nodePath, nullptr, 0, {{keyName, keyValue}});
+}
+
+bool XmlManager::SetXml(const std::string& name, const std::string& nodePath, const Values& values) {
+    return Write(name, nodePath, nullptr, 0, values);
+}
+
+bool XmlManager::SetXml(const std::string& name, const std::string& nodePath, int32_t id,
+                        const Values& values) {
+    const std::string idName = "id";
+    return Write(name, nodePath, &idName, id, values);
 }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/xml/XmlDocument.h"
@@ -55,6 +56,13 @@ public:
     /// Sets `keyName` = `keyValue` on every element at `nodePath`, then saves the file.
     static bool SetXml(const std::string& name, const std::string& nodePath, const std::string& keyName,
                        const std::string& keyValue);
+    /// Sets every attribute of `values` on every element at `nodePath` and saves the file once, so
+    /// the values land together or not at all.
+    static bool SetXml(const std::string& name, const std::string& nodePath,
+                       const std::vector<std::pair<std::string, std::string>>& values);
+    /// The same on the elements whose "id" is `id`.
+    static bool SetXml(const std::string& name, const std::string& nodePath, int32_t id,
+                       const std::vector<std::pair<std::string, std::string>>& values);
 
     /// Where the player's copy of `name` lives; empty when there is no data folder.
     static std::string FilePath(const std::string& name);

@@ -2,9 +2,15 @@
 
 #include <string>
 
+#include "engine/core/Log.h"
+
 namespace {
 const std::string kFile = "SkillInfo";
 const std::string kPath = "/Infos/skill";
+// Skills 2001 to 2004 hit for attack times (id - kFactorBase).
+constexpr int32_t kFirstFactorSkill = 2001;
+constexpr int32_t kLastFactorSkill = 2004;
+constexpr int32_t kFactorBase = 1998;
 }  // namespace
 
 void SkillManager2D::Awake() {
@@ -16,8 +22,17 @@ void SkillManager2D::InitSKillDict() {
     dict.clear();
     skillInfoList = XmlManager::GetXml(kFile, kPath);
     for (const XmlElement& element : skillInfoList) {
-        if (std::optional<SkillInfo2D> info = SkillInfo2D::FromXml(element, skillInfoList.file()))
-            dict[info->id] = *info;
+        std::optional<SkillInfo2D> info = SkillInfo2D::FromXml(element, skillInfoList.file());
+        if (!info) continue;
+        std::string why;
+        if (info->CMV < 0 || info->CT < 0 || info->BM < 0) why = "has a negative cost, cool-down or price";
+        if (dict.count(info->id)) why = "repeats its id";
+        if (!why.empty()) {
+            Log::Warn(skillInfoList.file() + ": " + element.path() + " skill " + std::to_string(info->id) +
+                      " " + why + "; left out");
+            continue;
+        }
+        dict[info->id] = *info;
     }
 }
 
@@ -32,4 +47,13 @@ void SkillManager2D::SetSkillBuyState(int32_t skillId, bool isBuy) {
 
 void SkillManager2D::SetSKillLockState(int32_t skillId, bool isLock) {
     XmlManager::SetXml(kFile, kPath, skillId, "LS", isLock ? "1" : "0");
+}
+
+SpriteRef SkillManager2D::Icon(int32_t skillId) {
+    return Sprite::Create("button/" + std::to_string(skillId));
+}
+
+std::string SkillManager2D::DamageText(int32_t skillId) {
+    const bool known = skillId >= kFirstFactorSkill && skillId <= kLastFactorSkill;
+    return "ATK*" + std::to_string(known ? skillId - kFactorBase : 0);
 }

@@ -33,6 +33,7 @@
 #include "engine/ui/Toggle.h"
 #include "foundation/GameSetting.h"
 #include "scenes/UiKit.h"
+#include "scenes/campaign/BagScreen.h"
 #include "scenes/campaign/BattleTemplates.h"
 #include "scenes/campaign/BossBar.h"
 #include "scenes/campaign/BossTemplates.h"
@@ -298,24 +299,7 @@ void BuildPauseMenu(Scene& scene, Transform* root, GameManager2D& b) {
 }
 
 void BuildBag(Scene& scene, Transform* root, GameManager2D& b, Button* shop) {
-    // The bag's window; its pages come with the bag itself.
-    GameObject* bag = Stretch(scene, "Knapsack", root)->gameObject;
-    bag->AddComponent<Image>()->color = kDim;
-    Image* bagPanel = Panel(scene, "panel", &bag->transform, kCentre, {0, 0}, {900, 560}, kPanel);
-    Label(scene, "title", bagPanel->transform, kTop, {0, -44}, {400, 56}, "Bag", 40);
-    b.myMoney_UI_text = Label(scene, "money", bagPanel->transform, kTopLeft, {120, -44}, {200, 50}, "0", 30);
-    Stretch(scene, "pages", bagPanel->transform);
-    Weak<GameObject> bagWindow = bag;
-    shop->onClick.AddListener([bagWindow] {
-        if (GameManager2D* m = GameManager2D::share.Get()) m->OnOpenKnapsackClick();
-        if (GameObject* window = bagWindow.Get()) window->SetActive(true);
-    });
-    LabelButton(scene, "btn_close", bagPanel->transform, kTopRight, {-56, -44}, {80, 80}, kAttack, "X",
-                [bagWindow] {
-                    if (GameManager2D* m = GameManager2D::share.Get()) m->OnCloseKnapsackClick();
-                    if (GameObject* window = bagWindow.Get()) window->SetActive(false);
-                });
-    bag->SetActive(false);
+    BuildBagScreen(scene, root, b, shop);
 }
 
 void BuildResultPanel(Scene& scene, Transform* root, GameManager2D& b) {
@@ -345,10 +329,8 @@ void BuildOverlays(Scene& scene, Transform* root, GameManager2D& b) {
     });
     revive->SetActive(false);
     b.showVedioWindow = revive;
-    GameObject* courseBg = Stretch(scene, "CourseBg", root)->gameObject;
-    courseBg->AddComponent<Image>()->color = kDim;
-    b.courseBg = courseBg;
-    b.courseWindow = Stretch(scene, "CourseWindow", root)->gameObject;
+    BuildCourse(scene, root, b);
+    BuildMessageBox(scene, root);
 }
 
 void BuildScreen(Scene& scene, GameManager2D& b, const World& w, HeroSceneRefs& hero) {

@@ -48,7 +48,6 @@ protected:
         }
         MessageToJava::SetTransport(&host);
         MessageToJava::SetPlatformCheck([] { return true; });
-        GameManager2D::knapsackIsShow = false;
         engine.AddSystem(&tweens);
         engine.AddSystem(&audio);
         for (int scene : {0, 2, 3}) {
