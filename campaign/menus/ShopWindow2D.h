@@ -6,7 +6,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
 
-/// The bag's skill shop page: one row per offered skill, built before the page's first frame.
+/// The bag's skill shop page: one row per offered skill ("skill" + id), built before the page's
+/// first frame.
 class ShopWindow2D : public Component {
 public:
     /// The live page; empty once its object is gone.

@@ -19,6 +19,7 @@ void SkillWindow2D::AddSkillToWindow(int32_t skillId) {
     }
     GameObject* row = scene().Instantiate(skillItem, &parent->transform);
     if (!row) return;
+    row->name = "skill" + std::to_string(skillId);
     row->transform.SetLocalPosition({0, -rowSpacing * static_cast<float>(rows_)});
     rows_ += 1;
     if (SkillItem2D* item = row->GetComponent<SkillItem2D>()) item->SetSkillInfo(*record);

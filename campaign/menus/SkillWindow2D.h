@@ -5,8 +5,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
 
-/// The bag's skill page: one row per bought skill, where it is loaded onto its shortcut button or
-/// taken off it.
+/// The bag's skill page: one row per bought skill ("skill" + id), where it is loaded onto its shortcut button
+/// or taken off it.
 class SkillWindow2D : public Component {
 public:
     /// The live page; empty once its object is gone.

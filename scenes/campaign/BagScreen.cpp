@@ -41,9 +41,9 @@ constexpr Color kInk{0.22f, 0.14f, 0.06f, 1};
 constexpr Color kGold{1, 0.84f, 0.25f, 1};
 
 // The bag's window and its page area, canvas units.
-constexpr Vector2 kWindowSize{900, 520};
-constexpr Vector2 kWindowAt{0, 10};
-constexpr float kTabsY = 165;
+constexpr Vector2 kWindowSize{900, 560};
+constexpr Vector2 kWindowAt{0, 0};
+constexpr float kTabsY = 168;
 // Cells of the potion page: four across, two down, this far apart.
 constexpr float kCellPitch = 130;
 constexpr Vector2 kCellSize{110, 110};
@@ -132,16 +132,16 @@ GameObject* ShopRowTemplate(Scene& s) {
     Transform* row = &go->transform;
     auto* item = go->AddComponent<ShopItem2D>();
     item->_icon = Picture(s, "icon", row, kLeft, {56, 0}, {76, 76}, "button/null");
-    item->_name = Ink(s, "name", row, {-200, 14}, {260, 36}, "", 26, TextAlign::Left);
-    item->_point = Ink(s, "point", row, {-200, -20}, {130, 30}, "", 22, TextAlign::Left);
-    item->_coolTime = Ink(s, "coolTime", row, {-50, -20}, {120, 30}, "", 22, TextAlign::Left);
-    Ink(s, "cdLabel", row, {-90, -20}, {40, 30}, "CD", 18, TextAlign::Left);
-    Picture(s, "coin", row, kCentre, {60, 0}, {34, 34}, "Sprites/items/coin");
-    item->_costMoney = Ink(s, "costMoney", row, {130, 0}, {100, 40}, "", 28, TextAlign::Left);
-    item->tips = Picture(s, "tips", row, kCentre, {235, 0}, {100, 44}, "UI/bag/badge_nobuy");
+    item->_name = Ink(s, "name", row, {-170, 16}, {280, 36}, "", 26, TextAlign::Left);
+    item->_point = Ink(s, "point", row, {-240, -20}, {140, 30}, "", 22, TextAlign::Left);
+    Ink(s, "cdLabel", row, {-140, -20}, {50, 30}, "CD", 20, TextAlign::Left);
+    item->_coolTime = Ink(s, "coolTime", row, {-85, -20}, {60, 30}, "", 22, TextAlign::Left);
+    Picture(s, "coin", row, kCentre, {40, 0}, {34, 34}, "Sprites/items/coin");
+    item->_costMoney = Ink(s, "costMoney", row, {115, 0}, {110, 40}, "", 28, TextAlign::Left);
+    item->tips = Picture(s, "tips", row, kCentre, {222, 0}, {100, 44}, "UI/bag/badge_nobuy");
     item->sprite_tips_buy = Art("UI/bag/badge_buy");
     item->sprite_tips_nobuy = Art("UI/bag/badge_nobuy");
-    ArtButton(s, "btn_buy", row, kCentre, {335, 0}, {150, 88}, "UI/bag/button", "Buy",
+    ArtButton(s, "btn_buy", row, kCentre, {345, 0}, {140, 88}, "UI/bag/button", "Buy",
               Call(item, &ShopItem2D::OnBuyClick));
     return go;
 }
@@ -151,10 +151,10 @@ GameObject* SkillRowTemplate(Scene& s) {
     Transform* row = &go->transform;
     auto* item = go->AddComponent<SkillItem2D>();
     item->_icon = Picture(s, "icon", row, kLeft, {56, 0}, {76, 76}, "button/null");
-    item->_name = Ink(s, "name", row, {-160, 14}, {300, 36}, "", 26, TextAlign::Left);
-    item->_point = Ink(s, "point", row, {-160, -20}, {130, 30}, "", 22, TextAlign::Left);
-    Ink(s, "cdLabel", row, {-20, -20}, {40, 30}, "CD", 18, TextAlign::Left);
-    item->_coolTime = Ink(s, "coolTime", row, {20, -20}, {120, 30}, "", 22, TextAlign::Left);
+    item->_name = Ink(s, "name", row, {-170, 16}, {280, 36}, "", 26, TextAlign::Left);
+    item->_point = Ink(s, "point", row, {-240, -20}, {140, 30}, "", 22, TextAlign::Left);
+    Ink(s, "cdLabel", row, {-140, -20}, {50, 30}, "CD", 20, TextAlign::Left);
+    item->_coolTime = Ink(s, "coolTime", row, {-85, -20}, {60, 30}, "", 22, TextAlign::Left);
     Button* load = ArtButton(s, "btn_load", row, kCentre, {320, 0}, {170, 88}, "UI/bag/button", "",
                              Call(item, &SkillItem2D::OnLockClick));
     item->btn_text = Label(s, "label", load->transform, kCentre, {0, 2}, {170, 88}, "Load", 28);
@@ -163,7 +163,7 @@ GameObject* SkillRowTemplate(Scene& s) {
 
 // A page of the bag: an area under the tabs, shrunk away until its tab is chosen.
 GameObject* Page(Scene& scene, const std::string& name, Transform* window) {
-    GameObject* page = UiKit::Rect(scene, name, window, kCentre, {0, -60}, {860, 380})->gameObject;
+    GameObject* page = UiKit::Rect(scene, name, window, kCentre, {0, -62}, {860, 384})->gameObject;
     page->transform.SetLocalScale({0, 0});
     return page;
 }
@@ -326,21 +326,21 @@ struct TipDef {
 
 // One per step, in step order, and a last one for how the tutorial ends.
 const TipDef kTips[] = {
-    {"Drag the stick to walk around", {-330, -120}, {-230, -178}, -30},
-    {"Tap ATK to strike", {280, -40}, {260, -100}, 30},
-    {"Tap the skill button to cast a skill", {180, -140}, {320, -196}, 0},
-    {"Open the Bag", {40, 230}, {-230, 230}, -90},
-    {"Open the Shop tab, buy a skill, then close the message", {0, -305}, {-100, -250}, 180},
-    {"Open the Skills tab", {0, -305}, {-300, -250}, 180},
-    {"Load a skill onto the skill bar", {0, -305}, {320, -250}, 180},
-    {"Open the Attributes tab", {0, -305}, {100, -250}, 180},
-    {"Press + to buy a point of HP", {0, -305}, {70, -250}, 180},
-    {"Press OK to keep your points", {0, -305}, {330, -250}, 180},
-    {"Open the Potions tab", {0, -305}, {300, -250}, 180},
-    {"Hold a potion, then drag it down", {0, -305}, {-260, -250}, 180},
-    {"Drop it onto a quick slot", {0, -160}, {0, -225}, 0},
-    {"Tap the quick slot to drink", {0, -160}, {0, -225}, 0},
-    {"Open the Bag and close it to start the fight!", {40, 230}, {-230, 230}, -90},
+    {"Drag the stick to walk around", {-250, -20}, {-400, -95}, -30},
+    {"Tap ATK to strike", {250, -60}, {440, -125}, 30},
+    {"Tap the skill button to cast a skill", {150, -110}, {300, -180}, 0},
+    {"Open the Bag", {-150, 240}, {-470, 240}, -90},
+    {"Open the Shop tab, buy a skill, then close the message", {0, 318}, {-100, 248}, 0},
+    {"Open the Skills tab", {0, 318}, {-300, 248}, 0},
+    {"Load a skill onto the skill bar", {0, -322}, {320, -262}, 180},
+    {"Open the Attributes tab", {0, 318}, {100, 248}, 0},
+    {"Press + to buy a point of HP", {0, -322}, {70, -262}, 180},
+    {"Press OK to keep your points", {0, -322}, {330, -262}, 180},
+    {"Open the Potions tab", {0, 318}, {300, 248}, 0},
+    {"Hold a potion, then drag it down", {0, -322}, {-195, -262}, 180},
+    {"Drop it onto a quick slot", {0, -160}, {-165, -225}, 0},
+    {"Tap the quick slot to drink", {0, -160}, {-165, -225}, 0},
+    {"Open the Bag and close it to start the fight!", {-150, 240}, {-470, 240}, -90},
 };
 
 }  // namespace
