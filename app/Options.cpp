@@ -1,15 +1,6 @@
 #include "app/Options.h"
 
-#include <charconv>
-
-namespace {
-template <class T>
-bool ParseNumber(const std::string& text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
-}
-}  // namespace
+#include "engine/core/Number.h"
 
 const char* UsageText() {
     return "usage: brawl [options]\n"
@@ -42,12 +33,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             return true;
         };
         std::string v;
-        auto number = [&](auto& out) {
+        auto number = [&](auto& out, auto parse) {
             if (!value(v)) return false;
-            if (!ParseNumber(v, out)) {
+            const auto parsed = parse(v);
+            if (!parsed) {
                 error = a + ": \"" + v + "\" is not a valid number";
                 return false;
             }
+            out = *parsed;
             return true;
         };
         if (a == "--mode") {
@@ -57,24 +50,24 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
         } else if (a == "--scene") {
-            if (!number(o.scene)) return std::nullopt;
+            if (!number(o.scene, Number::ParseInt)) return std::nullopt;
         } else if (a == "--level") {
-            if (!number(o.level)) return std::nullopt;
+            if (!number(o.level, Number::ParseInt)) return std::nullopt;
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--frames") {
-            if (!number(o.frames)) return std::nullopt;
+            if (!number(o.frames, Number::ParseInt)) return std::nullopt;
         } else if (a == "--seconds") {
-            if (!number(o.seconds)) return std::nullopt;
+            if (!number(o.seconds, Number::ParseDouble)) return std::nullopt;
         } else if (a == "--frame-time") {
-            if (!number(o.frameTime)) return std::nullopt;
+            if (!number(o.frameTime, Number::ParseFloat)) return std::nullopt;
             if (!(o.frameTime > 0 && o.frameTime <= 1)) {
                 error = "--frame-time must be above 0 and at most 1 second";
                 return std::nullopt;
             }
         } else if (a == "--seed") {
             uint64_t seed = 0;
-            if (!number(seed)) return std::nullopt;
+            if (!number(seed, Number::ParseUnsigned)) return std::nullopt;
             o.seed = seed;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return std::nullopt;

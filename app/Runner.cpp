@@ -51,7 +51,7 @@ bool ReadFile(const std::string& path, std::string& out) {
 // Whether the run has reached the limit the options set.
 bool LimitReached(const Options& o, int frames) {
     if (o.frames >= 0 && frames >= o.frames) return true;
-    if (o.seconds >= 0 && Time::unscaledTime + 1e-9 >= o.seconds) return true;
+    if (o.seconds >= 0 && Time::unscaledTime + Time::epsilon >= o.seconds) return true;
     return false;
 }
 

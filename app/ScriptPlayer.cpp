@@ -1,8 +1,6 @@
 #include "app/ScriptPlayer.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <sstream>
 
@@ -10,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Number.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -20,8 +19,9 @@
 
 namespace {
 bool ToFloat(const std::string& s, float& out) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
+    const std::optional<float> value = Number::ParseFloat(s);
+    if (value) out = *value;
+    return value.has_value();
 }
 
 const char* ModeName(GameMode m) {
@@ -109,7 +109,7 @@ void ScriptPlayer::BeginFrame() {
     releaseNextFrame_.clear();
     if (clickRelease_) Input::QueuePointer(*clickRelease_, false);
     clickRelease_.reset();
-    while (next_ < commands_.size() && commands_[next_].at <= Time::unscaledTime + 1e-6)
+    while (next_ < commands_.size() && commands_[next_].at <= Time::unscaledTime + Time::epsilon)
         Run(commands_[next_++]);
 }
 
@@ -184,7 +184,7 @@ Json ScriptPlayer::Probe(Engine& engine, const std::string& label) {
     Json& values = out["values"];
     values = Json::MakeObject();
     for (Component* c : engine.scene().components()) {
-        if (!c || !c->isActiveAndEnabled()) continue;
+        if (!c->isActiveAndEnabled()) continue;
         Json shown = Json::MakeObject();
         c->OnProbe(shown);
         if (shown.size() > 0) values[c->gameObject->name].Merge(shown);

@@ -1,16 +1,15 @@
 #include "foundation/DrugInfo.h"
 
-#include "foundation/XmlNumber.h"
+#include "foundation/ValueRanges.h"
 
-std::optional<DrugInfo> DrugInfo::FromXml(const XmlElement& element, std::string_view file) {
+DrugInfo DrugInfo::FromXml(XmlFields& fields) {
     DrugInfo info;
-    info.name = element.GetAttribute("name");
-    info.LoadState = element.GetAttribute("LS");
-    info.spriteName = element.GetAttribute("spriteName");
-    info.type = element.GetAttribute("type");
-    const bool ok = XmlNumber::ReadInt(element, "id", file, info.id) &&
-                    XmlNumber::ReadInt(element, "value", file, info.value) &&
-                    XmlNumber::ReadInt(element, "BM", file, info.buyMoney);
-    if (!ok) return std::nullopt;
+    info.name = fields.Text("name");
+    info.LoadState = fields.Text("LS");
+    info.spriteName = fields.Text("spriteName");
+    info.type = fields.Text("type");
+    info.id = fields.Int("id", ValueRanges::id);
+    info.value = fields.Int("value", ValueRanges::points);
+    info.buyMoney = fields.Int("BM", ValueRanges::price);
     return info;
 }

@@ -1,10 +1,8 @@
 #pragma once
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <string_view>
 
-#include "engine/xml/XmlElement.h"
+#include "foundation/XmlFields.h"
 
 /// One potion kind of the catalogue.
 class DrugInfo {
@@ -22,6 +20,6 @@ public:
     int32_t buyMoney = 0;
 
     /// One "/Infos/drug" element of "DrugInfo" ("id", "name", "LS", "spriteName", "type", "value",
-    /// "BM"). Empty, with one log line, when a number does not parse; absent texts read as empty.
-    static std::optional<DrugInfo> FromXml(const XmlElement& element, std::string_view file);
+    /// "BM"). A bad value takes its default (XmlFields).
+    static DrugInfo FromXml(XmlFields& fields);
 };

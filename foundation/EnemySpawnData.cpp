@@ -1,16 +1,15 @@
 #include "foundation/EnemySpawnData.h"
 
-#include "foundation/XmlNumber.h"
+#include "foundation/ValueRanges.h"
 
-std::optional<EnemySpawnData> EnemySpawnData::FromXml(const XmlElement& element, std::string_view file) {
+EnemySpawnData EnemySpawnData::FromXml(XmlFields& fields) {
     EnemySpawnData data;
-    const bool ok = XmlNumber::ReadInt(element, "enemyId", file, data.enemyId) &&
-                    XmlNumber::ReadInt(element, "hp", file, data.hp) &&
-                    XmlNumber::ReadInt(element, "atk", file, data.atk) &&
-                    XmlNumber::ReadFloat(element, "thinkTime", file, data.thinkTime) &&
-                    XmlNumber::ReadInt(element, "addMoney", file, data.addMoney) &&
-                    XmlNumber::ReadFloat(element, "posX", file, data.posX) &&
-                    XmlNumber::ReadFloat(element, "posY", file, data.posY);
-    if (!ok) return std::nullopt;
+    data.enemyId = fields.Int("enemyId", ValueRanges::enemyId);
+    data.hp = fields.Int("hp", ValueRanges::enemyHp);
+    data.atk = fields.Int("atk", ValueRanges::enemyAttack);
+    data.thinkTime = fields.Float("thinkTime", ValueRanges::thinkTime);
+    data.addMoney = fields.Int("addMoney", ValueRanges::reward);
+    data.posX = fields.Float("posX", ValueRanges::position);
+    data.posY = fields.Float("posY", ValueRanges::position);
     return data;
 }

@@ -1,9 +1,7 @@
 #pragma once
 #include <cstdint>
-#include <optional>
-#include <string_view>
 
-#include "engine/xml/XmlElement.h"
+#include "foundation/XmlFields.h"
 
 /// One enemy of a level: what it is, how strong, and where it stands. Copied by value.
 class EnemySpawnData {
@@ -22,6 +20,6 @@ public:
     float posY = 0;
 
     /// One "/Infos/level<n>/Info" element of "EnemyList" ("enemyId", "hp", "atk", "thinkTime",
-    /// "addMoney", "posX", "posY"). Empty, with one log line, when a number does not parse.
-    static std::optional<EnemySpawnData> FromXml(const XmlElement& element, std::string_view file);
+    /// "addMoney", "posX", "posY"). A bad value takes its default (XmlFields).
+    static EnemySpawnData FromXml(XmlFields& fields);
 };

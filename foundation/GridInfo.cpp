@@ -1,12 +1,11 @@
 #include "foundation/GridInfo.h"
 
-#include "foundation/XmlNumber.h"
+#include "foundation/ValueRanges.h"
 
-std::optional<GridInfo> GridInfo::FromXml(const XmlElement& element, std::string_view file) {
+GridInfo GridInfo::FromXml(XmlFields& fields) {
     GridInfo info;
-    const bool ok = XmlNumber::ReadInt(element, "id", file, info.id) &&
-                    XmlNumber::ReadInt(element, "childId", file, info.childId) &&
-                    XmlNumber::ReadInt(element, "count", file, info.count);
-    if (!ok) return std::nullopt;
+    info.id = fields.Int("id", ValueRanges::id);
+    info.childId = fields.Int("childId", ValueRanges::id);
+    info.count = fields.Int("count", ValueRanges::cellCount);
     return info;
 }

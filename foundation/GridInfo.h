@@ -1,9 +1,7 @@
 #pragma once
 #include <cstdint>
-#include <optional>
-#include <string_view>
 
-#include "engine/xml/XmlElement.h"
+#include "foundation/XmlFields.h"
 
 /// One cell of the potion bag: cells 0 to 7 are the bag, 8 to 11 the quick slots.
 class GridInfo {
@@ -14,7 +12,7 @@ public:
     /// Potions in the cell, 0 to 99; the cell is filled only when above 0.
     int32_t count = 0;
 
-    /// One "/Infos/grid" element of "KnapsackInfo" ("id", "childId", "count"). Empty, with one
-    /// log line, when a number does not parse.
-    static std::optional<GridInfo> FromXml(const XmlElement& element, std::string_view file);
+    /// One "/Infos/grid" element of "KnapsackInfo" ("id", "childId", "count"). A bad
+    /// value takes its default (XmlFields).
+    static GridInfo FromXml(XmlFields& fields);
 };

@@ -1,18 +1,17 @@
 #include "foundation/HeroInfo.h"
 
-#include "foundation/XmlNumber.h"
+#include "foundation/ValueRanges.h"
 
-std::optional<HeroInfo> HeroInfo::FromXml(const XmlElement& element, std::string_view file) {
+HeroInfo HeroInfo::FromXml(XmlFields& fields) {
     HeroInfo info;
-    const bool ok = XmlNumber::ReadFloat(element, "hp", file, info.hp) &&
-                    XmlNumber::ReadFloat(element, "mp", file, info.mp) &&
-                    XmlNumber::ReadFloat(element, "atk", file, info.atk) &&
-                    XmlNumber::ReadFloat(element, "def", file, info.defend) &&
-                    XmlNumber::ReadInt(element, "CHM", file, info.costHPMoney) &&
-                    XmlNumber::ReadInt(element, "CMM", file, info.costMPMoney) &&
-                    XmlNumber::ReadInt(element, "CAM", file, info.costAtkMoney) &&
-                    XmlNumber::ReadInt(element, "CDM", file, info.costDefMoney) &&
-                    XmlNumber::ReadInt(element, "money", file, info.money);
-    if (!ok) return std::nullopt;
+    info.hp = fields.Float("hp", ValueRanges::heroPoints);
+    info.mp = fields.Float("mp", ValueRanges::heroPoints);
+    info.atk = fields.Float("atk", ValueRanges::heroAttack);
+    info.defend = fields.Float("def", ValueRanges::heroDefence);
+    info.costHPMoney = fields.Int("CHM", ValueRanges::price);
+    info.costMPMoney = fields.Int("CMM", ValueRanges::price);
+    info.costAtkMoney = fields.Int("CAM", ValueRanges::price);
+    info.costDefMoney = fields.Int("CDM", ValueRanges::price);
+    info.money = fields.Int("money", ValueRanges::money);
     return info;
 }

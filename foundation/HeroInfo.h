@@ -1,10 +1,8 @@
 #pragma once
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <string_view>
 
-#include "engine/xml/XmlElement.h"
+#include "foundation/XmlFields.h"
 
 /// The hero profile: four attributes, the coin price of one step of each, and the coin balance.
 class HeroInfo {
@@ -28,6 +26,6 @@ public:
     int32_t money = 0;
 
     /// One "/Infos/Info" element of "HeroInfo" ("hp", "mp", "atk", "def", "CHM", "CMM", "CAM",
-    /// "CDM", "money"). Empty, with one log line, at the first number that does not parse.
-    static std::optional<HeroInfo> FromXml(const XmlElement& element, std::string_view file);
+    /// "CDM", "money"). A bad value takes its default (XmlFields).
+    static HeroInfo FromXml(XmlFields& fields);
 };

@@ -1,10 +1,8 @@
 #pragma once
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <string_view>
 
-#include "engine/xml/XmlElement.h"
+#include "foundation/XmlFields.h"
 
 /// One skill of the skill shop and skill bar.
 class SkillInfo2D {
@@ -24,6 +22,6 @@ public:
     int32_t BM = 0;
 
     /// One "/Infos/skill" element of "SkillInfo" ("id", "BS", "LS", "name", "CMV", "CT", "BM").
-    /// Empty, with one log line, when a number does not parse.
-    static std::optional<SkillInfo2D> FromXml(const XmlElement& element, std::string_view file);
+    /// A bad value takes its default (XmlFields).
+    static SkillInfo2D FromXml(XmlFields& fields);
 };

@@ -37,8 +37,13 @@ bool Write(const std::string& name, const std::string& nodePath, const std::stri
 }
 }  // namespace
 
-XmlNodeList::XmlNodeList(std::string file, XmlDocument document, std::string_view nodePath)
-    : file_(std::move(file)), document_(std::move(document)), nodes_(document_.SelectNodes(nodePath)) {}
+XmlNodeList::XmlNodeList(std::string name, std::string file, bool isCopy, XmlDocument document,
+                         std::string_view nodePath)
+    : name_(std::move(name)),
+      file_(std::move(file)),
+      isCopy_(isCopy),
+      document_(std::move(document)),
+      nodes_(document_.SelectNodes(nodePath)) {}
 
 std::string XmlManager::FilePath(const std::string& name) {
     const std::string folder = DataFolder::persistentDataPath();
@@ -53,12 +58,31 @@ static std::string AsidePath(const std::string& path) {
     return aside;
 }
 
+XmlElement XmlNodeList::DefaultOf(const XmlElement& element) {
+    if (!defaults_) defaults_ = XmlManager::GetXmlDoc(name_);
+    // A row the default does not have (a second profile row) takes the first row's values.
+    const XmlElement same = defaults_->SelectSingleNode(element.indexedPath());
+    return same ? same : defaults_->SelectSingleNode(element.path());
+}
+
+void XmlNodeList::Repair(XmlElement element, std::string_view attribute, std::string_view value) {
+    element.SetAttribute(attribute, value);
+    if (!isCopy_) return;
+    if (!keptAside_) {
+        const std::string aside = AsidePath(file_);
+        if (!FileUtil::Copy(file_, aside)) return;
+        Log::Warn("Save file with bad values kept aside as \"" + aside + "\"");
+        keptAside_ = true;
+    }
+    document_.Save(file_);
+}
+
 XmlNodeList XmlManager::GetXml(const std::string& name, const std::string& nodePath) {
     const std::string path = FilePath(name);
     bool canWriteCopy = !path.empty();
     if (canWriteCopy && IOUntility::isFileExists(path)) {
         XmlDocument copy;
-        if (copy.TryLoad(path)) return XmlNodeList(path, std::move(copy), nodePath);
+        if (copy.TryLoad(path)) return XmlNodeList(name, path, true, std::move(copy), nodePath);
         const std::string aside = AsidePath(path);
         canWriteCopy = FileUtil::Copy(path, aside);
         Log::Warn("Damaged save file " +
@@ -68,9 +92,9 @@ XmlNodeList XmlManager::GetXml(const std::string& name, const std::string& nodeP
     }
     XmlDocument fresh = GetXmlDoc(name);
     if (!fresh.root()) return {};
-    if (!canWriteCopy) return XmlNodeList(DefaultPath(name), std::move(fresh), nodePath);
+    if (!canWriteCopy) return XmlNodeList(name, DefaultPath(name), false, std::move(fresh), nodePath);
     IOUntility::CreateFile(path, fresh.ToString());
-    return XmlNodeList(path, std::move(fresh), nodePath);
+    return XmlNodeList(name, path, true, std::move(fresh), nodePath);
 }
 
 XmlDocument XmlManager::GetXmlDoc(const std::string& name) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,7 +14,10 @@
 class XmlNodeList {
 public:
     XmlNodeList() = default;
-    XmlNodeList(std::string file, XmlDocument document, std::string_view nodePath);
+    /// `name` is the store's bare name ("HeroInfo"); `file` the path read; `isCopy` whether that
+    /// is the player's copy, which a repair may write.
+    XmlNodeList(std::string name, std::string file, bool isCopy, XmlDocument document,
+                std::string_view nodePath);
 
     /// The file the elements were read from: the save file's path, or the default's resource path.
     const std::string& file() const { return file_; }
@@ -23,10 +27,21 @@ public:
     std::vector<XmlElement>::const_iterator begin() const { return nodes_.begin(); }
     std::vector<XmlElement>::const_iterator end() const { return nodes_.end(); }
 
+    /// The element at the same place (names and positions from the root) in the default file;
+    /// failing that the first one of the same path; or an empty handle.
+    XmlElement DefaultOf(const XmlElement& element);
+    /// Puts a repaired value into the player's copy and saves it. The first repair of a read keeps
+    /// the file as it was aside, like a damaged one, so nothing the player had is lost unseen.
+    void Repair(XmlElement element, std::string_view attribute, std::string_view value);
+
 private:
+    std::string name_;
     std::string file_;
+    bool isCopy_ = false;
     XmlDocument document_;
     std::vector<XmlElement> nodes_;
+    std::optional<XmlDocument> defaults_;
+    bool keptAside_ = false;
 };
 
 /// The campaign's XML files. Each has a read-only default, the resource "xml/" + name, and the
@@ -36,6 +51,7 @@ private:
 ///
 /// A copy that does not parse never stops the game: a read sets it aside as name + ".xml.damaged"
 /// (one log line) and carries on from a fresh copy of the default, so the player can recover it.
+/// A copy nested deeper than any layout (XmlDocument's depth limit) counts as not parsing.
 class XmlManager {
 public:
     /// The elements at `nodePath` ("/Infos/Info") in document order, from the player's copy,

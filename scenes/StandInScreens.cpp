@@ -9,7 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/GameSetting.h"
-#include "scenes/UiKit.h"
+#include "scenes/ui/UiKit.h"
 
 namespace {
 
@@ -55,19 +55,44 @@ void BuildTitle(Scene& scene, const std::string& title, bool campaignFight) {
     GameObject* canvas = scene.CreateObject("Canvas");
     canvas->AddComponent<Canvas>();
     Transform* root = &canvas->transform;
-    Text* name = Label(scene, "title", root, {0.5f, 0.5f}, {0, 160}, {900, 140}, "brawl", 110);
+    Text* name = Label(scene, {.name = "title",
+                               .parent = root,
+                               .position = {0, 160},
+                               .size = {900, 140},
+                               .text = "brawl",
+                               .fontSize = 110});
     name->bold = true;
     name->color = {1, 0.84f, 0.25f, 1};
-    Label(scene, "subtitle", root, {0.5f, 0.5f}, {0, 60}, {900, 60}, title, 36);
+    Label(scene, {.name = "subtitle",
+                  .parent = root,
+                  .position = {0, 60},
+                  .size = {900, 60},
+                  .text = title,
+                  .fontSize = 36});
     if (!campaignFight) {
-        Label(scene, "note", root, {0.5f, 0.5f}, {0, -60}, {900, 60}, "This mode is on its way.", 30);
+        Label(scene, {.name = "note",
+                      .parent = root,
+                      .position = {0, -60},
+                      .size = {900, 60},
+                      .text = "This mode is on its way.",
+                      .fontSize = 30});
         return;
     }
     const std::string caption = "Fight level " + std::to_string(NextLevel());
-    LabelButton(scene, "btn_fight", root, {0.5f, 0.5f}, {0, -80}, {360, 100}, {0.82f, 0.26f, 0.2f, 1},
-                caption, Fight);
-    Label(scene, "hint", root, {0.5f, 0}, {0, 60}, {1000, 40},
-          "Move: arrows or WASD   Attack: J   Skills: U I O   (Enter to fight)", 24);
+    LabelButton(scene, {.name = "btn_fight",
+                        .parent = root,
+                        .position = {0, -80},
+                        .size = {360, 100},
+                        .color = {0.82f, 0.26f, 0.2f, 1},
+                        .caption = caption,
+                        .onClick = Fight});
+    Label(scene, {.name = "hint",
+                  .parent = root,
+                  .anchor = {0.5f, 0},
+                  .position = {0, 60},
+                  .size = {1000, 40},
+                  .text = "Move: arrows or WASD   Attack: J   Skills: U I O   (Enter to fight)",
+                  .fontSize = 24});
     canvas->AddComponent<FightKey>();
 }
 

@@ -3,16 +3,14 @@
 #include "campaign/battle/CharacterManager.h"
 #include "campaign/battle/GameManager2D.h"
 #include "campaign/enemies/Enemy.h"
+#include "campaign/enemies/EnemyId.h"
 #include "campaign/hero/HeroMove.h"
 #include "engine/core/Json.h"
 #include "foundation/GameSetting.h"
 
 namespace {
-// Enemies wake when the hero is this close (world units), checked every this many frames.
-constexpr float kWakeDistance = 3;
+// The wake check runs every this many frames.
 constexpr int kCheckEveryFrames = 20;
-// Ids above this are bosses.
-constexpr int32_t kLastEnemyId = 2000;
 }  // namespace
 
 void EnemyManager::Awake() { share = this; }
@@ -33,10 +31,10 @@ void EnemyManager::Update() {
     for (const Weak<GameObject>& entry : enemysList) {
         GameObject* enemy = entry.Get();
         if (!enemy) continue;
-        if (Vector2::Distance(enemy->transform.position(), heroPos) >= kWakeDistance) continue;
+        if (Vector2::Distance(enemy->transform.position(), heroPos) >= wakeDistance) continue;
         enemy->SetActive(true);
         const Enemy* actor = enemy->GetComponent<Enemy>();
-        if (actor && actor->enemyId > kLastEnemyId) {
+        if (actor && EnemyId::IsBoss(actor->enemyId)) {
             if (GameManager2D* battle = GameManager2D::share.Get()) battle->ShowBossWarn();
         }
     }

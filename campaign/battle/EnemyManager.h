@@ -5,10 +5,13 @@
 #include "engine/core/Object.h"
 
 /// Wakes the placed enemies when the hero comes near: every 20th frame, once the whole queue has
-/// been placed, each registered enemy within 3 units of the hero is switched on, and a boss
+/// been placed, each registered enemy within `wakeDistance` of the hero is switched on, and a boss
 /// raises the battle's boss warning. One per battle scene, on the object the enemies hang under.
 class EnemyManager : public Component {
 public:
+    /// An enemy wakes when the hero comes this close (world units).
+    static constexpr float wakeDistance = 3;
+
     static inline Weak<EnemyManager> share;
 
     /// The registry's enemy list, refreshed at each check.

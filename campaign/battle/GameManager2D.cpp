@@ -5,6 +5,7 @@
 
 #include "campaign/battle/CharacterManager.h"
 #include "campaign/battle/EnemyManager.h"
+#include "campaign/battle/Map.h"
 #include "campaign/battle/SpawnManager.h"
 #include "campaign/enemies/Enemy.h"
 #include "campaign/hero/HeroMove.h"
@@ -14,20 +15,21 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/SaturatingMath.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/joystick/VirtualJoystick.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/GameSetting.h"
 #include "foundation/JoystickPlacement.h"
 #include "foundation/MessageToJava.h"
+#include "foundation/ValueRanges.h"
+#include "foundation/XmlFields.h"
 #include "foundation/XmlManager.h"
-#include "foundation/XmlNumber.h"
 
 namespace {
 const std::string kMapInfo = "MapInfo";
@@ -47,8 +49,6 @@ constexpr int kCheckEveryFrames = 50;
 constexpr float kOnScreenHalfWidth = 4;
 // The camera stops here; past it there is nothing ahead to point at.
 constexpr float kCameraRightLimit = 17;
-// Tiles of the background are laid this far apart (world units).
-constexpr float kTileWidth = 8.53f;
 // A hit series ends this long after its last hit (seconds).
 constexpr float kHitSeriesGap = 1;
 
@@ -106,7 +106,8 @@ void GameManager2D::Awake() {
     bgms = AudioClip::LoadFolder("Music/BGM");
 
     InitMap();
-    LayMap();
+    // A battle without background pictures (some tests) lays no tiles.
+    if (!mapSprites.empty()) Map::LayTiles(mapTemplate, mapSprites, myMapId);
     if (Component* challenge = bossChanllengeManager.Get()) challenge->CallMethod("Init");
 
     if (myBgmId >= 0 && myBgmId < static_cast<int32_t>(bgms.size())) {
@@ -122,21 +123,17 @@ void GameManager2D::Awake() {
 }
 
 void GameManager2D::InitMap() {
-    const XmlNodeList rows = XmlManager::GetXml(kMapInfo, kInfoPath);
+    XmlNodeList rows = XmlManager::GetXml(kMapInfo, kInfoPath);
     bool found = false;
     for (const XmlElement& row : rows) {
-        int32_t levelId = 0;
-        if (!XmlNumber::ReadInt(row, "levelId", rows.file(), levelId) || levelId != curLevelId) continue;
-        if (!XmlNumber::ReadInt(row, "time", rows.file(), myTime) ||
-            !XmlNumber::ReadInt(row, "mapId", rows.file(), myMapId) ||
-            !XmlNumber::ReadInt(row, "music", rows.file(), myBgmId)) {
-            return;
-        }
-        const std::string course = row.GetAttribute("course");
-        if (!XmlNumber::ReadInt(row, "combo", rows.file(), maxCombo) ||
-            !XmlNumber::ReadInt(row, "passTime", rows.file(), passTime)) {
-            return;
-        }
+        XmlFields fields(rows, row);
+        if (fields.Int("levelId", ValueRanges::levelId) != curLevelId) continue;
+        myTime = fields.Int("time", ValueRanges::levelTime);
+        myMapId = fields.Int("mapId", ValueRanges::pictureIndex);
+        myBgmId = fields.Int("music", ValueRanges::pictureIndex);
+        const std::string course = fields.Text("course");
+        maxCombo = fields.Int("combo", ValueRanges::combo);
+        passTime = fields.Int("passTime", ValueRanges::levelTime);
         found = true;
         if (course == "1") {
             SetShown(courseWindow, true);
@@ -155,40 +152,12 @@ void GameManager2D::InitMap() {
         Log::Warn("GameManager2D: no row for level " + std::to_string(curLevelId) + " in " + rows.file());
 }
 
-void GameManager2D::LayMap() {
-    if (mapSprites.empty()) return;
-    if (!mapTemplate.build) {
-        Log::Warn("GameManager2D: no background tile template; background not laid");
-        return;
-    }
-    if (myMapId < 0 || myMapId >= static_cast<int32_t>(mapSprites.size())) {
-        Log::Warn("GameManager2D: no background picture " + std::to_string(myMapId));
-        return;
-    }
-    GameObject* map = scene().Find("Map");
-    if (!map) {
-        Log::Warn("GameManager2D: no object \"Map\"; background not laid");
-        return;
-    }
-    for (size_t i = 0; i < mapSprites.size(); ++i) {
-        GameObject* tile =
-            scene().Instantiate(mapTemplate, {static_cast<float>(i) * kTileWidth, 0}, 0, &map->transform);
-        if (!tile) continue;
-        if (auto* renderer = tile->GetComponent<SpriteRenderer>()) {
-            renderer->sprite = mapSprites[static_cast<size_t>(myMapId)];
-        }
-    }
-}
-
 void GameManager2D::InitEnemy() {
-    const XmlNodeList rows =
-        XmlManager::GetXml(kEnemyList, "/Infos/level" + std::to_string(curLevelId) + "/Info");
+    XmlNodeList rows = XmlManager::GetXml(kEnemyList, "/Infos/level" + std::to_string(curLevelId) + "/Info");
     mSpawnDataList.clear();
     for (const XmlElement& row : rows) {
-        // A row that does not parse is skipped (one log line); the rest of the level still comes.
-        if (std::optional<EnemySpawnData> data = EnemySpawnData::FromXml(row, rows.file())) {
-            mSpawnDataList.push_back(*data);
-        }
+        XmlFields fields(rows, row);
+        mSpawnDataList.push_back(EnemySpawnData::FromXml(fields));
     }
 }
 
@@ -299,14 +268,15 @@ void GameManager2D::AddHitCount() {
     SetText(_countText, std::to_string(hitCount));
 }
 
+// Gains stop at the most coins a save file may hold, so the balance always reads back.
 void GameManager2D::AddMoney(int32_t value) {
-    myMoney += value;
-    getMoney += value;
+    myMoney = std::min(SaturatingMath::Add(myMoney, value), ValueRanges::money.high);
+    getMoney = std::min(SaturatingMath::Add(getMoney, value), ValueRanges::money.high);
     UpdateMoney();
 }
 
 void GameManager2D::CostMoney(int32_t value) {
-    myMoney -= value;
+    myMoney = SaturatingMath::Subtract(myMoney, value);
     UpdateMoney();
 }
 
@@ -528,13 +498,7 @@ void GameManager2D::OnOpenKnapsackClick() {
     if (!isCourse) MessageToJava::ShopToJava();
     if (Knapsack* bag = Knapsack::share.Get()) bag->isShow = true;
     // The tutorial's manager (CourseManager) completes its bag step; outside it nothing answers.
-    std::vector<Weak<Component>> listeners;
-    for (Component* component : scene().components()) {
-        if (component && component->HasMethod("Compele_Shop")) listeners.emplace_back(component);
-    }
-    for (const Weak<Component>& listener : listeners) {
-        if (Component* component = listener.Get()) component->CallMethod("Compele_Shop");
-    }
+    scene().Broadcast("Compele_Shop");
 }
 
 void GameManager2D::OnCloseKnapsackClick() {

@@ -219,7 +219,6 @@ public:
     void OnToggleMusicClick();
 
 private:
-    void LayMap();
     void ShowResultNumbers();
     void SaveHeroInfo();
     void SetJoystickEnabled(bool on);

@@ -24,6 +24,12 @@ void Map::LayTiles(const Template& mapTemplate, const std::vector<SpriteRef>& ma
                   std::to_string(mapSprites.size()) + " background pictures");
         return;
     }
+    const SpriteRef& picture = mapSprites[static_cast<size_t>(myMapId)];
+    if (!picture || !picture->hasRegion() || picture->pixelsPerUnit <= 0) {
+        Log::Warn("Map: background picture " + std::to_string(myMapId) + " has no size to lay tiles by");
+        return;
+    }
+    const float tileWidth = picture->width / picture->pixelsPerUnit;
     bool warned = false;
     for (size_t i = 0; i < mapSprites.size(); ++i) {
         GameObject* tile =
@@ -38,7 +44,7 @@ void Map::LayTiles(const Template& mapTemplate, const std::vector<SpriteRef>& ma
             warned = true;
             continue;
         }
-        renderer->sprite = mapSprites[static_cast<size_t>(myMapId)];
+        renderer->sprite = picture;
     }
 }
 

@@ -11,16 +11,15 @@
 /// this component. One per battle scene.
 class Map : public Component {
 public:
-    /// World units between two tiles: one tile fills the far camera's view across.
-    static constexpr float tileWidth = 8.53f;
-
     /// The live instance; empty once its object is gone.
     static Map* share() { return _share.Get(); }
 
-    /// Lays one copy of `mapTemplate` per entry of `mapSprites` at x = i × tileWidth, y = 0, under
-    /// the scene object "Map", each showing `mapSprites[myMapId]` on its sprite renderer. Called by
-    /// the battle manager while the battle is created. A missing "Map" object or template, or an id
-    /// outside the pictures, lays nothing (one log line).
+    /// Lays one copy of `mapTemplate` per entry of `mapSprites` side by side from x = 0, y = 0, under
+    /// the scene object "Map", each showing `mapSprites[myMapId]` on its sprite renderer. A tile is
+    /// as wide as that picture's region (pixels over pixels per unit): one tile fills the far
+    /// camera's view across. Called by the battle manager while the battle is created. A missing
+    /// "Map" object or template, an id outside the pictures or a picture without a region lays
+    /// nothing (one log line).
     static void LayTiles(const Template& mapTemplate, const std::vector<SpriteRef>& mapSprites,
                          int32_t myMapId);
 

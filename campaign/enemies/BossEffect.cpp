@@ -4,6 +4,7 @@
 
 #include "campaign/battle/GameManager2D.h"
 #include "campaign/hero/HeroDamage.h"
+#include "engine/core/SaturatingMath.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -39,6 +40,6 @@ void BossEffect::OnTriggerEnter2D(Collider2D* other) {
     if (!touched->CompareTag(wanted)) return;
     if (isAttackOne && isAtked) return;
     if (HeroDamage* heroDamage = GameManager2D::currentHeroDamage.Get())
-        heroDamage->TakeBigDamage(static_cast<int32_t>(std::trunc(atkPoint)));
+        heroDamage->TakeBigDamage(SaturatingMath::ToInt(atkPoint));
     if (isAttackOne) isAtked = true;
 }

@@ -7,12 +7,14 @@
 #include "campaign/battle/BarFollow.h"
 #include "campaign/battle/CharacterManager.h"
 #include "campaign/battle/CheckOrder.h"
+#include "campaign/battle/EnemyManager.h"
 #include "campaign/battle/GameManager2D.h"
 #include "campaign/battle/ItemManager.h"
 #include "campaign/battle/MainCamera.h"
 #include "campaign/battle/SpawnManager.h"
 #include "campaign/battle/Tips.h"
 #include "campaign/enemies/EnemyDamage.h"
+#include "campaign/enemies/EnemyId.h"
 #include "campaign/enemies/mBossBar.h"
 #include "campaign/hero/HeroMove.h"
 #include "engine/anim/Animator.h"
@@ -21,6 +23,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/SaturatingMath.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -29,12 +32,18 @@
 #include "foundation/MyShadow.h"
 
 namespace {
-constexpr int32_t kLastEnemyId = 2000;
 // How far past the camera's right limit an enemy may stand (CheckOrder keeps it there too).
 constexpr float kBandLeftX = -4;
 constexpr float kBandRightBeyondCamera = 4;
-// The enemy waking's distance (EnemyManager).
-constexpr float kWakeDistance = 3;
+// A thrown enemy bounces once on landing (impulse back, impulse up, fall's gravity scale, height
+// where the fall starts).
+constexpr float kBounceBack = 2, kBounceUp = 3, kBounceGravity = 2, kBounceHeight = 0.5f;
+// A push stops this long after it started (seconds).
+constexpr float kMoveTime = 0.2f;
+// A boss's death slows the game to this time scale for this long (seconds of scaled time).
+constexpr float kBossDeathSlowScale = 0.2f, kBossDeathSlowTime = 0.2f;
+// A dead enemy goes this long after it lands (seconds).
+constexpr float kRemoveAfterDeath = 0.2f;
 }  // namespace
 
 Enemy::Enemy() {
@@ -50,19 +59,19 @@ void Enemy::SetEnemyInfo(const EnemySpawnData& data) {
     thinkTime = data.thinkTime;
     addMoney = data.addMoney;
     mStartHP = hp;
-    if (enemyId > kLastEnemyId) {
+    if (EnemyId::IsBoss(enemyId)) {
         if (mBossBar* bar = mBossBar::share.Get()) bar->InitInfo(enemyId);
     }
 
-    // A record placed where the hero can never come within waking distance (3 units, even at the
+    // A record placed where the hero can never come within waking distance (even at the
     // top of a hop) would never wake and the battle could never be won: it stands on the nearest
     // point of the level band instead. Anything nearer is left for the waking and CheckOrder.
     const Vector2 at = transform->position();
+    const float wake = EnemyManager::wakeDistance;
     const MainCamera* cam = MainCamera::share();
     const float right = cam ? cam->rightPoint.x + kBandRightBeyondCamera : at.x;
-    const bool farInY =
-        at.y <= GameSetting::BottomPosY - kWakeDistance || at.y >= GameSetting::UpMaxPos + kWakeDistance;
-    const bool farInX = cam && (at.x <= kBandLeftX - kWakeDistance || at.x >= right + kWakeDistance);
+    const bool farInY = at.y <= GameSetting::BottomPosY - wake || at.y >= GameSetting::UpMaxPos + wake;
+    const bool farInX = cam && (at.x <= kBandLeftX - wake || at.x >= right + wake);
     if (farInY || farInX) {
         const Vector2 clamped{cam ? Mathf::Clamp(at.x, kBandLeftX, right) : at.x,
                               Mathf::Clamp(at.y, GameSetting::BottomPosY, GameSetting::UpPosY)};
@@ -223,7 +232,7 @@ void Enemy::FixedUpdate() {
     isJump = false;
     if (isBigDamage || isDead) {
         if (fallCount == 0) {
-            Jump(2, 3, 2, 0.5f);
+            Jump(kBounceBack, kBounceUp, kBounceGravity, kBounceHeight);
             fallCount = 1;
         } else if (fallCount == 1) {
             fallCount = 2;
@@ -231,7 +240,7 @@ void Enemy::FixedUpdate() {
             if (isDead)
                 OnDead();
             else
-                Invoke("GetUp", enemyId > kLastEnemyId ? bossGetUpDelay : getUpDelay);
+                Invoke("GetUp", EnemyId::IsBoss(enemyId) ? bossGetUpDelay : getUpDelay);
         }
     }
     if (Animator* animator = _animator.Get()) animator->SetInteger("fallCount", fallCount);
@@ -247,7 +256,7 @@ void Enemy::GetUp() {
 void Enemy::Move(float distance) {
     if (Rigidbody2D* body = _rigidbody2D.Get())
         body->AddForce({OnHeroRight() ? distance : -distance, 0}, ForceMode2D::Impulse);
-    Invoke("StopMove", 0.2f);
+    Invoke("StopMove", kMoveTime);
 }
 
 void Enemy::StopMove() {
@@ -257,7 +266,7 @@ void Enemy::StopMove() {
 void Enemy::SetCanControl() { canControl = true; }
 
 void Enemy::CostHP(int32_t value) {
-    hp = std::max(hp - value, 0);
+    hp = std::max(SaturatingMath::Subtract(hp, value), 0);
     if (BarFollow* bar = myBar.Get()) bar->SetBarValue(static_cast<float>(hp), static_cast<float>(mStartHP));
     Tips::DrawText("-" + std::to_string(value), mTransform->position() + Vector2{0, 0.5f}, TweenType::ToUp);
     if (GameManager2D* battle = GameManager2D::share.Get()) battle->AddHitCount();
@@ -267,13 +276,13 @@ void Enemy::CostHP(int32_t value) {
 
 void Enemy::OnDead() {
     const Vector2 here = mTransform->position();
-    if (enemyId > kLastEnemyId) {
-        if (MainCamera* cam = MainCamera::share()) cam->SlowMotion(0.2f, 0.2f);
+    if (EnemyId::IsBoss(enemyId)) {
+        if (MainCamera* cam = MainCamera::share()) cam->SlowMotion(kBossDeathSlowScale, kBossDeathSlowTime);
     }
     if (SpawnManager* spawner = SpawnManager::share()) spawner->SpawnOne(spawner->enemy_fog, here, 0);
     const float shift = static_cast<float>(Random::Range(-1, 1));
     if (ItemManager* items = ItemManager::share.Get()) items->SpawnCoin(here + Vector2{shift, 0}, addMoney);
-    scene().Destroy(gameObject, 0.2f);
+    scene().Destroy(gameObject, kRemoveAfterDeath);
     if (BarFollow* bar = myBar.Get()) bar->DestroyThis();
     if (CharacterManager* registry = CharacterManager::share()) registry->RemoveCharacter(gameObject);
 }

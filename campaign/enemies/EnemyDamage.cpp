@@ -2,11 +2,29 @@
 
 #include "campaign/battle/SpawnManager.h"
 #include "campaign/enemies/Enemy.h"
+#include "campaign/enemies/EnemyId.h"
+#include "campaign/hero/HeroEffect.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 
 namespace {
-constexpr int32_t kLastEnemyId = 2000;
+// A skill is not interrupted by a plain hit during its first half (normalised time).
+constexpr float kSkillGuard = 0.5f;
+// One plain hit in this many makes the enemy cry out; one big hit in this many.
+constexpr int kCryChance = 2, kBigCryChance = 5;
+// A plain hit pushes the enemy back by this impulse.
+constexpr float kKnockBack = 5;
+// Throws (impulse back, impulse up, fall's gravity scale, height where the fall starts): the
+// dying blow, and a big hit on an ordinary enemy and on a boss, each on the ground and as a juggle
+// (a hit while already in the air, which throws less far); bosses fly further and fall faster.
+struct Throw {
+    float back, up, gravityScale, height;
+};
+constexpr Throw kDeathThrow{1, 6, 1.2f, 0.5f};
+constexpr Throw kBigHit{1, 5, 1.5f, 0.5f}, kBigHitJuggle{0.8f, 5, 1.5f, 0.5f};
+constexpr Throw kBossBigHit{3, 5, 2, 0.5f}, kBossBigHitJuggle{1, 5, 1.8f, 0.5f};
+
+void Fly(Enemy& e, const Throw& t) { e.Jump(t.back, t.up, t.gravityScale, t.height); }
 }  // namespace
 
 EnemyDamage::EnemyDamage() {
@@ -31,14 +49,14 @@ void EnemyDamage::TakeDamage(int value) {
     Animator* animator = _animator.Get();
     if (animator) {
         const AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo(0);
-        if (state.IsTag("skill") && state.normalizedTime < 0.5f) return;
+        if (state.IsTag("skill") && state.normalizedTime < kSkillGuard) return;
     }
-    if (Random::Range(0, 2) == 1) Cry(*e, false);
+    if (Random::Range(0, kCryChance) == 1) Cry(*e, false);
     e->isDamage = true;
     e->CostHP(value);
     if (animator) animator->SetTrigger("damge");
     Spark(*e);
-    e->Move(5);
+    e->Move(kKnockBack);
     if (e->hp <= 0) Dead();
 }
 
@@ -47,7 +65,7 @@ void EnemyDamage::Dead() {
     Cry(*e, true);
     e->isDead = true;
     if (Animator* animator = _animator.Get()) animator->SetTrigger("bigDamage");
-    e->Jump(1, 6, 1.2f, 0.5f);
+    Fly(*e, kDeathThrow);
 }
 
 void EnemyDamage::TakeBigDamage(int value) {
@@ -55,25 +73,24 @@ void EnemyDamage::TakeBigDamage(int value) {
     if (!e || e->islineGround || e->isDead) return;
     Animator* animator = _animator.Get();
     if (animator && animator->GetCurrentAnimatorStateInfo(0).IsTag("skill")) return;
-    if (Random::Range(0, 5) == 1) Cry(*e, false);
+    if (Random::Range(0, kBigCryChance) == 1) Cry(*e, false);
     e->isBigDamage = true;
     e->CostHP(value);
     if (animator) animator->SetTrigger("bigDamage");
     Spark(*e);
     e->StopMove();
-    // A juggle (a hit while already in the air) throws less far; bosses fly further and fall faster.
-    const bool boss = e->enemyId > kLastEnemyId;
     const bool juggle = e->isJump;
-    const float h = boss ? (juggle ? 1.0f : 3.0f) : (juggle ? 0.8f : 1.0f);
-    const float g = boss ? (juggle ? 1.8f : 2.0f) : 1.5f;
-    e->Jump(h, 5, g, 0.5f);
+    if (EnemyId::IsBoss(e->enemyId))
+        Fly(*e, juggle ? kBossBigHitJuggle : kBossBigHit);
+    else
+        Fly(*e, juggle ? kBigHitJuggle : kBigHit);
 }
 
 void EnemyDamage::Spark(Enemy& e) {
     SpawnManager* spawner = SpawnManager::share();
-    if (!spawner || spawner->heroEffects.empty()) return;
-    GameObject* spark =
-        spawner->SpawnOne(spawner->heroEffects[0], e.mTransform->position() + Vector2{0, 1}, 0);
+    if (!spawner || spawner->heroEffects.size() <= HeroEffect::kHit) return;
+    GameObject* spark = spawner->SpawnOne(spawner->heroEffects[HeroEffect::kHit],
+                                          e.mTransform->position() + Vector2{0, 1}, 0);
     // Turned about the vertical axis (mirrored) when the hero stands to the right.
     if (spark && !e.OnHeroRight()) {
         const Vector2 s = spark->transform.localScale();

@@ -13,11 +13,14 @@
 #include "campaign/battle/SpawnManager.h"
 #include "campaign/enemies/Enemy.h"
 #include "campaign/enemies/EnemyDamage.h"
+#include "campaign/enemies/EnemyId.h"
 #include "campaign/hero/HeroControl2D.h"
 #include "campaign/hero/HeroDate.h"
+#include "campaign/hero/HeroEffect.h"
 #include "campaign/hero/HeroMove.h"
 #include "campaign/hero/SkillEffect01.h"
 #include "campaign/hero/SkillEffect02.h"
+#include "campaign/hero/SkillId.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
@@ -30,9 +33,6 @@
 #include "foundation/GameSetting.h"
 
 namespace {
-// Hero effect templates of the spawning front, by index.
-constexpr size_t kEffectSkill1 = 1, kEffectSkill2 = 2, kEffectSkill3Open = 3, kEffectSkill3Fog = 4,
-                 kEffectSkill3Screen = 5;
 // Enemies this close along x are hit whichever way the hero faces (world units).
 constexpr float kOverlapX = 1;
 // The second step's lunge (an impulse) and the third step's leap (impulse, gravity, turn height).
@@ -40,8 +40,7 @@ constexpr float kLunge = 4;
 constexpr float kLeapH = 5, kLeapV = 6, kLeapGravity = 6, kLeapHeight = 0.5f;
 // The third step reaches this much further than the others.
 constexpr float kLeapReach = 1;
-// Enemy ids from here on are bosses; a boss in the air takes one juggling hit in this many.
-constexpr int32_t kBossId = 2000;
+// A boss in the air takes one juggling hit in this many.
 constexpr int kBossJuggleChance = 3;
 // Skill 3's full-screen attack: waves and the wait after each (seconds of game time).
 constexpr int kScreenWaves = 3;
@@ -59,15 +58,7 @@ Vector2 CameraPos() {
 }
 
 // The tutorial's manager (CourseManager) completes a step; outside the tutorial nothing answers.
-void TellTutorial(Scene& scene, const char* step) {
-    std::vector<Weak<Component>> listeners;
-    for (Component* component : scene.components()) {
-        if (component && component->HasMethod(step)) listeners.emplace_back(component);
-    }
-    for (const Weak<Component>& listener : listeners) {
-        if (Component* component = listener.Get()) component->CallMethod(step);
-    }
-}
+void TellTutorial(Scene& scene, const char* step) { scene.Broadcast(step); }
 }  // namespace
 
 HeroAttack::HeroAttack() {
@@ -189,7 +180,7 @@ void HeroAttack::BtnPressSkill1() {
     if (!CanPress()) return;
     const HeroDate* date = _heroDate.Get();
     Animator* animator = _animator.Get();
-    if (date && animator && CastSkill(2001, date->skill1CostMp)) animator->SetTrigger("skill1");
+    if (date && animator && CastSkill(SkillId::kSkill1, date->skill1CostMp)) animator->SetTrigger("skill1");
     TellTutorial(scene(), "Compele_Skill");
 }
 
@@ -197,14 +188,15 @@ void HeroAttack::BtnPressSkill2() {
     if (!CanPress()) return;
     const HeroDate* date = _heroDate.Get();
     Animator* animator = _animator.Get();
-    if (date && animator && CastSkill(2002, date->skill2CostMp)) animator->SetTrigger("skill2");
+    if (date && animator && CastSkill(SkillId::kSkill2, date->skill2CostMp)) animator->SetTrigger("skill2");
 }
 
 void HeroAttack::BtnPressSkill3() {
     if (!CanPress()) return;
     const HeroDate* date = _heroDate.Get();
     Animator* animator = _animator.Get();
-    if (date && animator && CastSkill(2003, date->skill3CostMp)) animator->SetBool("skill3", true);
+    if (date && animator && CastSkill(SkillId::kSkill3, date->skill3CostMp))
+        animator->SetBool("skill3", true);
 }
 
 void HeroAttack::CanNextAtk() { canNextAtk = true; }
@@ -259,7 +251,7 @@ GameObject* HeroAttack::SpawnHeroEffect(size_t index, Vector2 position, float ro
 
 void HeroAttack::Event_Skill1_0() {
     const Vector2 at = hitPos ? hitPos->position() : mTransform->position();
-    GameObject* effect = SpawnHeroEffect(kEffectSkill1, at, FacingRotation(_heroMove.Get()));
+    GameObject* effect = SpawnHeroEffect(HeroEffect::kSkill1, at, FacingRotation(_heroMove.Get()));
     SkillEffect01* projectile = effect ? effect->GetComponent<SkillEffect01>() : nullptr;
     const HeroDate* date = _heroDate.Get();
     if (projectile && date) projectile->atkPoint = date->skill1Atk;
@@ -267,26 +259,26 @@ void HeroAttack::Event_Skill1_0() {
 
 void HeroAttack::Event_Skill2_0() {
     const Vector2 at = hitPos ? hitPos->position() : mTransform->position();
-    SpawnHeroEffect(kEffectSkill2, at, FacingRotation(_heroMove.Get()));
+    SpawnHeroEffect(HeroEffect::kSkill2, at, FacingRotation(_heroMove.Get()));
     if (const HeroDate* date = _heroDate.Get()) FindTargetAndAtk(date->skill2Atk, true);
 }
 
 void HeroAttack::Event_Skill3_0() {
     if (HeroMove* move = _heroMove.Get()) move->canControll = false;
-    SpawnHeroEffect(kEffectSkill3Open, mTransform->position(), 0);
-    SpawnHeroEffect(kEffectSkill3Open, mTransform->position(), 0);
+    SpawnHeroEffect(HeroEffect::kSkill3Open, mTransform->position(), 0);
+    SpawnHeroEffect(HeroEffect::kSkill3Open, mTransform->position(), 0);
     if (HeroDate* date = _heroDate.Get()) date->PlaySkill3_AirSound();
 }
 
 void HeroAttack::Event_Skill3_1() {
     if (const HeroDate* date = _heroDate.Get()) GameManager2D::PlaySound(date->sound_skill3_hide);
     if (SpriteRenderer* sprite = _spriteRenderer.Get()) sprite->SetEnabled(false);
-    GameObject* fog = SpawnHeroEffect(kEffectSkill3Fog, CameraPos(), 0);
+    GameObject* fog = SpawnHeroEffect(HeroEffect::kSkill3Fog, CameraPos(), 0);
     skill3Effect_fog = fog ? fog->GetComponent<SkillEffect02>() : nullptr;
 }
 
 void HeroAttack::Event_Skill3_2() {
-    SpawnHeroEffect(kEffectSkill3Screen, CameraPos(), 0);
+    SpawnHeroEffect(HeroEffect::kSkill3Screen, CameraPos(), 0);
     StartCoroutine(Event_FullScreenAtk());
     if (HeroDate* date = _heroDate.Get()) date->PlaySkill3_SwordSound();
 }
@@ -374,7 +366,7 @@ void HeroAttack::MakeAtk(GameObject* _enemy, int32_t _atkPoint, bool isBigDamage
     }
     if (enemy->isBigDamage) {
         // Juggling: the depth reach does not apply in the air, but a boss rarely lets it happen.
-        if (enemy->enemyId >= kBossId && Random::Range(0, kBossJuggleChance) != 1) return;
+        if (EnemyId::IsBoss(enemy->enemyId) && Random::Range(0, kBossJuggleChance) != 1) return;
         damageTaker->TakeBigDamage(_atkPoint);
         return;
     }

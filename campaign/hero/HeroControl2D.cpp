@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "campaign/hero/SkillId.h"
 #include "campaign/menus/SkillShortcut2D.h"
 #include "engine/core/Log.h"
 
@@ -20,7 +21,7 @@ SkillShortcut2D* HeroControl2D::Button(size_t index) const {
 }
 
 bool HeroControl2D::UseSkill(int32_t id) {
-    const int32_t offset = id - 2001;
+    const int32_t offset = id - SkillId::kSkill1;
     const size_t index = offset == 1 || offset == 2 ? static_cast<size_t>(offset) : 0;
     SkillShortcut2D* button = Button(index);
     return button && button->OnClick();

@@ -8,6 +8,7 @@
 #include "campaign/battle/GameManager2D.h"
 #include "campaign/battle/Tips.h"
 #include "campaign/hero/HeroControl2D.h"
+#include "campaign/hero/SkillId.h"
 #include "campaign/menus/AttrWindow2D.h"
 #include "campaign/menus/HeroInfoManager2D.h"
 #include "campaign/menus/SkillManager2D.h"
@@ -15,11 +16,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/Number.h"
 #include "engine/core/Random.h"
+#include "engine/core/SaturatingMath.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/GameSetting.h"
-#include "foundation/XmlNumber.h"
 
 namespace {
 
@@ -27,7 +29,7 @@ float Fill(float value, float full) { return full > 0 ? value / full : 0; }
 
 void Show(const Weak<Image>& bar, const Weak<Text>& text, float value, float full) {
     if (Image* image = bar.Get()) image->fillAmount = Fill(value, full);
-    if (Text* t = text.Get()) t->text = XmlNumber::FloatText(value) + "/" + XmlNumber::FloatText(full);
+    if (Text* t = text.Get()) t->text = Number::Text(value) + "/" + Number::Text(full);
 }
 
 int32_t SkillCost(const SkillManager2D& skills, int32_t id) {
@@ -113,9 +115,9 @@ void HeroDate::InitInfo() {
         Log::Error("HeroDate: no hero profile manager; the hero keeps an empty profile");
     }
     if (SkillManager2D* skills = SkillManager2D::share.Get()) {
-        skill1CostMp = SkillCost(*skills, 2001);
-        skill2CostMp = SkillCost(*skills, 2002);
-        skill3CostMp = SkillCost(*skills, 2003);
+        skill1CostMp = SkillCost(*skills, SkillId::kSkill1);
+        skill2CostMp = SkillCost(*skills, SkillId::kSkill2);
+        skill3CostMp = SkillCost(*skills, SkillId::kSkill3);
     } else {
         Log::Error("HeroDate: no skill manager; the skills cost no mana");
     }
@@ -135,10 +137,10 @@ void HeroDate::SetStartInfo(std::shared_ptr<HeroInfo> info, bool updateCurrentVa
     startHp = heroInfo->hp;
     startMp = heroInfo->mp;
     const float atk = heroInfo->atk;
-    atkPoint = static_cast<int32_t>(atk);
-    skill1Atk = static_cast<int32_t>(atk * 3);
-    skill2Atk = static_cast<int32_t>(atk * 4);
-    skill3Atk = static_cast<int32_t>(atk * 5);
+    atkPoint = SaturatingMath::ToInt(atk);
+    skill1Atk = SaturatingMath::ToInt(atk * 3.0);
+    skill2Atk = SaturatingMath::ToInt(atk * 4.0);
+    skill3Atk = SaturatingMath::ToInt(atk * 5.0);
     UpdateBarShow();
 }
 
@@ -150,7 +152,7 @@ void HeroDate::UpdateBarShow() {
 }
 
 void HeroDate::CostHP(int32_t value) {
-    const int32_t damage = std::max(static_cast<int32_t>(value * (1 - heroInfo->defend * 0.01f)), 0);
+    const int32_t damage = std::max(SaturatingMath::ToInt(value * (1 - heroInfo->defend * 0.01)), 0);
     _hp = std::max(_hp - damage, 0.0f);
     const Vector2 above = mTransform->position() + Vector2{0, 0.5f};
     if (damage > 0) {

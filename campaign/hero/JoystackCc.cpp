@@ -151,13 +151,7 @@ void JoystackCc::CenterSprite(const SpriteRef& sprite) {
 
 void JoystackCc::TellTutorial() {
     // The tutorial's manager (CourseManager) completes its joystick step; outside it nothing answers.
-    std::vector<Weak<Component>> listeners;
-    for (Component* component : scene().components()) {
-        if (component && component->HasMethod("Compele_Joystick")) listeners.emplace_back(component);
-    }
-    for (const Weak<Component>& listener : listeners) {
-        if (Component* component = listener.Get()) component->CallMethod("Compele_Joystick");
-    }
+    scene().Broadcast("Compele_Joystick");
 }
 
 void JoystackCc::OnProbe(Json& out) {

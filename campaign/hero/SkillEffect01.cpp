@@ -10,21 +10,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/Tags.h"
 
-namespace {
-/// The hit goes to the nearest object, from the touched collider's own up through its parents,
-/// that answers the call: an enemy's hit box may be a child of the object that takes the damage.
-void SendHit(GameObject* touched, const char* method, int damage) {
-    for (Transform* t = &touched->transform; t; t = t->parent()) {
-        for (const auto& c : t->gameObject->components()) {
-            if (c->HasMethod(method)) {
-                t->gameObject->SendMessage(method, damage);
-                return;
-            }
-        }
-    }
-}
-}  // namespace
-
 SkillEffect01::SkillEffect01() { Register("EnableCollider", &SkillEffect01::EnableCollider); }
 
 void SkillEffect01::Awake() {
@@ -54,7 +39,8 @@ void SkillEffect01::Update() {
 void SkillEffect01::OnTriggerEnter2D(Collider2D* other) {
     GameObject* touched = other->gameObject;
     if (touched->CompareTag(Tags::Enemy)) {
-        SendHit(touched, isBigTakeDamage ? "TakeBigDamage" : "TakeDamage", atkPoint);
+        // An enemy's hit box may be a child of the object that takes the damage.
+        touched->SendMessageUpwards(isBigTakeDamage ? "TakeBigDamage" : "TakeDamage", atkPoint);
     } else if (touched->CompareTag(Tags::Casks)) {
         if (Casks* cask = touched->GetComponentInParent<Casks>()) cask->Breake();
     }

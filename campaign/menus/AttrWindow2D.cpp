@@ -9,8 +9,8 @@
 #include "campaign/hero/HeroDate.h"
 #include "campaign/menus/HeroInfoManager2D.h"
 #include "engine/core/Json.h"
+#include "engine/core/Number.h"
 #include "engine/ui/Text.h"
-#include "foundation/XmlNumber.h"
 
 namespace {
 void SetText(const Weak<Text>& text, const std::string& value) {
@@ -43,10 +43,10 @@ void AttrWindow2D::SetAttr(std::shared_ptr<HeroInfo> profile) {
     info->mp = std::max(info->mp, 0.0f);
     info->atk = std::max(info->atk, 0.0f);
     info->defend = std::max(info->defend, 0.0f);
-    SetText(_hp, XmlNumber::FloatText(info->hp));
-    SetText(_mp, XmlNumber::FloatText(info->mp));
-    SetText(_atk, XmlNumber::FloatText(info->atk));
-    SetText(_def, XmlNumber::FloatText(info->defend));
+    SetText(_hp, Number::Text(info->hp));
+    SetText(_mp, Number::Text(info->mp));
+    SetText(_atk, Number::Text(info->atk));
+    SetText(_def, Number::Text(info->defend));
     SetText(costHPCoin, "-" + std::to_string(info->costHPMoney));
     SetText(costMpCoin, "-" + std::to_string(info->costMPMoney));
     SetText(costAtkCoin, "-" + std::to_string(info->costAtkMoney));

@@ -5,7 +5,7 @@
 
 #include "campaign/battle/GameManager2D.h"
 #include "campaign/hero/HeroDate.h"
-#include "foundation/XmlNumber.h"
+#include "engine/core/Number.h"
 
 namespace {
 const std::string kFile = "HeroInfo";
@@ -22,9 +22,8 @@ void HeroInfoManager2D::Start() { _heroDate = GameManager2D::currentHeroDate; }
 void HeroInfoManager2D::InitHeroIfno() {
     heroInfoList = XmlManager::GetXml(kFile, kPath);
     for (const XmlElement& element : heroInfoList) {
-        std::optional<HeroInfo> read = HeroInfo::FromXml(element, heroInfoList.file());
-        if (!read) return;
-        *heroInfo = *read;
+        XmlFields fields(heroInfoList, element);
+        *heroInfo = HeroInfo::FromXml(fields);
     }
 }
 
@@ -39,17 +38,17 @@ void HeroInfoManager2D::SaveHeroInfoToXml() {
     const std::pair<const char*, float> values[] = {
         {"hp", info.hp}, {"mp", info.mp}, {"atk", info.atk}, {"def", info.defend}};
     for (const auto& [key, value] : values) {
-        if (!XmlManager::SetXml(kFile, kPath, key, XmlNumber::FloatText(value))) return;
+        if (!XmlManager::SetXml(kFile, kPath, key, Number::Text(value))) return;
     }
 }
 
 void HeroInfoManager2D::SaveHeroInfoAndMoneyToXml(int32_t money) {
     const HeroInfo& info = SavedProfile();
     XmlManager::SetXml(kFile, kPath,
-                       {{"hp", XmlNumber::FloatText(info.hp)},
-                        {"mp", XmlNumber::FloatText(info.mp)},
-                        {"atk", XmlNumber::FloatText(info.atk)},
-                        {"def", XmlNumber::FloatText(info.defend)},
+                       {{"hp", Number::Text(info.hp)},
+                        {"mp", Number::Text(info.mp)},
+                        {"atk", Number::Text(info.atk)},
+                        {"def", Number::Text(info.defend)},
                         {"money", std::to_string(money)}});
 }
 

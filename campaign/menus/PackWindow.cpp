@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "foundation/XmlFields.h"
 #include "foundation/XmlManager.h"
 
 namespace {
@@ -33,10 +34,10 @@ void PackWindow::Awake() {
 
 void PackWindow::LoadDrugs() {
     _dict.clear();
-    const XmlNodeList rows = XmlManager::GetXml(kDrugFile, kDrugPath);
+    XmlNodeList rows = XmlManager::GetXml(kDrugFile, kDrugPath);
     for (const XmlElement& row : rows) {
-        std::optional<DrugInfo> info = DrugInfo::FromXml(row, rows.file());
-        if (!info) continue;
+        XmlFields fields(rows, row);
+        const std::optional<DrugInfo> info = DrugInfo::FromXml(fields);
         std::string why;
         if (_dict.count(info->id)) why = "a second time";
         if (info->type != "hp" && info->type != "mp") why = "with type \"" + info->type + "\" (not hp or mp)";
@@ -52,10 +53,10 @@ void PackWindow::LoadDrugs() {
 
 void PackWindow::LoadGrids() {
     _dict2.clear();
-    const XmlNodeList rows = XmlManager::GetXml(kGridFile, kGridPath);
+    XmlNodeList rows = XmlManager::GetXml(kGridFile, kGridPath);
     for (const XmlElement& row : rows) {
-        std::optional<GridInfo> info = GridInfo::FromXml(row, rows.file());
-        if (!info) continue;
+        XmlFields fields(rows, row);
+        const std::optional<GridInfo> info = GridInfo::FromXml(fields);
         bool known = false;
         for (const Weak<PackGrid>& cell : packGrids)
             if (const PackGrid* grid = cell.Get(); grid && grid->id == info->id) known = true;

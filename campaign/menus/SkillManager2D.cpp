@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "foundation/XmlFields.h"
 
 namespace {
 const std::string kFile = "SkillInfo";
@@ -22,17 +23,14 @@ void SkillManager2D::InitSKillDict() {
     dict.clear();
     skillInfoList = XmlManager::GetXml(kFile, kPath);
     for (const XmlElement& element : skillInfoList) {
-        std::optional<SkillInfo2D> info = SkillInfo2D::FromXml(element, skillInfoList.file());
-        if (!info) continue;
-        std::string why;
-        if (info->CMV < 0 || info->CT < 0 || info->BM < 0) why = "has a negative cost, cool-down or price";
-        if (dict.count(info->id)) why = "repeats its id";
-        if (!why.empty()) {
-            Log::Warn(skillInfoList.file() + ": " + element.path() + " skill " + std::to_string(info->id) +
-                      " " + why + "; left out");
+        XmlFields fields(skillInfoList, element);
+        const SkillInfo2D info = SkillInfo2D::FromXml(fields);
+        if (dict.count(info.id)) {
+            Log::Warn(skillInfoList.file() + ": " + element.path() + " skill " + std::to_string(info.id) +
+                      " repeats its id; left out");
             continue;
         }
-        dict[info->id] = *info;
+        dict[info.id] = info;
     }
 }
 

@@ -1,13 +1,12 @@
 #include "engine/anim/AnimatorControllerLoader.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <cstring>
 #include <optional>
 #include <pugixml.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/Number.h"
 #include "engine/resources/Resources.h"
 
 namespace {
@@ -33,21 +32,9 @@ private:
         return out + ">";
     }
 
-    static std::optional<int> ToInt(const char* s) {
-        int v = 0;
-        const char* end = s + std::strlen(s);
-        auto [p, ec] = std::from_chars(s, end, v);
-        if (ec != std::errc() || p != end || p == s) return std::nullopt;
-        return v;
-    }
+    static std::optional<int> ToInt(const char* s) { return Number::ParseInt(s); }
 
-    static std::optional<float> ToFloat(const char* s) {
-        float v = 0;
-        const char* end = s + std::strlen(s);
-        auto [p, ec] = std::from_chars(s, end, v);
-        if (ec != std::errc() || p != end || p == s || !std::isfinite(v)) return std::nullopt;
-        return v;
-    }
+    static std::optional<float> ToFloat(const char* s) { return Number::ParseFloat(s); }
 
     static std::optional<bool> ToBool(const char* s) {
         if (!std::strcmp(s, "true") || !std::strcmp(s, "1")) return true;

@@ -44,7 +44,7 @@ void Engine::Frame(float realDeltaTime) {
     accumulator_ += frameDelta;
     lastSteps_ = 0;
     const double step = Time::fixedDeltaTime;
-    while (accumulator_ + 1e-9 >= step) {
+    while (accumulator_ + Time::epsilon >= step) {
         accumulator_ -= step;
         if (lastSteps_ >= maxStepsPerFrame) continue;
         ++lastSteps_;

@@ -33,8 +33,17 @@ void GameObject::SendMessage(std::string_view method, const MessageArg& arg) con
     for (size_t i = 0; i < components_.size(); ++i) components_[i]->CallMethod(method, arg);
 }
 
-void GameObject::SendMessageUpwards(std::string_view method, const MessageArg& arg) const {
-    for (const Transform* t = &transform; t; t = t->parent()) t->gameObject->SendMessage(method, arg);
+bool GameObject::SendMessageUpwards(std::string_view method, const MessageArg& arg) const {
+    for (const Transform* t = &transform; t; t = t->parent()) {
+        const GameObject* object = t->gameObject;
+        for (const auto& c : object->components_) {
+            if (c->HasMethod(method)) {
+                object->SendMessage(method, arg);
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 GameObject* GameObject::Find(std::string_view nameOrPath) {

@@ -84,8 +84,9 @@ public:
     /// Calls the method registered under `method` on every component of this object that has it.
     /// A name nobody registered does nothing.
     void SendMessage(std::string_view method, const MessageArg& arg = {}) const;
-    /// As SendMessage, then the same on every parent up to the root.
-    void SendMessageUpwards(std::string_view method, const MessageArg& arg = {}) const;
+    /// As SendMessage, on the nearest object that answers: this one, else each parent in turn up to
+    /// the root. Returns whether one did.
+    bool SendMessageUpwards(std::string_view method, const MessageArg& arg = {}) const;
 
     /// Searches of the current scene (see Scene for the rules).
     static GameObject* Find(std::string_view nameOrPath);

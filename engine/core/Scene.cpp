@@ -7,11 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
-namespace {
-// Frame times are sums of small steps; a hair of slack keeps "after 0.5 s" from slipping a frame.
-constexpr double kTimeSlack = 1e-6;
-}  // namespace
-
 Scene::Scene() = default;
 
 Scene::~Scene() { Clear(); }
@@ -258,7 +253,7 @@ bool Scene::ShouldStop(const Running& r) const {
 }
 
 void Scene::RunTimers() {
-    const double now = Time::time + kTimeSlack;
+    const double now = Time::time + Time::epsilon;
 
     // Delayed calls, earliest first; calls scheduled while these run wait for a later frame.
     std::vector<size_t> due;
@@ -307,7 +302,7 @@ void Scene::RunTimers() {
                 ready = p.until <= now;
                 break;
             case W::Realtime:
-                ready = p.until <= Time::unscaledTime + kTimeSlack;
+                ready = p.until <= Time::unscaledTime + Time::epsilon;
                 break;
             case W::While:
                 ready = !p.condition || !p.condition();
@@ -527,6 +522,22 @@ void Scene::Clear() {
     live_.clear();
     liveHoles_ = objectHoles_ = 0;
     liveObjects_ = 0;
+}
+
+std::vector<Component*> Scene::components() const {
+    std::vector<Component*> out;
+    out.reserve(live_.size());
+    for (Component* c : live_)
+        if (c) out.push_back(c);
+    return out;
+}
+
+void Scene::Broadcast(std::string_view method, const MessageArg& arg) {
+    std::vector<Weak<Component>> listeners;
+    for (Component* c : live_)
+        if (c && c->HasMethod(method)) listeners.emplace_back(c);
+    for (const Weak<Component>& listener : listeners)
+        if (Component* c = listener.Get()) c->CallMethod(method, arg);
 }
 
 GameObject* Scene::Find(std::string_view nameOrPath) const {

@@ -52,8 +52,11 @@ public:
     const std::vector<Transform*>& roots() const { return roots_; }
     size_t objectCount() const { return liveObjects_; }
 
-    /// Every live component in creation order (entries may be null until the next compaction).
-    const std::vector<Component*>& components() const { return live_; }
+    /// Every live component in creation order. A copy: the caller may create and destroy freely.
+    std::vector<Component*> components() const;
+    /// Calls the method registered under `method` on every live component of the scene that has it,
+    /// in creation order. Components the calls create are left out; one they destroy at once is skipped.
+    void Broadcast(std::string_view method, const MessageArg& arg = {});
 
     // Frame phases, called by the Engine in this order.
     void RunStarts();

@@ -16,6 +16,9 @@ public:
     static inline double time = 0;
     static inline double unscaledTime = 0;
     static inline int frameCount = 0;
+    /// Two moments this close count as one (seconds): frame times in float add up with rounding, so
+    /// whatever is due "now" is due up to this much later.
+    static constexpr double epsilon = 1e-6;
 
     static void Reset() {
         deltaTime = unscaledDeltaTime = 0;

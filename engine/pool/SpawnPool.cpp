@@ -7,7 +7,6 @@
 #include "engine/core/Time.h"
 
 namespace {
-constexpr double kTimeSlack = 1e-6;
 
 bool Gone(const Weak<GameObject>& w) { return !w || w->IsDestroying(); }
 
@@ -221,7 +220,7 @@ int SpawnPool::DespawnedCount(std::string_view path) const {
 }
 
 void SpawnPool::Update() {
-    const double now = Time::time + kTimeSlack;
+    const double now = Time::time + Time::epsilon;
     // Due delayed returns; a return may schedule more, which wait for a later frame.
     std::vector<DelayedDespawn> due;
     for (auto it = delayed_.begin(); it != delayed_.end();) {

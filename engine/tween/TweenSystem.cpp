@@ -9,9 +9,6 @@
 #include "engine/tween/Tween.h"
 
 namespace {
-// Frame times are sums of float steps; a hair of slack lets a 1 s tween end on its 60th frame.
-constexpr double kSlack = 1e-5;
-
 struct LiveSystem {
     TweenSystem* system;
     uint64_t serial;
@@ -136,7 +133,7 @@ void TweenSystem::Advance(TweenRecord& r, float dt) {
     } else {
         r.elapsed += dt;
         const double total = Total(r);
-        if (r.elapsed >= total - kSlack) {
+        if (r.elapsed >= total - Time::epsilon) {
             r.elapsed = total;
             ended = true;
         }

@@ -18,6 +18,27 @@ std::string Position(std::string_view text, ptrdiff_t offset) {
     const size_t column = lastBreak == std::string_view::npos ? end + 1 : end - lastBreak;
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
+// How deep the elements nest, walked without recursion so that no text can exhaust the stack.
+int Depth(const pugi::xml_node& document) {
+    int depth = 1;
+    int deepest = 0;
+    pugi::xml_node node = document.first_child();
+    while (node) {
+        deepest = std::max(deepest, depth);
+        if (node.first_child()) {
+            node = node.first_child();
+            ++depth;
+            continue;
+        }
+        while (!node.next_sibling()) {
+            node = node.parent();
+            --depth;
+            if (!node || node == document) return deepest;
+        }
+        node = node.next_sibling();
+    }
+    return deepest;
+}
 }  // namespace
 
 XmlDocument::XmlDocument() : doc_(std::make_unique<pugi::xml_document>()) {}
@@ -63,13 +84,15 @@ bool XmlDocument::LoadResource(std::string_view resourcePath) {
 
 bool XmlDocument::ParseFrom(std::string_view text, std::string_view source, bool logFailure) {
     pugi::xml_parse_result result = doc_->load_buffer(text.data(), text.size());
-    if (result) {
+    if (result && Depth(*doc_) <= kMaxDepth) {
         error_.clear();
         return true;
     }
     doc_->reset();
-    error_ = std::string(source) + ": " + result.description() + " at offset " +
-             std::to_string(result.offset) + " (" + Position(text, result.offset) + ")";
+    error_ = result ? std::string(source) + ": elements nested deeper than " + std::to_string(kMaxDepth) +
+                          " levels"
+                    : std::string(source) + ": " + result.description() + " at offset " +
+                          std::to_string(result.offset) + " (" + Position(text, result.offset) + ")";
     if (logFailure) Log::Warn("Bad XML in " + error_);
     return false;
 }

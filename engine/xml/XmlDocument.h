@@ -14,6 +14,10 @@ class xml_document;
 /// atomic write. Failures log one line, return false and leave the message in error().
 class XmlDocument {
 public:
+    /// Elements nested deeper than this do not parse: no data layout comes near it, and a saved
+    /// copy of a deeper tree grows with the square of its depth (each line is indented).
+    static constexpr int kMaxDepth = 64;
+
     XmlDocument();
     ~XmlDocument();
     /// A moved-from document is empty and still usable.

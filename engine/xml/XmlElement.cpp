@@ -1,35 +1,26 @@
 #include "engine/xml/XmlElement.h"
 
-#include <cctype>
-#include <charconv>
+#include <optional>
 #include <pugixml.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/Number.h"
 
 namespace {
 pugi::xml_node Node(pugi::xml_node_struct* node) { return pugi::xml_node(node); }
 
-std::string_view NumberText(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    return s;
-}
-
 // Numbers are read whole: "12abc" is as wrong as "abc".
-template <typename T>
-T ReadNumber(const XmlElement& element, std::string_view name, T defaultValue) {
+template <typename T, typename Parse>
+T ReadNumber(const XmlElement& element, std::string_view name, T defaultValue, Parse parse) {
     if (!element.HasAttribute(name)) return defaultValue;
     const std::string text = element.GetAttribute(name);
-    const std::string_view digits = NumberText(text);
-    T value{};
-    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) {
+    const std::optional<T> value = parse(text);
+    if (!value) {
         Log::Warn("XML " + element.path() + " attribute '" + std::string(name) + "': \"" + text +
                   "\" is not a number");
         return defaultValue;
     }
-    return value;
+    return *value;
 }
 
 // Runs an XPath from a node and keeps the elements it found (not attributes or text).
@@ -47,18 +38,23 @@ std::vector<XmlElement> SelectElements(pugi::xml_node from, std::string_view xpa
     }
     return result;
 }
-
-template <typename T>
-std::string FormatNumber(T value) {
-    char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return ec == std::errc() ? std::string(buffer, end) : std::string();
-}
 }  // namespace
 
 std::string XmlElement::name() const { return Node(node_).name(); }
 
 std::string XmlElement::path() const { return Node(node_).path(); }
+
+std::string XmlElement::indexedPath() const {
+    std::string result;
+    for (pugi::xml_node node = Node(node_); node && node.type() == pugi::node_element; node = node.parent()) {
+        int position = 1;
+        for (pugi::xml_node before = node.previous_sibling(node.name()); before;
+             before = before.previous_sibling(node.name()))
+            ++position;
+        result = "/" + std::string(node.name()) + "[" + std::to_string(position) + "]" + result;
+    }
+    return result;
+}
 
 bool XmlElement::HasAttribute(std::string_view name) const {
     return !Node(node_).attribute(std::string(name).c_str()).empty();
@@ -70,11 +66,11 @@ std::string XmlElement::GetAttribute(std::string_view name, std::string_view def
 }
 
 int XmlElement::GetInt(std::string_view name, int defaultValue) const {
-    return ReadNumber(*this, name, defaultValue);
+    return ReadNumber(*this, name, defaultValue, Number::ParseInt);
 }
 
 float XmlElement::GetFloat(std::string_view name, float defaultValue) const {
-    return ReadNumber(*this, name, defaultValue);
+    return ReadNumber(*this, name, defaultValue, Number::ParseFloat);
 }
 
 void XmlElement::SetAttribute(std::string_view name, std::string_view value) {
@@ -86,10 +82,10 @@ void XmlElement::SetAttribute(std::string_view name, std::string_view value) {
     attribute.set_value(std::string(value).c_str());
 }
 
-void XmlElement::SetAttribute(std::string_view name, int value) { SetAttribute(name, FormatNumber(value)); }
+void XmlElement::SetAttribute(std::string_view name, int value) { SetAttribute(name, Number::Text(value)); }
 
 // The shortest text that reads back as the same float: 0.1f is saved as "0.1".
-void XmlElement::SetAttribute(std::string_view name, float value) { SetAttribute(name, FormatNumber(value)); }
+void XmlElement::SetAttribute(std::string_view name, float value) { SetAttribute(name, Number::Text(value)); }
 
 std::vector<XmlElement> XmlElement::children() const {
     std::vector<XmlElement> result;

@@ -22,12 +22,16 @@ public:
     std::string name() const;
     /// The path from the document's root, for log lines ("/Infos/level3/Info").
     std::string path() const;
+    /// An XPath that selects exactly this element by name and position ("/Infos[1]/Info[3]"), so
+    /// the element at the same place can be found in another document of the same layout.
+    std::string indexedPath() const;
 
     bool HasAttribute(std::string_view name) const;
     /// The attribute's text, or `defaultValue` when the attribute is absent.
     std::string GetAttribute(std::string_view name, std::string_view defaultValue = "") const;
-    /// The attribute as a number; `defaultValue` when it is absent, and also, with one log line
-    /// naming the element, the attribute and its text, when it is not a number.
+    /// The attribute as a number, read strictly (engine/core/Number.h); `defaultValue` when it is
+    /// absent, and also, with one log line naming the element, the attribute and its text, when
+    /// it is not a number.
     int GetInt(std::string_view name, int defaultValue = 0) const;
     float GetFloat(std::string_view name, float defaultValue = 0) const;
     /// Sets the attribute, adding it when absent.

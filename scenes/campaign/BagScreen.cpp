@@ -27,8 +27,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/EventTriggerListener.h"
-#include "scenes/UiKit.h"
 #include "scenes/campaign/BattleTemplates.h"
+#include "scenes/ui/UiKit.h"
 
 namespace {
 
@@ -64,12 +64,20 @@ SpriteRef Art(const std::string& path) { return Sprite::Create(path); }
 
 Image* Picture(Scene& scene, const std::string& name, Transform* parent, Vector2 anchor, Vector2 at,
                Vector2 size, const std::string& art) {
-    return Panel(scene, name, parent, anchor, at, size, Color::White(), Art(art));
+    return Panel(
+        scene,
+        {.name = name, .parent = parent, .anchor = anchor, .position = at, .size = size, .sprite = Art(art)});
 }
 
 Text* Ink(Scene& scene, const std::string& name, Transform* parent, Vector2 at, Vector2 size,
           const std::string& text, float fontSize, TextAlign align = TextAlign::Center) {
-    Text* label = Label(scene, name, parent, kCentre, at, size, text, fontSize, align);
+    Text* label = Label(scene, {.name = name,
+                                .parent = parent,
+                                .position = at,
+                                .size = size,
+                                .text = text,
+                                .fontSize = fontSize,
+                                .align = align});
     label->effect = TextEffect::None;
     label->color = kInk;
     return label;
@@ -83,7 +91,13 @@ Button* ArtButton(Scene& scene, const std::string& name, Transform* parent, Vect
     auto* button = face->gameObject->AddComponent<Button>();
     button->targetGraphic = face;
     if (onClick) button->onClick.AddListener(std::move(onClick));
-    if (!text.empty()) Label(scene, "label", face->transform, kCentre, {0, 2}, size, text, 28);
+    if (!text.empty())
+        Label(scene, {.name = "label",
+                      .parent = face->transform,
+                      .position = {0, 2},
+                      .size = size,
+                      .text = text,
+                      .fontSize = 28});
     return button;
 }
 
@@ -100,7 +114,14 @@ PackGrid* Cell(Scene& scene, Transform* parent, Vector2 anchor, Vector2 at, int3
     Image* face = Picture(scene, "grid" + std::to_string(id), parent, anchor, at,
                           shortCut ? kSlotSize : kCellSize, shortCut ? "UI/bag/slot" : "UI/bag/cell");
     face->gameObject->tag = shortCut ? "ShortCut" : "Grid";
-    Text* num = Label(scene, "num", face->transform, kCentre, {22, -32}, {60, 34}, "0", 26, TextAlign::Right);
+    Text* num = Label(scene, {.name = "num",
+                              .parent = face->transform,
+                              .anchor = kCentre,
+                              .position = {22, -32},
+                              .size = {60, 34},
+                              .text = "0",
+                              .fontSize = 26,
+                              .align = TextAlign::Right});
     num->color = kGold;
     auto* cell = face->gameObject->AddComponent<PackGrid>();
     cell->id = id;
@@ -157,7 +178,13 @@ GameObject* SkillRowTemplate(Scene& s) {
     item->_coolTime = Ink(s, "coolTime", row, {-85, -20}, {60, 30}, "", 22, TextAlign::Left);
     Button* load = ArtButton(s, "btn_load", row, kCentre, {320, 0}, {170, 88}, "UI/bag/button", "",
                              Call(item, &SkillItem2D::OnLockClick));
-    item->btn_text = Label(s, "label", load->transform, kCentre, {0, 2}, {170, 88}, "Load", 28);
+    item->btn_text = Label(s, {.name = "label",
+                               .parent = load->transform,
+                               .anchor = kCentre,
+                               .position = {0, 2},
+                               .size = {170, 88},
+                               .text = "Load",
+                               .fontSize = 28});
     return go;
 }
 
@@ -175,8 +202,12 @@ GameObject* PotionPage(Scene& scene, Transform* window, std::vector<Weak<PackGri
         const float y = id < 4 ? 80.0f : -50.0f;
         bagCells.emplace_back(Cell(scene, &page->transform, kCentre, {x, y}, id, false));
     }
-    Label(scene, "hint", &page->transform, kCentre, {0, -150}, {820, 40},
-          "Tap a potion to drink it. Hold it, then drag it onto a quick slot.", 24);
+    Label(scene, {.name = "hint",
+                  .parent = &page->transform,
+                  .position = {0, -150},
+                  .size = {820, 40},
+                  .text = "Tap a potion to drink it. Hold it, then drag it onto a quick slot.",
+                  .fontSize = 24});
     return page;
 }
 
@@ -202,10 +233,31 @@ GameObject* SkillPage(Scene& scene, Transform* window) {
 // One attribute line: name, value, price, plus button (held: repeats), pending points.
 void AttrLine(Scene& scene, Transform* page, AttrWindow2D* window, float y, const std::string& caption,
               Weak<Text>& value, Weak<Text>& cost, Weak<Text>& pending, void (AttrWindow2D::*add)()) {
-    Label(scene, caption + "Label", page, kCentre, {-360, y}, {120, 60}, caption, 30, TextAlign::Left);
-    value = Label(scene, caption + "Value", page, kCentre, {-220, y}, {120, 60}, "0", 30, TextAlign::Left);
+    Label(scene, {.name = caption + "Label",
+                  .parent = page,
+                  .anchor = kCentre,
+                  .position = {-360, y},
+                  .size = {120, 60},
+                  .text = caption,
+                  .fontSize = 30,
+                  .align = TextAlign::Left});
+    value = Label(scene, {.name = caption + "Value",
+                          .parent = page,
+                          .anchor = kCentre,
+                          .position = {-220, y},
+                          .size = {120, 60},
+                          .text = "0",
+                          .fontSize = 30,
+                          .align = TextAlign::Left});
     Picture(scene, caption + "Coin", page, kCentre, {-100, y}, {32, 32}, "Sprites/items/coin");
-    cost = Label(scene, caption + "Cost", page, kCentre, {-30, y}, {100, 60}, "", 26, TextAlign::Left);
+    cost = Label(scene, {.name = caption + "Cost",
+                         .parent = page,
+                         .anchor = kCentre,
+                         .position = {-30, y},
+                         .size = {100, 60},
+                         .text = "",
+                         .fontSize = 26,
+                         .align = TextAlign::Left});
     Image* plus = Picture(scene, "btn_add" + caption, page, kCentre, {70, y}, {88, 88}, "UI/bag/plus");
     EventTriggerListener* press = EventTriggerListener::Get(plus->gameObject);
     Weak<AttrWindow2D> weak = window;
@@ -215,7 +267,14 @@ void AttrLine(Scene& scene, Transform* page, AttrWindow2D* window, float y, cons
     press->onUp = [weak](GameObject*) {
         if (AttrWindow2D* w = weak.Get()) w->ExitBtn();
     };
-    pending = Label(scene, caption + "Add", page, kCentre, {160, y}, {90, 60}, "0", 30, TextAlign::Left);
+    pending = Label(scene, {.name = caption + "Add",
+                            .parent = page,
+                            .anchor = kCentre,
+                            .position = {160, y},
+                            .size = {90, 60},
+                            .text = "0",
+                            .fontSize = 30,
+                            .align = TextAlign::Left});
     pending->color = {0.5f, 1, 0.5f, 1};
 }
 
@@ -266,10 +325,22 @@ void BuildBagScreen(Scene& scene, Transform* root, GameManager2D& battle, Button
 
     Image* panel = Picture(scene, "panel", &bag->transform, kCentre, kWindowAt, kWindowSize, "UI/bag/window");
     Transform* w = panel->transform;
-    Label(scene, "title", w, kTop, {0, -30}, {220, 50}, "Bag", 36);
+    Label(scene, {.name = "title",
+                  .parent = w,
+                  .anchor = kTop,
+                  .position = {0, -30},
+                  .size = {220, 50},
+                  .text = "Bag",
+                  .fontSize = 36});
     Picture(scene, "coin", w, kTopLeft, {60, -52}, {40, 40}, "Sprites/items/coin");
-    battle.myMoney_UI_text =
-        Label(scene, "money", w, kTopLeft, {150, -52}, {140, 50}, "0", 32, TextAlign::Left);
+    battle.myMoney_UI_text = Label(scene, {.name = "money",
+                                           .parent = w,
+                                           .anchor = kTopLeft,
+                                           .position = {150, -52},
+                                           .size = {140, 50},
+                                           .text = "0",
+                                           .fontSize = 32,
+                                           .align = TextAlign::Left});
 
     std::vector<Weak<PackGrid>> bagCells;
     knapsack->skillWindow = SkillPage(scene, w);
@@ -309,7 +380,13 @@ void BuildBagScreen(Scene& scene, Transform* root, GameManager2D& battle, Button
 void BuildMessageBox(Scene& scene, Transform* root) {
     Image* box = Picture(scene, "Dialogue", root, kCentre, {0, 40}, {560, 260}, "UI/dialogue");
     auto* dialogue = box->gameObject->AddComponent<Dialogue>();
-    Label(scene, "tips", box->transform, kCentre, {0, 40}, {500, 110}, "", 34);
+    Label(scene, {.name = "tips",
+                  .parent = box->transform,
+                  .anchor = kCentre,
+                  .position = {0, 40},
+                  .size = {500, 110},
+                  .text = "",
+                  .fontSize = 34});
     ArtButton(scene, "btn_ok", box->transform, kCentre, {0, -68}, {170, 88}, "UI/bag/button", "OK",
               Call(dialogue, &Dialogue::Hide));
 }

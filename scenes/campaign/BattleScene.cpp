@@ -12,6 +12,7 @@
 #include "campaign/battle/SpawnManager.h"
 #include "campaign/hero/EJRefence.h"
 #include "campaign/hero/HeroControl2D.h"
+#include "campaign/hero/SkillId.h"
 #include "campaign/hero/ToggleJoy.h"
 #include "campaign/menus/HeroInfoManager2D.h"
 #include "campaign/menus/SkillManager2D.h"
@@ -32,13 +33,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/GameSetting.h"
-#include "scenes/UiKit.h"
 #include "scenes/campaign/BagScreen.h"
 #include "scenes/campaign/BattleTemplates.h"
 #include "scenes/campaign/BossBar.h"
 #include "scenes/campaign/BossTemplates.h"
 #include "scenes/campaign/EnemyTemplates.h"
 #include "scenes/campaign/HeroTemplate.h"
+#include "scenes/ui/UiKit.h"
 
 namespace {
 
@@ -52,6 +53,9 @@ constexpr Color kButton{0.22f, 0.42f, 0.78f, 1};
 constexpr Color kAttack{0.82f, 0.26f, 0.2f, 1};
 constexpr Color kSkill{0.85f, 0.6f, 0.15f, 1};
 constexpr Color kGold{1, 0.84f, 0.25f, 1};
+
+// Pixels of a background picture; its width sets how far apart the tiles are laid.
+constexpr Vector2 kMapPictureSize{853, 480};
 
 // Anchors.
 constexpr Vector2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1}, kCentre{0.5f, 0.5f};
@@ -138,42 +142,68 @@ World BuildWorld(Scene& scene) {
 
 // A labelled number on the result panel; returns the number's text.
 Text* ResultLine(Scene& scene, Transform* panel, float y, const std::string& caption) {
-    Label(scene, caption, panel, kCentre, {-90, y}, {220, 44}, caption, 26, TextAlign::Right);
-    return Label(scene, caption + "Count", panel, kCentre, {90, y}, {160, 44}, "0", 30, TextAlign::Left);
+    Label(scene, {.name = caption,
+                  .parent = panel,
+                  .position = {-90, y},
+                  .size = {220, 44},
+                  .text = caption,
+                  .fontSize = 26,
+                  .align = TextAlign::Right});
+    return Label(scene, {.name = caption + "Count",
+                         .parent = panel,
+                         .position = {90, y},
+                         .size = {160, 44},
+                         .text = "0",
+                         .fontSize = 30,
+                         .align = TextAlign::Left});
 }
 
 // An on/off switch showing the battle's toggle pictures; the click flips the setting.
 Image* Switch(Scene& scene, const std::string& name, Transform* parent, Vector2 position,
               const std::string& caption, std::function<void()> onClick) {
-    Image* face = Panel(scene, name, parent, kCentre, position, {88, 88}, Color::White());
+    Image* face = Panel(scene, {.name = name, .parent = parent, .position = position, .size = {88, 88}});
     auto* button = face->gameObject->AddComponent<Button>();
     button->targetGraphic = face;
     button->onClick.AddListener(std::move(onClick));
-    Label(scene, "label", face->transform, kCentre, {0, -64}, {160, 32}, caption, 22);
+    Label(scene, {.name = "label",
+                  .parent = face->transform,
+                  .position = {0, -64},
+                  .size = {160, 32},
+                  .text = caption,
+                  .fontSize = 22});
     return face;
 }
 
 // A filled bar with its "now/full" text, on the HUD's top row.
 Image* Bar(Scene& scene, const std::string& name, Transform* parent, Vector2 position, Color color,
            Weak<Text>& text) {
-    Image* frame =
-        Panel(scene, name + "Frame", parent, kTopLeft, position, {300, 26}, {0.05f, 0.05f, 0.08f, 0.85f});
-    Image* fill = Panel(scene, name + "Bar", frame->transform, kCentre, {0, 0}, {294, 20}, color);
+    Image* frame = Panel(scene, {.name = name + "Frame",
+                                 .parent = parent,
+                                 .anchor = kTopLeft,
+                                 .position = position,
+                                 .size = {300, 26},
+                                 .color = {0.05f, 0.05f, 0.08f, 0.85f}});
+    Image* fill =
+        Panel(scene, {.name = name + "Bar", .parent = frame->transform, .size = {294, 20}, .color = color});
     fill->type = Image::Type::Filled;
     fill->fillMethod = Image::FillMethod::Horizontal;
     fill->raycastTarget = false;
     frame->raycastTarget = false;
-    text = Label(scene, name + "Text", frame->transform, kCentre, {0, 0}, {300, 26}, "", 18);
+    text =
+        Label(scene, {.name = name + "Text", .parent = frame->transform, .size = {300, 26}, .fontSize = 18});
     return fill;
 }
 
 // A skill button: its picture, a cool-down mask over it, the skill it carries.
 SkillShortcut2D* Shortcut(Scene& scene, const std::string& name, Transform* parent, Vector2 position,
                           int32_t skill) {
-    Image* face = Panel(scene, name, parent, kBottomRight, position, {104, 104}, Color::White());
+    Image* face = Panel(
+        scene,
+        {.name = name, .parent = parent, .anchor = kBottomRight, .position = position, .size = {104, 104}});
     auto* button = face->gameObject->AddComponent<Button>();
     button->targetGraphic = face;
-    Image* mask = Panel(scene, "mask", face->transform, kCentre, {0, 0}, {104, 104}, {0, 0, 0, 0.6f});
+    Image* mask = Panel(
+        scene, {.name = "mask", .parent = face->transform, .size = {104, 104}, .color = {0, 0, 0, 0.6f}});
     mask->type = Image::Type::Filled;
     mask->fillMethod = Image::FillMethod::Radial360;
     mask->fillAmount = 0;
@@ -186,12 +216,23 @@ SkillShortcut2D* Shortcut(Scene& scene, const std::string& name, Transform* pare
 
 // One of the two joystick placement switches of the pause menu.
 Weak<Toggle> PlacementToggle(Scene& scene, Transform* parent, Vector2 position, const std::string& caption) {
-    Image* box = Panel(scene, caption, parent, kCentre, position, {44, 44}, {0.92f, 0.92f, 0.92f, 1});
-    Image* check = Panel(scene, "check", box->transform, kCentre, {0, 0}, {28, 28}, {0.15f, 0.65f, 0.25f, 1});
+    Image* box = Panel(scene, {.name = caption,
+                               .parent = parent,
+                               .position = position,
+                               .size = {44, 44},
+                               .color = {0.92f, 0.92f, 0.92f, 1}});
+    Image* check = Panel(
+        scene,
+        {.name = "check", .parent = box->transform, .size = {28, 28}, .color = {0.15f, 0.65f, 0.25f, 1}});
     check->raycastTarget = false;
     auto* toggle = box->gameObject->AddComponent<Toggle>();
     toggle->graphic = check;
-    Label(scene, "label", box->transform, kCentre, {0, -40}, {180, 30}, caption, 20);
+    Label(scene, {.name = "label",
+                  .parent = box->transform,
+                  .position = {0, -40},
+                  .size = {180, 30},
+                  .text = caption,
+                  .fontSize = 20});
     return toggle;
 }
 
@@ -200,31 +241,82 @@ Weak<Toggle> PlacementToggle(Scene& scene, Transform* parent, Vector2 position, 
 Button* BuildHud(Scene& scene, Transform* root, GameManager2D& b, HeroSceneRefs& hero) {
     // "UI": the heads-up display and the parent of floating tips (their first child).
     Transform* ui = Stretch(scene, "UI", root)->transform;
-    Image* purse = Panel(scene, "Money", ui, kTopLeft, {130, -40}, {220, 56}, kPanel);
-    Panel(scene, "coin", purse->transform, kLeft, {30, 0}, {36, 36}, kGold,
-          Sprite::Create("Sprites/items/coin"));
-    b.myMoney_text =
-        Label(scene, "money", purse->transform, kCentre, {24, 0}, {150, 50}, "0", 30, TextAlign::Left);
-    Button* shop =
-        LabelButton(scene, "btn_Shop", ui, kTopLeft, {84, -118}, {128, 88}, kButton, "Bag", nullptr);
+    Image* purse = Panel(scene, {.name = "Money",
+                                 .parent = ui,
+                                 .anchor = kTopLeft,
+                                 .position = {130, -40},
+                                 .size = {220, 56},
+                                 .color = kPanel});
+    Panel(scene, {.name = "coin",
+                  .parent = purse->transform,
+                  .anchor = kLeft,
+                  .position = {30, 0},
+                  .size = {36, 36},
+                  .color = kGold,
+                  .sprite = Sprite::Create("Sprites/items/coin")});
+    b.myMoney_text = Label(scene, {.name = "money",
+                                   .parent = purse->transform,
+                                   .position = {24, 0},
+                                   .size = {150, 50},
+                                   .text = "0",
+                                   .fontSize = 30,
+                                   .align = TextAlign::Left});
+    Button* shop = LabelButton(scene, {.name = "btn_Shop",
+                                       .parent = ui,
+                                       .anchor = kTopLeft,
+                                       .position = {84, -118},
+                                       .size = {128, 88},
+                                       .color = kButton,
+                                       .caption = "Bag"});
     hero.hp_bar = Bar(scene, "hp", ui, {410, -30}, {0.85f, 0.2f, 0.2f, 1}, hero.hp_text);
     hero.mp_bar = Bar(scene, "mp", ui, {410, -64}, {0.25f, 0.45f, 0.95f, 1}, hero.mp_text);
 
-    Image* ahead = Panel(scene, "goTipRight", ui, kRight, {-70, 40}, {96, 96}, kGold);
-    Label(scene, "arrow", ahead->transform, kCentre, {0, 0}, {96, 96}, "GO >", 26);
-    Image* back = Panel(scene, "goTipLeft", ui, kLeft, {70, 40}, {96, 96}, kGold);
-    Label(scene, "arrow", back->transform, kCentre, {0, 0}, {96, 96}, "< GO", 26);
+    Image* ahead = Panel(scene, {.name = "goTipRight",
+                                 .parent = ui,
+                                 .anchor = kRight,
+                                 .position = {-70, 40},
+                                 .size = {96, 96},
+                                 .color = kGold});
+    Label(scene,
+          {.name = "arrow", .parent = ahead->transform, .size = {96, 96}, .text = "GO >", .fontSize = 26});
+    Image* back = Panel(scene, {.name = "goTipLeft",
+                                .parent = ui,
+                                .anchor = kLeft,
+                                .position = {70, 40},
+                                .size = {96, 96},
+                                .color = kGold});
+    Label(scene,
+          {.name = "arrow", .parent = back->transform, .size = {96, 96}, .text = "< GO", .fontSize = 26});
     b.goTips[0] = ahead->gameObject;
     b.goTips[1] = back->gameObject;
 
     RectTransform* hits = UiKit::Rect(scene, "HitCount", ui, kRight, {-110, 200}, {200, 90});
-    b._countText =
-        Label(scene, "count", hits->transform, kCentre, {-45, 0}, {110, 90}, "0", 60, TextAlign::Right);
-    Label(scene, "hits", hits->transform, kCentre, {55, -12}, {80, 40}, "Hits", 26, TextAlign::Left);
+    b._countText = Label(scene, {.name = "count",
+                                 .parent = hits->transform,
+                                 .position = {-45, 0},
+                                 .size = {110, 90},
+                                 .text = "0",
+                                 .fontSize = 60,
+                                 .align = TextAlign::Right});
+    Label(scene, {.name = "hits",
+                  .parent = hits->transform,
+                  .position = {55, -12},
+                  .size = {80, 40},
+                  .text = "Hits",
+                  .fontSize = 26,
+                  .align = TextAlign::Left});
     b.hitTween = PopIn(hits->gameObject, 0.15f);
 
-    Image* warn = Panel(scene, "bossWarn", ui, kCentre, {0, 160}, {620, 110}, {0.6f, 0.05f, 0.05f, 0.85f});
-    Label(scene, "text", warn->transform, kCentre, {0, 0}, {620, 110}, "WARNING: BOSS!", 52);
+    Image* warn = Panel(scene, {.name = "bossWarn",
+                                .parent = ui,
+                                .position = {0, 160},
+                                .size = {620, 110},
+                                .color = {0.6f, 0.05f, 0.05f, 0.85f}});
+    Label(scene, {.name = "text",
+                  .parent = warn->transform,
+                  .size = {620, 110},
+                  .text = "WARNING: BOSS!",
+                  .fontSize = 52});
     b.bossWarn = warn->gameObject;
     b.bossDiscoverBgTween = PopIn(warn->gameObject, 0.3f);
     warn->gameObject->SetActive(false);
@@ -237,12 +329,17 @@ void BuildFightControls(Scene& scene, Transform* root, GameManager2D& b, HeroSce
     GameObject* controls = Stretch(scene, "HeroControl", root)->gameObject;
     b.fightControls = controls;
     Transform* c = &controls->transform;
-    Button* attack =
-        LabelButton(scene, "btn_attack", c, kBottomRight, {-140, 140}, {168, 168}, kAttack, "ATK", nullptr);
+    Button* attack = LabelButton(scene, {.name = "btn_attack",
+                                         .parent = c,
+                                         .anchor = kBottomRight,
+                                         .position = {-140, 140},
+                                         .size = {168, 168},
+                                         .color = kAttack,
+                                         .caption = "ATK"});
     auto* skills = controls->AddComponent<HeroControl2D>();
-    skills->skillShortcuts = {Shortcut(scene, "ShortCut1", c, {-330, 96}, 2001),
-                              Shortcut(scene, "ShortCut2", c, {-300, 250}, 2002),
-                              Shortcut(scene, "ShortCut3", c, {-160, 330}, 2003)};
+    skills->skillShortcuts = {Shortcut(scene, "ShortCut1", c, {-330, 96}, SkillId::kSkill1),
+                              Shortcut(scene, "ShortCut2", c, {-300, 250}, SkillId::kSkill2),
+                              Shortcut(scene, "ShortCut3", c, {-160, 330}, SkillId::kSkill3)};
     VirtualJoystick* joystick =
         VirtualJoystick::Create(scene, c, Sprite::Create("UI/joystick_base", 0, 0, 176, 176),
                                 Sprite::Create("UI/joystick_knob", 0, 0, 88, 88));
@@ -261,29 +358,59 @@ void BuildFightControls(Scene& scene, Transform* root, GameManager2D& b, HeroSce
 
 // The pause button and its menu: resume, restart, back to the start screen, sound switches, stick placement.
 void BuildPauseMenu(Scene& scene, Transform* root, GameManager2D& b) {
-    Button* pauseButton =
-        LabelButton(scene, "btn_pause", root, kTopRight, {-64, -56}, {96, 88}, kButton, "II", nullptr);
+    Button* pauseButton = LabelButton(scene, {.name = "btn_pause",
+                                              .parent = root,
+                                              .anchor = kTopRight,
+                                              .position = {-64, -56},
+                                              .size = {96, 88},
+                                              .color = kButton,
+                                              .caption = "II"});
 
     GameObject* pause = Stretch(scene, "PauseMenu", root)->gameObject;
     pause->AddComponent<Image>()->color = kDim;
-    Image* pausePanel = Panel(scene, "panel", &pause->transform, kCentre, {0, 0}, {520, 640}, kPanel);
+    Image* pausePanel =
+        Panel(scene, {.name = "panel", .parent = &pause->transform, .size = {520, 640}, .color = kPanel});
     Transform* pp = pausePanel->transform;
-    Label(scene, "title", pp, kTop, {0, -50}, {400, 60}, "Paused", 44);
+    Label(scene, {.name = "title",
+                  .parent = pp,
+                  .anchor = kTop,
+                  .position = {0, -50},
+                  .size = {400, 60},
+                  .text = "Paused",
+                  .fontSize = 44});
     Weak<GameObject> pauseMenu = pause;
     pauseButton->onClick.AddListener([pauseMenu] {
         if (GameManager2D* m = GameManager2D::share.Get()) m->OnPauseClick();
         if (GameObject* menu = pauseMenu.Get()) menu->SetActive(true);
     });
-    LabelButton(scene, "btn_resume", pp, kCentre, {0, 120}, {300, 80}, kButton, "Resume", [pauseMenu] {
-        if (GameManager2D* m = GameManager2D::share.Get()) m->OnPauseCloseClick();
-        if (GameObject* menu = pauseMenu.Get()) menu->SetActive(false);
-    });
-    LabelButton(scene, "btn_restart", pp, kCentre, {0, 25}, {300, 80}, kButton, "Restart", [] {
-        if (GameManager2D* m = GameManager2D::share.Get()) m->OnPasueRestartClick();
-    });
-    LabelButton(scene, "btn_menu", pp, kCentre, {0, -70}, {300, 80}, kButton, "Menu", [] {
-        if (GameManager2D* m = GameManager2D::share.Get()) m->OnPauseMenuClick();
-    });
+    LabelButton(scene, {.name = "btn_resume",
+                        .parent = pp,
+                        .position = {0, 120},
+                        .size = {300, 80},
+                        .color = kButton,
+                        .caption = "Resume",
+                        .onClick = [pauseMenu] {
+                            if (GameManager2D* m = GameManager2D::share.Get()) m->OnPauseCloseClick();
+                            if (GameObject* menu = pauseMenu.Get()) menu->SetActive(false);
+                        }});
+    LabelButton(scene, {.name = "btn_restart",
+                        .parent = pp,
+                        .position = {0, 25},
+                        .size = {300, 80},
+                        .color = kButton,
+                        .caption = "Restart",
+                        .onClick = [] {
+                            if (GameManager2D* m = GameManager2D::share.Get()) m->OnPasueRestartClick();
+                        }});
+    LabelButton(scene, {.name = "btn_menu",
+                        .parent = pp,
+                        .position = {0, -70},
+                        .size = {300, 80},
+                        .color = kButton,
+                        .caption = "Menu",
+                        .onClick = [] {
+                            if (GameManager2D* m = GameManager2D::share.Get()) m->OnPauseMenuClick();
+                        }});
     b.soundToggle = Switch(scene, "soundToggle", pp, {-90, -180}, "Sound", [] {
         if (GameManager2D* m = GameManager2D::share.Get()) m->OnToggleSoundClick();
     });
@@ -304,29 +431,46 @@ void BuildBag(Scene& scene, Transform* root, GameManager2D& b, Button* shop) {
 
 void BuildResultPanel(Scene& scene, Transform* root, GameManager2D& b) {
     // The result panel grows in when the battle ends.
-    Image* result = Panel(scene, "GameResult", root, kCentre, {0, 0}, {560, 500}, kPanel);
+    Image* result = Panel(scene, {.name = "GameResult", .parent = root, .size = {560, 500}, .color = kPanel});
     Transform* rp = result->transform;
     b.mTween = PopIn(result->gameObject, 0.35f);
-    b.GameResultTitle = Panel(scene, "title", rp, kTop, {0, -70}, {360, 100}, Color::White());
+    b.GameResultTitle = Panel(
+        scene, {.name = "title", .parent = rp, .anchor = kTop, .position = {0, -70}, .size = {360, 100}});
     b.winTitleSprite = Sprite::Create("UI/title_win", 0, 0, 360, 100);
     b.loseTitleSprite = Sprite::Create("UI/title_lose", 0, 0, 360, 100);
     b.comboCount = ResultLine(scene, rp, 70, "Best combo");
     b.timeCount = ResultLine(scene, rp, 10, "Time");
     b.coinCount = ResultLine(scene, rp, -50, "Coins");
-    LabelButton(scene, "btn_continue", rp, kCentre, {0, -170}, {280, 84}, kButton, "Continue", [] {
-        if (GameManager2D* m = GameManager2D::share.Get()) m->OnGaemResultContinueClick();
-    });
+    LabelButton(scene, {.name = "btn_continue",
+                        .parent = rp,
+                        .position = {0, -170},
+                        .size = {280, 84},
+                        .color = kButton,
+                        .caption = "Continue",
+                        .onClick = [] {
+                            if (GameManager2D* m = GameManager2D::share.Get()) m->OnGaemResultContinueClick();
+                        }});
 }
 
 void BuildOverlays(Scene& scene, Transform* root, GameManager2D& b) {
     // Hosts of the revive offer and the tutorial, filled by their own screens.
     GameObject* revive = Stretch(scene, "ShowVedioWindow", root)->gameObject;
     revive->AddComponent<Image>()->color = kDim;
-    Label(scene, "title", &revive->transform, kCentre, {0, 60}, {700, 80}, "Watch a video to get back up?",
-          38);
-    LabelButton(scene, "btn_relive", &revive->transform, kCentre, {0, -60}, {300, 84}, kButton, "Revive", [] {
-        if (GameManager2D* m = GameManager2D::share.Get()) m->OnReliveClick();
-    });
+    Label(scene, {.name = "title",
+                  .parent = &revive->transform,
+                  .position = {0, 60},
+                  .size = {700, 80},
+                  .text = "Watch a video to get back up?",
+                  .fontSize = 38});
+    LabelButton(scene, {.name = "btn_relive",
+                        .parent = &revive->transform,
+                        .position = {0, -60},
+                        .size = {300, 84},
+                        .color = kButton,
+                        .caption = "Revive",
+                        .onClick = [] {
+                            if (GameManager2D* m = GameManager2D::share.Get()) m->OnReliveClick();
+                        }});
     revive->SetActive(false);
     b.showVedioWindow = revive;
     BuildCourse(scene, root, b);
@@ -359,7 +503,8 @@ void BuildBattleScene(Scene& scene) {
     b->isTest = false;
     b->mapTemplate = Load(kMapTile);
     for (int i = 0; i < 3; ++i)
-        b->mapSprites.push_back(Sprite::Create("Sprites/map/map" + std::to_string(i), 0, 0, 853, 480));
+        b->mapSprites.push_back(Sprite::Create("Sprites/map/map" + std::to_string(i), 0, 0, kMapPictureSize.x,
+                                               kMapPictureSize.y));
     b->readyGo = AudioClip::Load("Sound/readyGo");
     b->sound_bossWarn = AudioClip::Load("Sound/bossWarn");
     b->_gameWin = AudioClip::Load("Music/win");

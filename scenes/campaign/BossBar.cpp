@@ -7,7 +7,7 @@
 #include "engine/tween/TweenPosition.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "scenes/UiKit.h"
+#include "scenes/ui/UiKit.h"
 
 namespace {
 // Canvas units: the bar hangs 125 below the top edge when shown (under the hero's bars) and waits
@@ -29,21 +29,30 @@ mBossBar* AddBossBar(Scene& scene, Transform* parent) {
     tween->from = go->transform.localPosition();
     tween->to = tween->from + (kShown - kHidden);
 
-    UiKit::Panel(scene, "frame", &go->transform, {0.5f, 0.5f}, {30, 0}, {440, 36},
-                 Color(0.1f, 0.1f, 0.1f, 0.8f));
-    Image* hp = UiKit::Panel(scene, "hp1", &go->transform, {0.5f, 0.5f}, {30, 0}, {432, 28},
-                             Color(0.85f, 0.1f, 0.1f));
+    UiKit::Panel(scene, {.name = "frame",
+                         .parent = &go->transform,
+                         .position = {30, 0},
+                         .size = {440, 36},
+                         .color = Color(0.1f, 0.1f, 0.1f, 0.8f)});
+    Image* hp = UiKit::Panel(scene, {.name = "hp1",
+                                     .parent = &go->transform,
+                                     .position = {30, 0},
+                                     .size = {432, 28},
+                                     .color = Color(0.85f, 0.1f, 0.1f)});
     hp->type = Image::Type::Filled;
     hp->fillMethod = Image::FillMethod::Horizontal;
     hp->raycastTarget = false;
 
-    Image* fire = UiKit::Panel(scene, "fire", &go->transform, {0.5f, 0.5f}, {-220, 10}, {100, 100},
-                               Color::White(), Sprite::Create("UI/boss/fire"));
+    Image* fire = UiKit::Panel(scene, {.name = "fire",
+                                       .parent = &go->transform,
+                                       .position = {-220, 10},
+                                       .size = {100, 100},
+                                       .sprite = Sprite::Create("UI/boss/fire")});
     fire->raycastTarget = false;
     fire->gameObject->SetActive(false);
 
-    Image* icon =
-        UiKit::Panel(scene, "icon", &go->transform, {0.5f, 0.5f}, {-220, 0}, {80, 80}, Color::White());
+    Image* icon = UiKit::Panel(
+        scene, {.name = "icon", .parent = &go->transform, .position = {-220, 0}, .size = {80, 80}});
     icon->raycastTarget = false;
 
     auto* bar = go->AddComponent<mBossBar>();

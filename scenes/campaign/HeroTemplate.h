@@ -1,6 +1,8 @@
 #pragma once
+#include <iterator>
 #include <vector>
 
+#include "campaign/hero/HeroEffect.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
@@ -22,6 +24,7 @@ inline constexpr const char* kHero = "Prefabs/Hero";
 inline constexpr const char* kEffects[] = {"Prefabs/Effect/hero0", "Prefabs/Effect/hero1",
                                            "Prefabs/Effect/hero2", "Prefabs/Effect/hero3",
                                            "Prefabs/Effect/hero4", "Prefabs/Effect/hero5"};
+static_assert(std::size(kEffects) == HeroEffect::kCount, "one template per hero effect index");
 /// Where a battle puts the hero: near the left end of the band, on the floor.
 inline constexpr Vector2 kStart{0, -1.45f};
 }  // namespace HeroPaths

@@ -85,6 +85,54 @@ TEST(CallsByName, ReachEveryComponentWithTheArgumentKinds) {
     EXPECT_EQ(a->lastInt, 35);
 }
 
+// Destroys its neighbour at once when told, to show the broadcast skips what a call removes.
+class Remover : public Component {
+public:
+    GameObject* victim = nullptr;
+    Remover() { Register("TakeDamage", &Remover::TakeDamage); }
+    void TakeDamage(int) {
+        if (victim) scene().DestroyImmediate(victim);
+        victim = nullptr;
+    }
+};
+
+TEST(CallsByName, BroadcastReachesEveryAnsweringComponentOfTheScene) {
+    Engine engine;
+    Scene& scene = engine.scene();
+    auto* first = scene.CreateObject("first")->AddComponent<Counter>();
+    GameObject* parent = scene.CreateObject("parent");
+    auto* child = scene.CreateObject("child", &parent->transform)->AddComponent<Counter>();
+    auto* remover = scene.CreateObject("remover")->AddComponent<Remover>();
+    GameObject* doomed = scene.CreateObject("doomed");
+    doomed->AddComponent<Counter>();
+    remover->victim = doomed;
+    scene.CreateObject("deaf");
+
+    scene.Broadcast("TakeDamage", 12);
+    scene.Broadcast("Nobody", 1);
+    EXPECT_EQ(first->lastInt, 12);
+    EXPECT_EQ(child->lastInt, 12);
+    EXPECT_EQ(scene.Find("doomed"), nullptr);
+    for (Component* c : scene.components()) EXPECT_NE(c, nullptr) << "no empty entries are handed out";
+}
+
+TEST(CallsByName, SendUpwardsStopsAtTheNearestObjectThatAnswers) {
+    Engine engine;
+    Scene& scene = engine.scene();
+    GameObject* root = scene.CreateObject("root");
+    auto* top = root->AddComponent<Counter>();
+    GameObject* middle = scene.CreateObject("middle", &root->transform);
+    auto* near = middle->AddComponent<Counter>();
+    GameObject* box = scene.CreateObject("box", &middle->transform);
+
+    EXPECT_TRUE(box->SendMessageUpwards("TakeDamage", 7));
+    EXPECT_EQ(near->lastInt, 7);
+    EXPECT_EQ(top->lastInt, 0) << "only the nearest answering object is called";
+    EXPECT_TRUE(root->SendMessageUpwards("TakeDamage", 3));
+    EXPECT_EQ(top->lastInt, 3);
+    EXPECT_FALSE(box->SendMessageUpwards("Nobody", 1));
+}
+
 class Sequencer : public Component {
 public:
     std::vector<std::string> log;

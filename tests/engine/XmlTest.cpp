@@ -108,16 +108,16 @@ TEST(XmlTest, AttributesSurviveSaveAndLoad) {
     EXPECT_EQ(doc.ToString().find("level=\"12\""), std::string::npos);
 }
 
-TEST(XmlTest, NumbersReadWholeOrFallBackToTheDefaultWithOneLogLine) {
+TEST(XmlTest, NumbersReadWholeWithoutSpacesOrSignsOrFallBackToTheDefaultWithOneLogLine) {
     const struct {
         const char* attribute;  // nullptr: absent
         int intValue;
         float floatValue;
         bool logs;  // reading it as an int logs
     } cases[] = {
-        {"12", 12, 12.0f, false},         {" 7 ", 7, 7.0f, false}, {"+3", 3, 3.0f, false},
-        {"-4", -4, -4.0f, false},         {"2.5", -1, 2.5f, true}, {"abc", -1, -1.0f, true},
-        {"12abc", -1, -1.0f, true},       {"", -1, -1.0f, true},   {nullptr, -1, -1.0f, false},
+        {"12", 12, 12.0f, false},         {" 7 ", -1, -1.0f, true}, {"+3", -1, -1.0f, true},
+        {"-4", -4, -4.0f, false},         {"2.5", -1, 2.5f, true},  {"abc", -1, -1.0f, true},
+        {"12abc", -1, -1.0f, true},       {"", -1, -1.0f, true},    {nullptr, -1, -1.0f, false},
         {"99999999999", -1, 1e11f, true},
     };
     for (const auto& c : cases) {

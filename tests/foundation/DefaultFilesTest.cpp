@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/core/Number.h"
 #include "foundation/DrugInfo.h"
 #include "foundation/EnemySpawnData.h"
 #include "foundation/GameSetting.h"
@@ -12,7 +14,6 @@
 #include "foundation/HeroInfo.h"
 #include "foundation/SkillInfo2D.h"
 #include "foundation/XmlManager.h"
-#include "foundation/XmlNumber.h"
 #include "tests/foundation/FoundationTestSupport.h"
 
 namespace {
@@ -20,9 +21,18 @@ constexpr int kLevels = 12;
 const std::map<int, int> kBossOfLevel = {{2, 2001}, {5, 2002}, {8, 2003}, {11, 2004}};
 
 int Int(const XmlElement& e, const char* attribute, const std::string& file) {
-    int32_t value = -1;
-    EXPECT_TRUE(XmlNumber::ReadInt(e, attribute, file, value)) << e.path() << " " << attribute;
-    return value;
+    const std::optional<int32_t> value = Number::ParseInt(e.GetAttribute(attribute));
+    EXPECT_TRUE(value) << file << " " << e.path() << " " << attribute;
+    return value.value_or(-1);
+}
+
+// A default record read the game's way; a default value out of its range would log.
+template <typename Record>
+Record ReadRecord(XmlNodeList& list, const XmlElement& e) {
+    XmlFields fields(list, e);
+    Record record;
+    EXPECT_EQ(CaptureLog([&] { record = Record::FromXml(fields); }), "") << e.path();
+    return record;
 }
 
 // The shipped defaults, read the way the game reads them: through the store, into a fresh folder.
@@ -67,14 +77,11 @@ TEST_F(DefaultFilesTest, EnemyListsStandInTheBandWithBossesLast) {
     int previousStrength = 0;
     for (int level = 0; level < kLevels; ++level) {
         SCOPED_TRACE(level);
-        const XmlNodeList rows =
-            XmlManager::GetXml("EnemyList", "/Infos/level" + std::to_string(level) + "/Info");
+        XmlNodeList rows = XmlManager::GetXml("EnemyList", "/Infos/level" + std::to_string(level) + "/Info");
         ASSERT_FALSE(rows.empty());
         std::vector<EnemySpawnData> enemies;
         for (const XmlElement& e : rows) {
-            auto data = EnemySpawnData::FromXml(e, rows.file());
-            ASSERT_TRUE(data) << e.path();
-            enemies.push_back(*data);
+            enemies.push_back(ReadRecord<EnemySpawnData>(rows, e));
         }
         int strength = 0;
         for (size_t i = 0; i < enemies.size(); ++i) {
@@ -101,20 +108,18 @@ TEST_F(DefaultFilesTest, EnemyListsStandInTheBandWithBossesLast) {
 }
 
 TEST_F(DefaultFilesTest, ProfileBagPotionsAndSkillsFollowTheirLayouts) {
-    const XmlNodeList hero = XmlManager::GetXml("HeroInfo", "/Infos/Info");
+    XmlNodeList hero = XmlManager::GetXml("HeroInfo", "/Infos/Info");
     ASSERT_EQ(hero.size(), 1u);
-    auto profile = HeroInfo::FromXml(hero[0], hero.file());
-    ASSERT_TRUE(profile);
+    const auto profile = std::optional(ReadRecord<HeroInfo>(hero, hero[0]));
     EXPECT_GT(profile->hp, 0);
     EXPECT_GT(profile->mp, 0);
     EXPECT_LE(profile->defend, 50);
     EXPECT_GT(profile->money, 0);
 
     std::set<int> drugIds;
-    const XmlNodeList drugs = XmlManager::GetXml("DrugInfo", "/Infos/drug");
+    XmlNodeList drugs = XmlManager::GetXml("DrugInfo", "/Infos/drug");
     for (const XmlElement& e : drugs) {
-        auto drug = DrugInfo::FromXml(e, drugs.file());
-        ASSERT_TRUE(drug);
+        const auto drug = std::optional(ReadRecord<DrugInfo>(drugs, e));
         EXPECT_TRUE(drug->type == "hp" || drug->type == "mp") << drug->type;
         EXPECT_GT(drug->value, 0);
         EXPECT_GT(drug->buyMoney, 0);
@@ -122,12 +127,11 @@ TEST_F(DefaultFilesTest, ProfileBagPotionsAndSkillsFollowTheirLayouts) {
     }
     EXPECT_EQ(drugIds, (std::set<int>{3001, 3002, 3003, 3004, 3005, 3006}));
 
-    const XmlNodeList grids = XmlManager::GetXml("KnapsackInfo", "/Infos/grid");
+    XmlNodeList grids = XmlManager::GetXml("KnapsackInfo", "/Infos/grid");
     ASSERT_EQ(grids.size(), 12u);
     int potions = 0;
     for (int cell = 0; cell < 12; ++cell) {
-        auto grid = GridInfo::FromXml(grids[cell], grids.file());
-        ASSERT_TRUE(grid);
+        const auto grid = std::optional(ReadRecord<GridInfo>(grids, grids[cell]));
         EXPECT_EQ(grid->id, cell);
         EXPECT_TRUE(grid->count >= 0 && grid->count <= 99);
         if (grid->count > 0) {
@@ -139,10 +143,9 @@ TEST_F(DefaultFilesTest, ProfileBagPotionsAndSkillsFollowTheirLayouts) {
 
     std::set<int> skillIds;
     int bought = 0;
-    const XmlNodeList skills = XmlManager::GetXml("SkillInfo", "/Infos/skill");
+    XmlNodeList skills = XmlManager::GetXml("SkillInfo", "/Infos/skill");
     for (const XmlElement& e : skills) {
-        auto skill = SkillInfo2D::FromXml(e, skills.file());
-        ASSERT_TRUE(skill);
+        const auto skill = std::optional(ReadRecord<SkillInfo2D>(skills, e));
         EXPECT_TRUE(skill->BS == 0 || skill->BS == 1);
         EXPECT_TRUE(skill->LS == 0 || skill->BS == 1) << "only a bought skill sits on the bar";
         EXPECT_GT(skill->CMV, 0);

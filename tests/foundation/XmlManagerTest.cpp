@@ -138,6 +138,28 @@ TEST_F(XmlManagerTest, ADamagedCopyIsKeptAsideAndTheDefaultCopiedAgain) {
     EXPECT_EQ(again, "");
 }
 
+// Deep nesting used to make the next save grow with the square of the depth (10,000 levels: 100 MB).
+TEST_F(XmlManagerTest, ACopyNestedDeeperThanAnyLayoutIsDamagedAndTheNextSaveStaysSmall) {
+    std::string nested;
+    for (int i = 0; i < 10'000; ++i) nested += "<x>";
+    for (int i = 0; i < 10'000; ++i) nested += "</x>";
+    const std::string deep = R"(<Infos><Info levelId="0" course="1"/>)" + nested + "</Infos>";
+    temp.Put("save/MapInfo.xml", deep);
+
+    const std::string log = CaptureLog([] { XmlManager::GetXml("MapInfo", "/Infos/Info"); });
+    EXPECT_NE(log.find("nested deeper than"), std::string::npos) << log;
+    EXPECT_EQ(ReadAll(SaveFile("MapInfo") + ".damaged"), deep);
+    EXPECT_TRUE(XmlManager::SetXml("MapInfo", "/Infos/Info", "levelId", 0, "combo", "9"));
+    EXPECT_LT(ReadAll(SaveFile("MapInfo")).size(), 4'096u) << "the save holds what the game stores";
+
+    XmlDocument shallow;
+    std::string ok;
+    for (int i = 0; i < XmlDocument::kMaxDepth; ++i) ok += "<x>";
+    for (int i = 0; i < XmlDocument::kMaxDepth; ++i) ok += "</x>";
+    EXPECT_TRUE(shallow.Parse(ok)) << "the limit itself still parses";
+    EXPECT_FALSE(CaptureLog([&] { EXPECT_FALSE(shallow.Parse("<y>" + ok + "</y>")); }).empty());
+}
+
 TEST_F(XmlManagerTest, ASecondDamagedCopyKeepsTheFirstOne) {
     for (const std::string garbage : {"<first", "<second"}) {
         temp.Put("save/MapInfo.xml", garbage);

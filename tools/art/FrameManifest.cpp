@@ -1,21 +1,21 @@
 #include "tools/art/FrameManifest.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <map>
 #include <pugixml.hpp>
 #include <set>
 #include <sstream>
+
+#include "engine/core/Number.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 // A whole finite number, nothing after it.
 bool ParseNumber(const std::string& text, double& value) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    value = std::strtod(text.c_str(), &end);
-    return end == text.c_str() + text.size() && std::isfinite(value);
+    const std::optional<double> parsed = Number::ParseDouble(text);
+    if (parsed) value = *parsed;
+    return parsed.has_value();
 }
 
 bool ParseScale(const std::string& text, double& x, double& y) {

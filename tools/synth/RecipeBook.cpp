@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <pugixml.hpp>
@@ -10,6 +9,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "engine/core/Number.h"
 #include "tools/synth/Mixer.h"
 
 namespace {
@@ -47,10 +47,9 @@ public:
         const pugi::xml_attribute attribute = node_.attribute(name);
         if (!attribute) return fallback;
         const std::string_view text = attribute.value();
-        float value = 0.0f;
-        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-            Fail("bad number \"" + std::string(text) + "\" for " + name);
+        const std::optional<float> parsed = Number::ParseFloat(text);
+        if (!parsed) Fail("bad number \"" + std::string(text) + "\" for " + name);
+        const float value = *parsed;
         if (value < low || value > high)
             Fail(std::string(name) + "=\"" + std::string(text) + "\" is outside " + Format(low) + ".." +
                  Format(high));

@@ -122,7 +122,8 @@ inline BattleWiring BuildBattleWiring(Scene& scene) {
                                   tile->AddComponent<SpriteRenderer>();
                                   return tile;
                               }};
-    b->mapSprites = {Sprite::Create("Map/bg0"), Sprite::Create("Map/bg1"), Sprite::Create("Map/bg2")};
+    for (const char* picture : {"Map/bg0", "Map/bg1", "Map/bg2"})
+        b->mapSprites.push_back(Sprite::Create(picture, 0, 0, 853, 480));
     b->readyGo = AudioClip::Load("Sound/readyGo");
     b->sound_bossWarn = AudioClip::Load("Sound/bossWarn");
     b->_gameWin = AudioClip::Load("Sound/win");

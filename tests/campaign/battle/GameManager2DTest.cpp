@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "campaign/hero/HeroMove.h"
 #include "campaign/menus/Knapsack.h"
 #include "engine/core/Json.h"
+#include "foundation/ValueRanges.h"
 #include "tests/campaign/battle/BattleTestSupport.h"
 
 namespace {
@@ -72,6 +74,36 @@ TEST_F(BattleTest, ALevelWithoutARowDoesNotStart) {
     EXPECT_EQ(s.battle->timerTime, 0);
     EXPECT_EQ(s.battle->mSpawnDataList.size(), 1u) << "nothing is placed";
     EXPECT_EQ(s.battle->gameState, GameState::Gaming);
+}
+
+// One bad number in the player's level table used to leave the battle unstarted for good.
+TEST_F(BattleTest, ALevelRowWithABadNumberStartsWithTheDefaultsValue) {
+    temp.Put("save/MapInfo.xml", R"(<Infos>
+  <Info levelId="0" time="60" mapId="1" music="1" course="0" combo="5" passTime="0"/>
+  <Info levelId="1" mapId="0" music="abc" course="0" combo="7" passTime="40"/>
+</Infos>)");
+    const std::string log = CaptureLog([&] { Build(1); });
+    EXPECT_EQ(LineCount(log), 3) << "time, music and the file kept aside: " << log;
+    EXPECT_TRUE(GameSetting::isGame);
+    EXPECT_EQ(s.battle->myTime, 60);
+    EXPECT_EQ(s.battle->myBgmId, 0);
+    EXPECT_EQ(s.battle->maxCombo, 7) << "the player's best stays";
+    EXPECT_EQ(s.battle->passTime, 40);
+    EXPECT_EQ(Saved("MapInfo", "/Infos/Info[@levelId='1']", "time"), "60");
+}
+
+// Coins saturate: a gain stops at the most a save holds, a cost never wraps to a fortune.
+TEST_F(BattleTest, MoneyArithmeticSaturates) {
+    Build(0);
+    Frames(1);
+    s.battle->AddMoney(std::numeric_limits<int32_t>::max());
+    s.battle->AddMoney(1);
+    EXPECT_EQ(s.battle->myMoney, ValueRanges::money.high);
+    s.battle->SaveMyMoneyToXml();
+    EXPECT_EQ(Saved("HeroInfo", "/Infos/Info", "money"), std::to_string(ValueRanges::money.high));
+    s.battle->CostMoney(std::numeric_limits<int32_t>::max());
+    s.battle->CostMoney(std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(s.battle->myMoney, std::numeric_limits<int32_t>::min());
 }
 
 // The win follows 2 s after the first 50-frame check that finds no enemy and an empty queue.

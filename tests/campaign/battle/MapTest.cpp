@@ -23,9 +23,12 @@ protected:
                     return go;
                 }};
     }
-    static std::vector<SpriteRef> Pictures(int n) {
+    // Pictures the size of the battle's: 853 pixels at 100 per unit make tiles 8.53 apart.
+    static std::vector<SpriteRef> Pictures(int n, float width = 853, float pixelsPerUnit = 100) {
         std::vector<SpriteRef> out;
-        for (int i = 0; i < n; ++i) out.push_back(Sprite::Create("Map/bg_" + std::to_string(i)));
+        for (int i = 0; i < n; ++i)
+            out.push_back(
+                Sprite::Create("Map/bg_" + std::to_string(i), 0, 0, width, 480, {0.5f, 0.5f}, pixelsPerUnit));
         return out;
     }
     std::vector<Color> Colors() const {
@@ -43,18 +46,21 @@ struct LayCase {
     const char* name;
     int pictures;
     int mapId;
+    float width;  // pixels of each picture
+    float pixelsPerUnit;
+    float spacing;  // world units expected between tiles
 };
 class MapLayTiles : public MapTest, public ::testing::WithParamInterface<LayCase> {};
 
 TEST_P(MapLayTiles, OneTilePerPictureAllShowingTheChosenOne) {
     const LayCase& c = GetParam();
-    const std::vector<SpriteRef> pictures = Pictures(c.pictures);
+    const std::vector<SpriteRef> pictures = Pictures(c.pictures, c.width, c.pixelsPerUnit);
     Map::LayTiles(Tile(), pictures, c.mapId);
 
     const auto& tiles = mapObject->transform.children();
     ASSERT_EQ(static_cast<int>(tiles.size()), c.pictures);
     for (int i = 0; i < c.pictures; ++i) {
-        EXPECT_NEAR(tiles[i]->position().x, i * 8.53f, 1e-4f) << "tile " << i;
+        EXPECT_NEAR(tiles[i]->position().x, i * c.spacing, 1e-4f) << "tile " << i;
         EXPECT_FLOAT_EQ(tiles[i]->position().y, 0);
         EXPECT_FLOAT_EQ(tiles[i]->rotation(), 0);
         EXPECT_EQ(tiles[i]->gameObject->GetComponent<SpriteRenderer>()->sprite, pictures[c.mapId])
@@ -63,8 +69,10 @@ TEST_P(MapLayTiles, OneTilePerPictureAllShowingTheChosenOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Map, MapLayTiles,
-                         ::testing::Values(LayCase{"FourPicturesMapTwo", 4, 2}, LayCase{"OnePicture", 1, 0},
-                                           LayCase{"ThreePicturesLastOne", 3, 2}),
+                         ::testing::Values(LayCase{"FourPicturesMapTwo", 4, 2, 853, 100, 8.53f},
+                                           LayCase{"OnePicture", 1, 0, 853, 100, 8.53f},
+                                           LayCase{"ThreePicturesLastOne", 3, 2, 853, 100, 8.53f},
+                                           LayCase{"WidthFromThePicture", 3, 1, 400, 50, 8}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MapTest, TilesKeepTheirPlacesWhenTheMapObjectStandsElsewhere) {
@@ -80,6 +88,7 @@ struct BadLayCase {
     bool withTemplate;
     int pictures;
     int mapId;
+    bool sized = true;  // pictures with a region to measure tiles by
 };
 class MapLayTilesRefused : public MapTest, public ::testing::WithParamInterface<BadLayCase> {};
 
@@ -87,7 +96,9 @@ TEST_P(MapLayTilesRefused, LaysNothingAndSaysSoOnce) {
     const BadLayCase& c = GetParam();
     if (!c.withMap) mapObject->name = "Elsewhere";
     const Template tile = c.withTemplate ? Tile() : Template{};
-    const std::string log = CaptureLog([&] { Map::LayTiles(tile, Pictures(c.pictures), c.mapId); });
+    const std::vector<SpriteRef> pictures =
+        c.sized ? Pictures(c.pictures) : std::vector<SpriteRef>(c.pictures, Sprite::Create("Map/whole"));
+    const std::string log = CaptureLog([&] { Map::LayTiles(tile, pictures, c.mapId); });
     EXPECT_EQ(LineCount(log), 1) << log;
     EXPECT_EQ(mapObject->transform.childCount(), 0);
     Frames(1);
@@ -98,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(Map, MapLayTilesRefused,
                                            BadLayCase{"NoTemplate", true, false, 4, 0},
                                            BadLayCase{"IdPastThePictures", true, true, 4, 4},
                                            BadLayCase{"NegativeId", true, true, 4, -1},
-                                           BadLayCase{"NoPictures", true, true, 0, 0}),
+                                           BadLayCase{"NoPictures", true, true, 0, 0},
+                                           BadLayCase{"PictureWithoutARegion", true, true, 2, 0, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MapTest, ATileWithoutARendererIsLaidAndReportedOnce) {

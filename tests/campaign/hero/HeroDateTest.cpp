@@ -6,8 +6,8 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Json.h"
+#include "engine/core/Number.h"
 #include "foundation/IOUntility.h"
-#include "foundation/XmlNumber.h"
 #include "tests/campaign/hero/HeroTestSupport.h"
 
 namespace {
@@ -73,7 +73,7 @@ TEST_P(HeroHurt, DefenceIsAPercentageAndTheRestIsTruncated) {
     date->heroInfo->defend = c.defence;
     date->CostHP(c.value);
     EXPECT_FLOAT_EQ(date->_hp, c.hpAfter);
-    EXPECT_EQ(HpText(), XmlNumber::FloatText(c.hpAfter) + "/150");
+    EXPECT_EQ(HpText(), Number::Text(c.hpAfter) + "/150");
     EXPECT_FLOAT_EQ(HpFill(), c.hpAfter / 150);
     Text* tip = NewestTip();
     ASSERT_NE(tip, nullptr);
@@ -119,7 +119,7 @@ TEST_P(HeroGain, StopsAtFullAndTheTipShowsWhatWasAsked) {
     }
     EXPECT_FLOAT_EQ(current, c.after);
     const float full = c.mana ? 100 : 150;
-    EXPECT_EQ(c.mana ? MpText() : HpText(), XmlNumber::FloatText(c.after) + "/" + XmlNumber::FloatText(full));
+    EXPECT_EQ(c.mana ? MpText() : HpText(), Number::Text(c.after) + "/" + Number::Text(full));
     EXPECT_FLOAT_EQ(c.mana ? MpFill() : HpFill(), c.after / full);
     ASSERT_NE(NewestTip(), nullptr);
     EXPECT_EQ(NewestTip()->text, "+" + std::to_string(c.value));

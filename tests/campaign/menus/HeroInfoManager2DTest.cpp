@@ -4,6 +4,7 @@
 
 #include "campaign/menus/HeroInfoManager2D.h"
 #include "engine/core/Engine.h"
+#include "engine/resources/FileUtil.h"
 #include "engine/resources/Resources.h"
 #include "engine/xml/XmlDocument.h"
 #include "tests/foundation/FoundationTestSupport.h"
@@ -62,16 +63,26 @@ TEST_F(HeroInfoManager2DTest, WithTwoRowsTheSecondWins) {
     EXPECT_EQ(info.money, 2);
 }
 
-TEST_F(HeroInfoManager2DTest, ABadNumberStopsTheReadingThere) {
-    temp.Put("save/HeroInfo.xml", R"(<Infos>
-      <Info hp="1" mp="1" atk="1" def="1" CHM="1" CMM="1" CAM="1" CDM="1" money="1"/>
+TEST_F(HeroInfoManager2DTest, ABadNumberTakesItsDefaultAndThePlayersCoinsStay) {
+    const std::string damaged = R"(<Infos>
+      <Info hp="abc" mp="1" atk="1" def="1" CHM="1" CMM="1" CAM="1" CDM="100 " money="5000"/>
       <Info hp="2" mp="2" atk="2" def="2" CHM="2" CMM="2" CAM="2" CDM="2" money=""/>
-    </Infos>)");
+    </Infos>)";
+    temp.Put("save/HeroInfo.xml", damaged);
     HeroInfoManager2D* manager = nullptr;
     const std::string log = CaptureLog([&] { manager = Create(); });
-    EXPECT_EQ(LineCount(log), 1) << log;
-    EXPECT_EQ(manager->GetHeroInfo()->hp, 1) << "the good row stays; the bad one is not half-read";
-    EXPECT_EQ(manager->GetHeroInfo()->money, 1);
+    EXPECT_EQ(LineCount(log), 4) << "three bad values and the file kept aside once: " << log;
+    const HeroInfo& info = *manager->GetHeroInfo();
+    EXPECT_EQ(info.hp, 2) << "the last row wins, as ever";
+    EXPECT_EQ(info.costDefMoney, 2);
+    const XmlElement byDefault = XmlManager::GetXmlDoc("HeroInfo").SelectSingleNode("/Infos/Info");
+    EXPECT_EQ(std::to_string(info.money), byDefault.GetAttribute("money"))
+        << "a row with no good balance takes the default's, never 0";
+    EXPECT_EQ(*FileUtil::Read(SaveFile("HeroInfo") + ".damaged"), damaged);
+    const XmlNodeList mended = XmlManager::GetXml("HeroInfo", "/Infos/Info");
+    EXPECT_EQ(mended[0].GetAttribute("hp"), byDefault.GetAttribute("hp"));
+    EXPECT_EQ(mended[0].GetAttribute("CDM"), byDefault.GetAttribute("CDM"));
+    EXPECT_EQ(mended[0].GetAttribute("money"), "5000");
 }
 
 TEST_F(HeroInfoManager2DTest, SavesTheAttributesAsShortestDecimalsAndTheMoney) {

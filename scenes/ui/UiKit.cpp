@@ -1,0 +1,73 @@
+#include "scenes/ui/UiKit.h"
+
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace UiKit {
+
+namespace {
+// A button's caption is this share of the button's height.
+constexpr float kCaptionShare = 0.36f;
+}  // namespace
+
+RectTransform* Rect(Scene& scene, const std::string& name, Transform* parent, Vector2 anchor,
+                    Vector2 position, Vector2 size) {
+    GameObject* go = scene.CreateObject(name, parent);
+    auto* rt = go->AddComponent<RectTransform>();
+    rt->SetAnchors(anchor, anchor);
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(position);
+    return rt;
+}
+
+RectTransform* Stretch(Scene& scene, const std::string& name, Transform* parent) {
+    GameObject* go = scene.CreateObject(name, parent);
+    auto* rt = go->AddComponent<RectTransform>();
+    rt->SetAnchors({0, 0}, {1, 1});
+    rt->SetSizeDelta({0, 0});
+    rt->SetAnchoredPosition({0, 0});
+    return rt;
+}
+
+Image* Panel(Scene& scene, const PanelDef& def) {
+    RectTransform* rt = Rect(scene, def.name, def.parent, def.anchor, def.position, def.size);
+    auto* image = rt->gameObject->AddComponent<Image>();
+    image->color = def.color;
+    image->sprite = def.sprite;
+    return image;
+}
+
+Text* Label(Scene& scene, const LabelDef& def) {
+    RectTransform* rt = Rect(scene, def.name, def.parent, def.anchor, def.position, def.size);
+    auto* label = rt->gameObject->AddComponent<Text>();
+    label->text = def.text;
+    label->fontSize = def.fontSize;
+    label->alignment = def.align;
+    label->verticalAlignment = TextVerticalAlign::Middle;
+    label->effect = TextEffect::Outline;
+    label->raycastTarget = false;
+    return label;
+}
+
+Button* LabelButton(Scene& scene, LabelButtonDef def) {
+    Image* face = Panel(scene, {.name = def.name,
+                                .parent = def.parent,
+                                .anchor = def.anchor,
+                                .position = def.position,
+                                .size = def.size,
+                                .color = def.color});
+    auto* button = face->gameObject->AddComponent<Button>();
+    button->targetGraphic = face;
+    if (def.onClick) button->onClick.AddListener(std::move(def.onClick));
+    if (!def.caption.empty())
+        Label(scene, {.name = "label",
+                      .parent = face->transform,
+                      .size = def.size,
+                      .text = def.caption,
+                      .fontSize = def.size.y * kCaptionShare});
+    return button;
+}
+
+}  // namespace UiKit

@@ -1,0 +1,66 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Text.h"
+
+class Button;
+class GameObject;
+class Image;
+class RectTransform;
+class Scene;
+class Transform;
+
+/// Small builders for the scenes' UI, so a screen reads as its layout. Positions and sizes are in
+/// canvas units (the 1280 x 720 design), relative to the anchor point in the parent (0..1 each way);
+/// the pivot is at the object's centre.
+namespace UiKit {
+
+/// A flat coloured panel, or a picture when `sprite` is given.
+struct PanelDef {
+    std::string name{};
+    Transform* parent = nullptr;
+    Vector2 anchor{0.5f, 0.5f};
+    Vector2 position{0, 0};
+    Vector2 size{100, 100};
+    Color color = Color::White();
+    SpriteRef sprite = nullptr;
+};
+
+/// A text that takes no pointer hits.
+struct LabelDef {
+    std::string name{};
+    Transform* parent = nullptr;
+    Vector2 anchor{0.5f, 0.5f};
+    Vector2 position{0, 0};
+    Vector2 size{100, 100};
+    std::string text{};
+    float fontSize = 24;
+    TextAlign align = TextAlign::Center;
+};
+
+/// A panel with a caption (none when empty) that calls `onClick` when clicked.
+struct LabelButtonDef {
+    std::string name{};
+    Transform* parent = nullptr;
+    Vector2 anchor{0.5f, 0.5f};
+    Vector2 position{0, 0};
+    Vector2 size{100, 100};
+    Color color = Color::White();
+    std::string caption{};
+    std::function<void()> onClick{};
+};
+
+/// An empty UI object pinned at `anchor` of its parent.
+RectTransform* Rect(Scene& scene, const std::string& name, Transform* parent, Vector2 anchor,
+                    Vector2 position, Vector2 size);
+/// An object that covers its whole parent.
+RectTransform* Stretch(Scene& scene, const std::string& name, Transform* parent);
+Image* Panel(Scene& scene, const PanelDef& def);
+Text* Label(Scene& scene, const LabelDef& def);
+Button* LabelButton(Scene& scene, LabelButtonDef def);
+
+}  // namespace UiKit
