@@ -12,9 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "foundation/HostCallbacks.h"
 
 namespace {
@@ -153,19 +151,13 @@ void ScriptPlayer::Run(const Command& c) {
 
 void ScriptPlayer::Click(const Command& c) {
     const std::string& path = c.words[1];
-    GameObject* target = engine_.scene().Find(path);
-    RectTransform* rect = RectTransform::Of(target);
-    const Canvas* canvas = rect ? Canvas::RootOf(*rect->transform) : nullptr;
-    if (!canvas) {
+    const std::optional<Vector2> window = Canvas::WindowPointOf(engine_.scene().Find(path));
+    if (!window) {
         Log::Error("script line " + std::to_string(c.line) + ": click: no shown UI object \"" + path + "\"");
         return;
     }
-    // The centre of the rectangle as the canvas shows it, then where a finger would touch the window.
-    Vector2 centre{};
-    for (Vector2 corner : rect->CornersIn(*canvas->transform)) centre = centre + corner * 0.25f;
-    const Vector2 window = Screen::letterbox().DesignToWindow(Canvas::CanvasToDesignPoint(centre));
-    Input::QueuePointer(window, true);
-    clickRelease_ = window;
+    Input::QueuePointer(*window, true);
+    clickRelease_ = *window;
 }
 
 Json ScriptPlayer::Probe(Engine& engine, const std::string& label) {

@@ -60,18 +60,20 @@ std::string Attribute(const std::string& xml, const std::string& tag, const std:
 }
 
 // Window points of the default 1280 x 720 headless screen.
-// The stick's resting place, bag cell 0 and quick slot 9.
+// The stick's resting place, bag cells 0 and 1, quick slots 9 and 10.
 constexpr const char* kStick = "200 540";
 constexpr const char* kCell0 = "445 342";
+constexpr const char* kCell1 = "575 342";
 constexpr const char* kSlot9 = "585 658";
+constexpr const char* kSlot10 = "695 658";
 
-// Holds the stack of bag cell 0 until it lifts, then drags it down onto quick slot 9; a probe
-// looks on while it is carried.
-std::string DragCell0ToSlot9(double at) {
+// Holds the stack at window point `from` until it lifts, then drags it down to `to`; a probe looks
+// on while it is carried.
+std::string Drag(double at, const std::string& from, const std::string& to) {
     auto t = [at](double dt) { return "at " + std::to_string(at + dt) + " "; };
-    return t(0) + "pointer down " + kCell0 + "\n" + t(0.3) + "pointer move 460 400\n" + t(0.4) +
-           "pointer move 500 500\n" + t(0.5) + "pointer move " + kSlot9 + "\n" + t(0.6) + "probe\n" + t(0.7) +
-           "pointer up " + kSlot9 + "\n";
+    return t(0) + "pointer down " + from + "\n" + t(0.3) + "pointer move 560 420\n" + t(0.4) +
+           "pointer move 600 520\n" + t(0.5) + "pointer move " + to + "\n" + t(0.6) + "probe\n" + t(0.7) +
+           "pointer up " + to + "\n";
 }
 
 TEST(Progression, ANewPlayerPlaysTheTutorialStepByStepAndTheFightBegins) {
@@ -93,8 +95,8 @@ TEST(Progression, ANewPlayerPlaysTheTutorialStepByStepAndTheFightBegins) {
         "at 7.5 click Canvas/Knapsack/panel/AttrWindow/btn_addHP\nat 7.9 probe\n"
         "at 8.0 click Canvas/Knapsack/panel/AttrWindow/btn_ok\nat 8.4 probe\n"
         "at 8.5 click Canvas/Knapsack/panel/tab_pack\nat 8.9 probe\n" +
-        DragCell0ToSlot9(9.0) + "at 10.0 probe\n" +
-        "at 10.5 click Canvas/ShortCut/grid9\nat 10.9 probe\n"
+        Drag(9.0, kCell0, kSlot10) + "at 10.0 probe\n" +
+        "at 10.5 click Canvas/ShortCut/grid10\nat 10.9 probe\n"
         "at 11.0 click Canvas/UI/btn_Shop\nat 11.5 click Canvas/Knapsack/panel/btn_close\n"
         "at 12.0 probe\nat 12.1 quit\n";
     const BrawlRun r = Battle(0, script, data);
@@ -111,9 +113,9 @@ TEST(Progression, ANewPlayerPlaysTheTutorialStepByStepAndTheFightBegins) {
     EXPECT_NE(r.probes[15].find("\"isGame\":true"), std::string::npos) << "and starts the fight";
     // The lesson's purchases were real: skill 2002 (150 coins) and one point of HP (50 coins).
     EXPECT_EQ(Number(Group(r.probes[15], "GameManager"), "myMoney"), 0);
-    EXPECT_EQ(Number(Group(r.probes[11], "grid9"), "count"), 0) << "nothing in the slot before the drag";
-    EXPECT_EQ(Number(Group(r.probes[13], "grid9"), "count"), 3) << "the dragged stack of three";
-    EXPECT_EQ(Number(Group(r.probes[14], "grid9"), "count"), 2) << "one drunk";
+    EXPECT_EQ(Number(Group(r.probes[11], "grid10"), "count"), 0) << "nothing in the slot before the drag";
+    EXPECT_EQ(Number(Group(r.probes[13], "grid10"), "count"), 3) << "the dragged stack of three";
+    EXPECT_EQ(Number(Group(r.probes[14], "grid10"), "count"), 2) << "one drunk";
 
     const std::string maps = Text(data / "MapInfo.xml");
     EXPECT_EQ(maps.find("course=\"1\""), std::string::npos) << "no level offers the tutorial again: " << maps;
@@ -134,32 +136,31 @@ TEST(Progression, ANewPlayerPlaysTheTutorialStepByStepAndTheFightBegins) {
 
 TEST(Progression, APotionDraggedToAQuickSlotIsDrunkInBattleAndTheBagIsKept) {
     const fs::path data = FreshData("bag");
-    // Skill U spends 20 mana; the mana potion of cell 1 goes to slot 9 and gives 30 back.
+    // Skill U spends 20 mana. The two mana potions of cell 1 join the one in slot 9; one of the
+    // three is drunk and gives 30 back.
     const std::string script =
         std::string("at 0.5 key press U\nat 2.0 probe\n") +
         "at 2.1 click Canvas/UI/btn_Shop\nat 2.5 click Canvas/Knapsack/panel/tab_pack\n" +
-        "at 2.8 pointer down 575 342\nat 3.1 pointer move 580 400\nat 3.2 pointer move 585 500\n"
-        "at 3.3 pointer move " +
-        kSlot9 + "\nat 3.5 pointer up " + kSlot9 + "\nat 4.0 probe\n" +
+        Drag(2.8, kCell1, kSlot9) + "at 4.0 probe\n" +
         "at 4.2 click Canvas/ShortCut/grid9\nat 4.6 probe\nat 4.7 quit\n";
     const BrawlRun r = Battle(1, script, data);
     ASSERT_EQ(r.exitCode, 0) << r.log;
-    ASSERT_EQ(r.probes.size(), 3u) << r.log;
+    ASSERT_EQ(r.probes.size(), 4u) << r.log;
     const double spent = Number(Group(r.probes[0], "Hero"), "mp");
     ASSERT_LT(spent, 100) << r.probes[0];
-    EXPECT_EQ(Number(Group(r.probes[1], "grid9"), "childId"), 3002) << r.probes[1];
-    EXPECT_EQ(Number(Group(r.probes[1], "grid9"), "count"), 2);
-    EXPECT_EQ(Number(Group(r.probes[1], "grid1"), "count"), 0) << "the stack left its bag cell";
-    EXPECT_EQ(Number(Group(r.probes[2], "Hero"), "mp"), std::min(spent + 30, 100.0)) << "the record's value";
-    EXPECT_EQ(Number(Group(r.probes[2], "grid9"), "count"), 1);
+    EXPECT_EQ(Number(Group(r.probes[2], "grid9"), "childId"), 3002) << r.probes[2];
+    EXPECT_EQ(Number(Group(r.probes[2], "grid9"), "count"), 3) << "the stacks merged";
+    EXPECT_EQ(Number(Group(r.probes[2], "grid1"), "count"), 0) << "the stack left its bag cell";
+    EXPECT_EQ(Number(Group(r.probes[3], "Hero"), "mp"), std::min(spent + 30, 100.0)) << "the record's value";
+    EXPECT_EQ(Number(Group(r.probes[3], "grid9"), "count"), 2);
 
     const std::string bag = Text(data / "KnapsackInfo.xml");
     EXPECT_EQ(Attribute(bag, "grid", "id", 9, "childId"), "3002") << bag;
-    EXPECT_EQ(Attribute(bag, "grid", "id", 9, "count"), "1");
+    EXPECT_EQ(Attribute(bag, "grid", "id", 9, "count"), "2");
     EXPECT_EQ(Attribute(bag, "grid", "id", 1, "count"), "0");
     const BrawlRun again = Battle(1, "at 0.5 probe\nat 0.5 quit\n", data);
     ASSERT_EQ(again.probes.size(), 1u) << again.log;
-    EXPECT_EQ(Number(Group(again.probes[0], "grid9"), "count"), 1) << "a restart shows the same bag";
+    EXPECT_EQ(Number(Group(again.probes[0], "grid9"), "count"), 2) << "a restart shows the same bag";
     EXPECT_EQ(Number(Group(again.probes[0], "grid0"), "count"), 3);
 }
 
