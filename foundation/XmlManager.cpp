@@ -5,12 +5,24 @@
 #include "engine/core/Log.h"
 #include "engine/resources/DataFolder.h"
 #include "engine/resources/FileUtil.h"
+#include "engine/resources/Resources.h"
 #include "foundation/IOUntility.h"
+#include "foundation/SaveMoment.h"
 
 namespace {
 std::string DefaultPath(const std::string& name) { return "xml/" + name; }
 
 using Values = std::vector<std::pair<std::string, std::string>>;
+
+// The player's copy as the game sees it: the text an open save moment staged, else the file.
+bool CopyExists(const std::string& path) {
+    return SaveMoment::Staged(path) || IOUntility::isFileExists(path);
+}
+
+bool LoadCopy(XmlDocument& document, const std::string& path) {
+    if (std::optional<std::string> staged = SaveMoment::Staged(path)) return document.Parse(*staged);
+    return document.TryLoad(path);
+}
 
 // Writes by id or to all. With no id every element is written.
 bool Write(const std::string& name, const std::string& nodePath, const std::string* idName, int32_t id,
@@ -18,12 +30,12 @@ bool Write(const std::string& name, const std::string& nodePath, const std::stri
     const std::string path = XmlManager::FilePath(name);
     if (path.empty() || values.empty()) return false;
     const std::string& keyName = values.front().first;
-    if (!IOUntility::isFileExists(path)) {
+    if (!CopyExists(path)) {
         Log::Warn("Cannot write \"" + keyName + "\" to " + name + ": no save file \"" + path + "\" yet");
         return false;
     }
     XmlDocument document;
-    if (!document.TryLoad(path)) {
+    if (!LoadCopy(document, path)) {
         Log::Warn("Cannot write \"" + keyName + "\" to " + name +
                   ", file left as it is: " + document.error());
         return false;
@@ -33,7 +45,7 @@ bool Write(const std::string& name, const std::string& nodePath, const std::stri
         if (idName && !(element.HasAttribute(*idName) && element.GetAttribute(*idName) == idText)) continue;
         for (const auto& [key, value] : values) element.SetAttribute(key, value);
     }
-    return document.Save(path);
+    return XmlManager::SaveCopy(document, path);
 }
 }  // namespace
 
@@ -74,15 +86,15 @@ void XmlNodeList::Repair(XmlElement element, std::string_view attribute, std::st
         Log::Warn("Save file with bad values kept aside as \"" + aside + "\"");
         keptAside_ = true;
     }
-    document_.Save(file_);
+    XmlManager::SaveCopy(document_, file_);
 }
 
 XmlNodeList XmlManager::GetXml(const std::string& name, const std::string& nodePath) {
     const std::string path = FilePath(name);
     bool canWriteCopy = !path.empty();
-    if (canWriteCopy && IOUntility::isFileExists(path)) {
+    if (canWriteCopy && CopyExists(path)) {
         XmlDocument copy;
-        if (copy.TryLoad(path)) return XmlNodeList(name, path, true, std::move(copy), nodePath);
+        if (LoadCopy(copy, path)) return XmlNodeList(name, path, true, std::move(copy), nodePath);
         const std::string aside = AsidePath(path);
         canWriteCopy = FileUtil::Copy(path, aside);
         Log::Warn("Damaged save file " +
@@ -97,10 +109,26 @@ XmlNodeList XmlManager::GetXml(const std::string& name, const std::string& nodeP
     return XmlNodeList(name, path, true, std::move(fresh), nodePath);
 }
 
+bool XmlManager::SaveCopy(const XmlDocument& document, const std::string& path) {
+    if (SaveMoment* moment = SaveMoment::Open()) {
+        moment->Stage(path, document.ToString());
+        return true;
+    }
+    return document.Save(path);
+}
+
 XmlDocument XmlManager::GetXmlDoc(const std::string& name) {
     XmlDocument document;
     document.LoadResource(DefaultPath(name));
     return document;
+}
+
+bool XmlManager::LoadReadOnly(const std::string& resourcePath, XmlDocument& out) {
+    if (!Resources::FindFile(resourcePath, {".xml"})) {
+        Log::Error(resourcePath + ": no such resource");
+        return false;
+    }
+    return out.LoadResource(resourcePath);  // a parse failure is logged by the document
 }
 
 bool XmlManager::SetXml(const std::string& name, const std::string& nodePath, const std::string& idName,

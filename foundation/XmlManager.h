@@ -51,6 +51,7 @@ private:
 ///
 /// A copy that does not parse never stops the game: a read sets it aside as name + ".xml.damaged"
 /// (one log line) and carries on from a fresh copy of the default, so the player can recover it.
+/// Writes made while a SaveMoment is open land together when it commits.
 /// A copy nested deeper than any layout (XmlDocument's depth limit) counts as not parsing.
 class XmlManager {
 public:
@@ -59,6 +60,9 @@ public:
     static XmlNodeList GetXml(const std::string& name, const std::string& nodePath);
     /// The default document from the resources, never the player's copy (read-only data).
     static XmlDocument GetXmlDoc(const std::string& name);
+    /// A read-only data resource by its full path ("SP/xml/EnemyList"), never copied to the data
+    /// folder. A missing or unparsable resource is one log line and false.
+    static bool LoadReadOnly(const std::string& resourcePath, XmlDocument& out);
 
     /// On every element at `nodePath` whose attribute `idName` is exactly `id` in decimal ("3",
     /// not "03" or " 3"), sets `keyName` = `keyValue` (added when absent); then saves the file,
@@ -80,6 +84,9 @@ public:
     static bool SetXml(const std::string& name, const std::string& nodePath, int32_t id,
                        const std::vector<std::pair<std::string, std::string>>& values);
 
+    /// Saves the player's copy at `path`: staged in the open save moment if there is one
+    /// (SaveMoment), else written at once.
+    static bool SaveCopy(const XmlDocument& document, const std::string& path);
     /// Where the player's copy of `name` lives; empty when there is no data folder.
     static std::string FilePath(const std::string& name);
 };

@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "foundation/SaveMoment.h"
 #include "foundation/XmlFields.h"
 #include "foundation/XmlManager.h"
 
@@ -147,6 +148,8 @@ void PackWindow::PickItem(int32_t drugId, int32_t count) {
 }
 
 void PackWindow::SetAllItemToXml() {
+    // The whole bag lands at once.
+    SaveMoment moment;
     for (const Weak<PackGrid>& slot : packGrids) {
         const PackGrid* cell = slot.Get();
         if (!cell) continue;
@@ -156,4 +159,5 @@ void PackWindow::SetAllItemToXml() {
                 {{"childId", std::to_string(cell->childId)}, {"count", std::to_string(cell->itemCount)}}))
             return;
     }
+    moment.Commit();
 }

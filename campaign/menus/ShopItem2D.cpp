@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "foundation/SaveMoment.h"
 
 namespace {
 void SetText(const Weak<Text>& text, const std::string& value) {
@@ -60,12 +61,12 @@ void ShopItem2D::OnBuyClick() {
     isBuy = true;
 }
 
-// The one place a purchase reaches the files. The skill is written before the coins it cost, so
-// an interruption between the two writes can only leave the player the skill, never the coins
-// spent for nothing.
+// The skill and the coins it cost land together, or neither does.
 void ShopItem2D::SavePurchase(int32_t balance) const {
+    SaveMoment moment;
     if (SkillManager2D* skills = SkillManager2D::share.Get()) skills->SetSkillBuyState(skillId, true);
     if (HeroInfoManager2D* profile = HeroInfoManager2D::share.Get()) profile->SetMoneyToXML(balance);
+    moment.Commit();
 }
 
 void ShopItem2D::OnProbe(Json& out) {

@@ -456,6 +456,7 @@ void BuildCourse(Scene& scene, Transform* root, GameManager2D& battle) {
          {"Canvas/HeroControl/ShortCut2", "Canvas/HeroControl/ShortCut3", "Canvas/btn_pause"})
         course->_otherObj.emplace_back(scene.Find(path));
     course->joystick = battle.myJoystick;
-    // The tutorial shows the fight controls one by one itself; the stick it starts with.
-    battle.fightControls.Reset();
+    // The tutorial brings the stick, the attack and the skill buttons itself; what the battle
+    // manager hides for it is the pause button, which the window gives back when it goes.
+    if (GameObject* pause = scene.Find("Canvas/btn_pause")) battle.fightControls = pause;
 }

@@ -11,6 +11,7 @@
 #include "campaign/menus/SkillItem2D.h"
 #include "campaign/menus/SkillShortcut2D.h"
 #include "engine/ui/Text.h"
+#include "foundation/SaveMoment.h"
 #include "tests/campaign/menus/ProgressionSceneSupport.h"
 
 namespace {
@@ -122,6 +123,20 @@ TEST_F(UpgradeTest, ASkillBoughtWithExactlyItsPriceIsSavedLoadableAndListed) {
     EXPECT_TRUE(button->isEmpty) << "unloading empties the button";
     EXPECT_FALSE(button->OnClick());
     EXPECT_NE(Saved("SkillInfo").find("id=\"2002\" BS=\"1\" LS=\"0\""), std::string::npos);
+}
+
+// A purchase is one save moment: inside a moment that never commits, neither the skill nor the
+// coins it cost lands.
+TEST_F(UpgradeTest, AnInterruptedPurchaseLandsNeitherTheSkillNorTheCoins) {
+    Profile("8", 300);
+    ProgressionScene::Battle(1);
+    const std::string skills = Saved("SkillInfo"), hero = Saved("HeroInfo");
+    {
+        SaveMoment interrupted;
+        Find<ShopItem2D>(kShop + "2002")->OnBuyClick();
+    }
+    EXPECT_EQ(Saved("SkillInfo"), skills);
+    EXPECT_EQ(Saved("HeroInfo"), hero);
 }
 
 TEST_F(UpgradeTest, TooFewCoinsBuyNoSkill) {
