@@ -130,10 +130,11 @@ void AutoPlayer::Fight(GameObject* hero, Vector2 heroPos, Vector2 enemyPos) {
     // Once striking, the hero keeps at it a little closer: the step of a turn must not send it
     // back to its mark.
     const float near = striking ? kTooClose / 2 : kTooClose;
-    // Pinned at the view's edge the hero strikes from where it stands: walking round to the mark
-    // would take it through the enemy's blows.
+    // Pinned at the view's edge the hero strikes from where it stands, however close: walking round
+    // to the mark would take it through the enemy's blows, and the edge keeps a turn from carrying
+    // it on.
     const bool pinned = heroPos.x > right - kEdgeRoom || heroPos.x < left + kEdgeRoom;
-    const bool inReach = std::fabs(dx) < kReachX && std::fabs(dx) > near && (pinned || Sign(-dx) == side);
+    const bool inReach = std::fabs(dx) < kReachX && (pinned || (std::fabs(dx) > near && Sign(-dx) == side));
     striking = lined && inReach;
     if (lined && inReach) {
         const bool facingRight = hero->transform.localScale().x > 0;
