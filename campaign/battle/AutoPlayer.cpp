@@ -1,6 +1,7 @@
 #include "campaign/battle/AutoPlayer.h"
 
 #include <cmath>
+#include <optional>
 
 #include "campaign/battle/Coin.h"
 #include "campaign/battle/Drug.h"
@@ -12,7 +13,8 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "foundation/Constant.h"
 #include "foundation/GameSetting.h"
 #include "foundation/Tags.h"
@@ -47,6 +49,14 @@ const std::string kBag = "Canvas/Knapsack/panel/";
 const std::string kBagButton = "Canvas/UI/btn_Shop";
 const std::string kBagCells = kBag + "PackWindow/grid";
 const std::string kQuickSlots = "Canvas/ShortCut/grid";
+
+// Where a finger presses to press `object`; empty when it is no UI object on a canvas.
+std::optional<Vector2> WindowPoint(const GameObject* object) {
+    const RectTransform* rect = RectTransform::Of(object);
+    Vector2 window;
+    if (!rect || !RectTransformUtility::CentreToWindowPoint(*rect, window)) return std::nullopt;
+    return window;
+}
 
 // The potion kind a cell shows, "" when it is empty.
 std::string PotionIn(const GameObject* cell) {
@@ -246,7 +256,7 @@ bool AutoPlayer::Touch() {
         touchStep = 0;
     }
     Scene& scene = gameObject->scene();
-    const std::optional<Vector2> from = Canvas::WindowPointOf(scene.Find(g.path));
+    const std::optional<Vector2> from = WindowPoint(scene.Find(g.path));
     if (!from) {
         done();
         return true;
@@ -257,8 +267,7 @@ bool AutoPlayer::Touch() {
         if (step >= 1) done();
         return true;
     }
-    const std::optional<Vector2> target =
-        g.to.empty() ? *from + g.offset : Canvas::WindowPointOf(scene.Find(g.to));
+    const std::optional<Vector2> target = g.to.empty() ? *from + g.offset : WindowPoint(scene.Find(g.to));
     const Vector2 to = target ? *target : *from;
     if (step == 0) {
         Input::QueuePointer(*from, true);
@@ -308,7 +317,7 @@ bool AutoPlayer::NearestPickup(Vector2 hero, Vector2& at) const {
 }
 
 bool AutoPlayer::InView(const char* path) const {
-    const std::optional<Vector2> at = Canvas::WindowPointOf(gameObject->scene().Find(path));
+    const std::optional<Vector2> at = WindowPoint(gameObject->scene().Find(path));
     return OnScreen(path) && at && at->y >= 0 && at->y <= Screen::height();
 }
 

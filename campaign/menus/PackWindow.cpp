@@ -121,11 +121,9 @@ void PackWindow::AddItem(int32_t id, int32_t count, int32_t gridId) {
         if (!cell || cell->id != gridId) continue;
         GameObject* item = NewItem(*cell, *info);
         cell->Add(id, count);
-        if (item && cell->gameObject->CompareTag("ShortCut")) {
-            const float scale =
-                item->GetComponent<PackItem>() ? item->GetComponent<PackItem>()->scaleWhenShortCut : 1;
-            item->transform.SetLocalScale({scale, scale});
-        }
+        const PackItem* stack = item ? item->GetComponent<PackItem>() : nullptr;
+        if (stack && cell->gameObject->CompareTag("ShortCut"))
+            item->transform.SetLocalScale({stack->scaleWhenShortCut, stack->scaleWhenShortCut});
     }
 }
 

@@ -4,7 +4,6 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/RectTransform.h"
 
 Vector2 Canvas::ScreenToCanvasPoint(Vector2 screen) {
     const float scale = Screen::letterbox().scale;
@@ -23,16 +22,6 @@ Vector2 Canvas::WorldToCanvasPoint(const Camera& camera, Vector2 world) {
 }
 
 Vector2 Canvas::CanvasToDesignPoint(Vector2 p) { return {p.x + designWidth / 2, designHeight / 2 - p.y}; }
-
-std::optional<Vector2> Canvas::WindowPointOf(const GameObject* object) {
-    const RectTransform* rect = RectTransform::Of(object);
-    const Canvas* canvas = rect ? RootOf(*rect->transform) : nullptr;
-    if (!canvas) return std::nullopt;
-    // The centre of the rectangle as the canvas shows it.
-    Vector2 centre{};
-    for (Vector2 corner : rect->CornersIn(*canvas->transform)) centre = centre + corner * 0.25f;
-    return Screen::letterbox().DesignToWindow(CanvasToDesignPoint(centre));
-}
 
 Canvas* Canvas::RootOf(const Transform& t) {
     Canvas* found = nullptr;

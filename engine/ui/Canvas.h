@@ -1,5 +1,4 @@
 #pragma once
-#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -36,9 +35,6 @@ public:
     /// A canvas point in design pixels (top left origin, y down), where the drawing backend puts it.
     static Vector2 CanvasToDesignPoint(Vector2 canvasPoint);
 
-    /// Where a finger touches the window to press the middle of a UI object's rectangle (window
-    /// pixels, as Input takes them); empty when the object has no rectangle on a canvas.
-    static std::optional<Vector2> WindowPointOf(const GameObject* object);
     /// The outermost canvas on `t` or above it; nullptr outside any canvas.
     static Canvas* RootOf(const Transform& t);
     /// Enabled canvases on active objects that have no canvas above them, back to front.

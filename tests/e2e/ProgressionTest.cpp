@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/e2e/BrawlProcess.h"
+#include "tests/e2e/ProbeText.h"
 
 // The hero's progression played in the real program: the tutorial of level 0 step by step, the
 // potion bag and its quick slots in a battle, and coins spent on attributes and skills, each
@@ -26,18 +27,6 @@ fs::path FreshData(const std::string& name) {
         fs::temp_directory_path() / ("brawl-progress-data-" + std::to_string(::getpid()) + name);
     fs::remove_all(dir);
     return dir;
-}
-
-std::string Text(const fs::path& file) {
-    std::ifstream in(file);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// What one object shows in a probe: the text of its group ("grid9":{...}).
-std::string Group(const std::string& probe, const std::string& object) {
-    std::smatch m;
-    if (!std::regex_search(probe, m, std::regex("\"" + object + "\":\\{([^{}]*)\\}"))) return "";
-    return m[1];
 }
 
 double Number(const std::string& text, const std::string& key) {
@@ -105,33 +94,34 @@ TEST(Progression, ANewPlayerPlaysTheTutorialStepByStepAndTheFightBegins) {
     // Probe i shows tip i: the steps were done in their order, each one moving the tutorial on; the
     // last tip says how the tutorial ends.
     for (int i = 0; i < 15; ++i) {
-        EXPECT_EQ(Number(Group(r.probes[i], "CourseWindow"), "step"), i)
+        EXPECT_EQ(Number(ProbeText::Part(r.probes[i], "CourseWindow"), "step"), i)
             << "after step " << i - 1 << ": " << r.probes[i];
         EXPECT_NE(r.probes[i].find("\"isGame\":false"), std::string::npos) << "no fight during the tutorial";
     }
-    EXPECT_EQ(Group(r.probes[15], "CourseWindow"), "") << "closing the bag ends the tutorial";
+    EXPECT_EQ(ProbeText::Part(r.probes[15], "CourseWindow"), "") << "closing the bag ends the tutorial";
     EXPECT_NE(r.probes[15].find("\"isGame\":true"), std::string::npos) << "and starts the fight";
     // The lesson's purchases were real: skill 2002 (150 coins) and one point of HP (50 coins).
-    EXPECT_EQ(Number(Group(r.probes[15], "GameManager"), "myMoney"), 0);
-    EXPECT_EQ(Number(Group(r.probes[11], "grid10"), "count"), 0) << "nothing in the slot before the drag";
-    EXPECT_EQ(Number(Group(r.probes[13], "grid10"), "count"), 3) << "the dragged stack of three";
-    EXPECT_EQ(Number(Group(r.probes[14], "grid10"), "count"), 2) << "one drunk";
+    EXPECT_EQ(Number(ProbeText::Part(r.probes[15], "GameManager"), "myMoney"), 0);
+    EXPECT_EQ(Number(ProbeText::Part(r.probes[11], "grid10"), "count"), 0)
+        << "nothing in the slot before the drag";
+    EXPECT_EQ(Number(ProbeText::Part(r.probes[13], "grid10"), "count"), 3) << "the dragged stack of three";
+    EXPECT_EQ(Number(ProbeText::Part(r.probes[14], "grid10"), "count"), 2) << "one drunk";
 
-    const std::string maps = Text(data / "MapInfo.xml");
+    const std::string maps = ProbeText::FileText(data / "MapInfo.xml");
     EXPECT_EQ(maps.find("course=\"1\""), std::string::npos) << "no level offers the tutorial again: " << maps;
-    const std::string skills = Text(data / "SkillInfo.xml");
+    const std::string skills = ProbeText::FileText(data / "SkillInfo.xml");
     EXPECT_EQ(Attribute(skills, "skill", "id", 2002, "BS"), "1");
     EXPECT_EQ(Attribute(skills, "skill", "id", 2002, "LS"), "1");
-    const std::string hero = Text(data / "HeroInfo.xml");
+    const std::string hero = ProbeText::FileText(data / "HeroInfo.xml");
     EXPECT_EQ(Attribute(hero, "Info", "CHM", 50, "hp"), "241");
     EXPECT_EQ(Attribute(hero, "Info", "CHM", 50, "money"), "0");
 
     // The fight that follows: the bot wins level 0 and level 1 opens.
-    const BrawlRun fight = Battle(0, "at 170 probe\nat 170 quit\n", data, "--autoplay");
+    const BrawlRun fight = Battle(0, "at 170 probe\nat 170 quit\n", data, "--autoplay-fights");
     ASSERT_EQ(fight.exitCode, 0) << fight.log;
     ASSERT_EQ(fight.probes.size(), 1u) << fight.log;
-    EXPECT_EQ(Number(Group(fight.probes[0], "GameManager"), "gameState"), 1) << fight.probes[0];
-    EXPECT_EQ(Attribute(Text(data / "levelLock.xml"), "Info", "id", 1, "lock"), "1");
+    EXPECT_EQ(Number(ProbeText::Part(fight.probes[0], "GameManager"), "gameState"), 1) << fight.probes[0];
+    EXPECT_EQ(Attribute(ProbeText::FileText(data / "levelLock.xml"), "Info", "id", 1, "lock"), "1");
 }
 
 TEST(Progression, APotionDraggedToAQuickSlotIsDrunkInBattleAndTheBagIsKept) {
@@ -146,22 +136,24 @@ TEST(Progression, APotionDraggedToAQuickSlotIsDrunkInBattleAndTheBagIsKept) {
     const BrawlRun r = Battle(1, script, data);
     ASSERT_EQ(r.exitCode, 0) << r.log;
     ASSERT_EQ(r.probes.size(), 4u) << r.log;
-    const double spent = Number(Group(r.probes[0], "Hero"), "mp");
+    const double spent = Number(ProbeText::Part(r.probes[0], "Hero"), "mp");
     ASSERT_LT(spent, 100) << r.probes[0];
-    EXPECT_EQ(Number(Group(r.probes[2], "grid9"), "childId"), 3002) << r.probes[2];
-    EXPECT_EQ(Number(Group(r.probes[2], "grid9"), "count"), 3) << "the stacks merged";
-    EXPECT_EQ(Number(Group(r.probes[2], "grid1"), "count"), 0) << "the stack left its bag cell";
-    EXPECT_EQ(Number(Group(r.probes[3], "Hero"), "mp"), std::min(spent + 30, 100.0)) << "the record's value";
-    EXPECT_EQ(Number(Group(r.probes[3], "grid9"), "count"), 2);
+    EXPECT_EQ(Number(ProbeText::Part(r.probes[2], "grid9"), "childId"), 3002) << r.probes[2];
+    EXPECT_EQ(Number(ProbeText::Part(r.probes[2], "grid9"), "count"), 3) << "the stacks merged";
+    EXPECT_EQ(Number(ProbeText::Part(r.probes[2], "grid1"), "count"), 0) << "the stack left its bag cell";
+    EXPECT_EQ(Number(ProbeText::Part(r.probes[3], "Hero"), "mp"), std::min(spent + 30, 100.0))
+        << "the record's value";
+    EXPECT_EQ(Number(ProbeText::Part(r.probes[3], "grid9"), "count"), 2);
 
-    const std::string bag = Text(data / "KnapsackInfo.xml");
+    const std::string bag = ProbeText::FileText(data / "KnapsackInfo.xml");
     EXPECT_EQ(Attribute(bag, "grid", "id", 9, "childId"), "3002") << bag;
     EXPECT_EQ(Attribute(bag, "grid", "id", 9, "count"), "2");
     EXPECT_EQ(Attribute(bag, "grid", "id", 1, "count"), "0");
     const BrawlRun again = Battle(1, "at 0.5 probe\nat 0.5 quit\n", data);
     ASSERT_EQ(again.probes.size(), 1u) << again.log;
-    EXPECT_EQ(Number(Group(again.probes[0], "grid9"), "count"), 2) << "a restart shows the same bag";
-    EXPECT_EQ(Number(Group(again.probes[0], "grid0"), "count"), 3);
+    EXPECT_EQ(Number(ProbeText::Part(again.probes[0], "grid9"), "count"), 2)
+        << "a restart shows the same bag";
+    EXPECT_EQ(Number(ProbeText::Part(again.probes[0], "grid0"), "count"), 3);
 }
 
 TEST(Progression, CoinsBuyAnAttributePointAndASkillAndTooFewCoinsBuyNothing) {
@@ -178,25 +170,28 @@ TEST(Progression, CoinsBuyAnAttributePointAndASkillAndTooFewCoinsBuyNothing) {
     ASSERT_EQ(r.exitCode, 0) << r.log;
     ASSERT_EQ(r.probes.size(), 2u) << r.log;
     // 200 coins: a point of HP costs 50; skill 2003 at 600 is out of reach, 2002 at 150 just fits.
-    EXPECT_NE(Group(r.probes[0], "Dialogue").find("Coins Shortage!"), std::string::npos) << r.probes[0];
-    EXPECT_EQ(Number(Group(r.probes[0], "GameManager"), "myMoney"), 150) << "the refused skill cost nothing";
-    EXPECT_EQ(Number(Group(r.probes[0], "Hero"), "fullHp"), 241);
-    EXPECT_NE(Group(r.probes[1], "Dialogue").find("Puchase Successful!"), std::string::npos) << r.probes[1];
-    EXPECT_EQ(Number(Group(r.probes[1], "GameManager"), "myMoney"), 0);
+    EXPECT_NE(ProbeText::Part(r.probes[0], "Dialogue").find("Coins Shortage!"), std::string::npos)
+        << r.probes[0];
+    EXPECT_EQ(Number(ProbeText::Part(r.probes[0], "GameManager"), "myMoney"), 150)
+        << "the refused skill cost nothing";
+    EXPECT_EQ(Number(ProbeText::Part(r.probes[0], "Hero"), "fullHp"), 241);
+    EXPECT_NE(ProbeText::Part(r.probes[1], "Dialogue").find("Puchase Successful!"), std::string::npos)
+        << r.probes[1];
+    EXPECT_EQ(Number(ProbeText::Part(r.probes[1], "GameManager"), "myMoney"), 0);
 
-    const std::string hero = Text(data / "HeroInfo.xml");
+    const std::string hero = ProbeText::FileText(data / "HeroInfo.xml");
     EXPECT_EQ(Attribute(hero, "Info", "CHM", 50, "hp"), "241");
     EXPECT_EQ(Attribute(hero, "Info", "CHM", 50, "money"), "0");
-    EXPECT_EQ(Attribute(Text(data / "SkillInfo.xml"), "skill", "id", 2002, "BS"), "1");
+    EXPECT_EQ(Attribute(ProbeText::FileText(data / "SkillInfo.xml"), "skill", "id", 2002, "BS"), "1");
     const BrawlRun again =
         Battle(1,
                "at 0.5 click Canvas/UI/btn_Shop\nat 0.9 click Canvas/Knapsack/panel/tab_skill\n"
                "at 1.2 probe\nat 1.2 quit\n",
                data);
     ASSERT_EQ(again.probes.size(), 1u) << again.log;
-    EXPECT_NE(Group(again.probes[0], "skill2002").find("\"loaded\""), std::string::npos)
+    EXPECT_NE(ProbeText::Part(again.probes[0], "skill2002").find("\"loaded\""), std::string::npos)
         << "the skill page lists it after a restart: " << again.probes[0];
-    EXPECT_EQ(Number(Group(again.probes[0], "GameManager"), "myMoney"), 0);
+    EXPECT_EQ(Number(ProbeText::Part(again.probes[0], "GameManager"), "myMoney"), 0);
 }
 
 }  // namespace
