@@ -180,25 +180,27 @@ void AutoPlayer::Fight(GameObject* hero, Vector2 heroPos, Vector2 enemyPos) {
 void AutoPlayer::QueueTutorial() {
     tutorialQueued = true;
     using K = Gesture::Kind;
-    // One gesture per tip, in the tips' order.
+    auto tap = [](std::string path) { return Gesture{.kind = K::Tap, .path = std::move(path)}; };
+    auto key = [](int index) { return Gesture{.kind = K::Key, .key = index}; };
+    // One gesture per tip, in the tips' order: the stick, J, U, then the bag's lessons.
     gestures = {
-        {K::Drag, "Canvas/HeroControl/Joystick/Base", "", {60, 0}},
-        {K::Key, "", "", {}, 0},
-        {K::Key, "", "", {}, 1},
-        {K::Tap, kBagButton},
-        {K::Tap, kBag + "tab_shop"},
-        {K::Tap, kBag + "ShopWindow/rows/skill2002/btn_buy"},
-        {K::Tap, "Canvas/Dialogue/btn_ok"},
-        {K::Tap, kBag + "tab_skill"},
-        {K::Tap, kBag + "SkillWindow/rows/skill2002/btn_load"},
-        {K::Tap, kBag + "tab_attr"},
-        {K::Tap, kBag + "AttrWindow/btn_addHP"},
-        {K::Tap, kBag + "AttrWindow/btn_ok"},
-        {K::Tap, kBag + "tab_pack"},
-        {K::Drag, kBagCells + "0", kQuickSlots + "9"},
-        {K::Tap, kQuickSlots + "9"},
-        {K::Tap, kBagButton},
-        {K::Tap, kBag + "btn_close"},
+        Gesture{.kind = K::Drag, .path = "Canvas/HeroControl/Joystick/Base", .offset = {60, 0}},
+        key(0),
+        key(1),
+        tap(kBagButton),
+        tap(kBag + "tab_shop"),
+        tap(kBag + "ShopWindow/rows/skill2002/btn_buy"),
+        tap("Canvas/Dialogue/btn_ok"),
+        tap(kBag + "tab_skill"),
+        tap(kBag + "SkillWindow/rows/skill2002/btn_load"),
+        tap(kBag + "tab_attr"),
+        tap(kBag + "AttrWindow/btn_addHP"),
+        tap(kBag + "AttrWindow/btn_ok"),
+        tap(kBag + "tab_pack"),
+        Gesture{.kind = K::Drag, .path = kBagCells + "0", .to = kQuickSlots + "10"},
+        tap(kQuickSlots + "10"),
+        tap(kBagButton),
+        tap(kBag + "btn_close"),
     };
 }
 
@@ -217,10 +219,10 @@ void AutoPlayer::QueueDrink(const std::string& type) {
         const std::string cell = kBagCells + std::to_string(id);
         if (PotionIn(scene.Find(cell)) != type) continue;
         using K = Gesture::Kind;
-        gestures.insert(gestures.end(), {{.kind = K::Tap, .path = kBagButton, .now = true},
-                                         {K::Tap, kBag + "tab_pack"},
-                                         {K::Tap, cell},
-                                         {K::Tap, kBag + "btn_close"}});
+        gestures.insert(gestures.end(), {Gesture{.kind = K::Tap, .path = kBagButton, .now = true},
+                                         Gesture{.kind = K::Tap, .path = kBag + "tab_pack"},
+                                         Gesture{.kind = K::Tap, .path = cell},
+                                         Gesture{.kind = K::Tap, .path = kBag + "btn_close"}});
         drinkWait = drinkEvery;
         drunk += 1;
         return;

@@ -52,8 +52,8 @@ private:
     // touches what is on the screen at once instead of letting it settle first (the game runs).
     struct Gesture {
         enum class Kind { Tap, Key, Drag } kind = Kind::Tap;
-        std::string path;
-        std::string to;
+        std::string path{};
+        std::string to{};
         Vector2 offset{};
         int key = 0;
         bool now = false;
