@@ -5,6 +5,7 @@
 #include <fstream>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "tests/e2e/BrawlProcess.h"
 #include "tests/e2e/ProbeText.h"
@@ -122,6 +123,13 @@ TEST(Progression, ANewPlayerPlaysTheTutorialStepByStepAndTheFightBegins) {
     ASSERT_EQ(fight.probes.size(), 1u) << fight.log;
     EXPECT_EQ(Number(ProbeText::Part(fight.probes[0], "GameManager"), "gameState"), 1) << fight.probes[0];
     EXPECT_EQ(Attribute(ProbeText::FileText(data / "levelLock.xml"), "Info", "id", 1, "lock"), "1");
+    const BrawlRun select = RunBrawlProgram(
+        "--headless --mode campaign --scene 1 --data-dir " + data.string(), "at 0.5 probe\nat 0.5 quit\n");
+    ASSERT_EQ(select.probes.size(), 1u) << select.log;
+    const std::vector<std::string> levels =
+        ProbeText::Items(ProbeText::Part(ProbeText::Part(select.probes[0], "Levels"), "levels"));
+    ASSERT_GE(levels.size(), 2u) << select.probes[0];
+    EXPECT_EQ(ProbeText::Value(levels[1], "open"), "true") << "the level select shows level 1 open";
 }
 
 TEST(Progression, APotionDraggedToAQuickSlotIsDrunkInBattleAndTheBagIsKept) {
