@@ -41,7 +41,7 @@ void RegisterStandIns(SceneManager& scenes, GameMode mode, const std::string& pr
 }
 }  // namespace
 
-void RegisterGameScenes(SceneManager& scenes) {
+void RegisterGameTemplates() {
     DefineGameLayers();
     RegisterBattleTemplates();
     RegisterEnemyTemplates();
@@ -49,6 +49,10 @@ void RegisterGameScenes(SceneManager& scenes) {
     RegisterHeroTemplates();
     RegisterFighterTemplates();
     RegisterArenaBossTemplates();
+}
+
+void RegisterGameScenes(SceneManager& scenes) {
+    RegisterGameTemplates();
     RegisterStandIns(scenes, GameMode::Campaign, "campaign", "Campaign");
     scenes.Register(GameMode::Campaign, 3, "campaign/battle", BuildBattleScene);
     RegisterStandIns(scenes, GameMode::Championship, "championship", "Championship");

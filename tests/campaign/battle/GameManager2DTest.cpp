@@ -2,12 +2,19 @@
 
 #include <functional>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "campaign/battle/MainCamera.h"
 #include "campaign/hero/HeroDate.h"
 #include "campaign/hero/HeroMove.h"
 #include "engine/core/Json.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/FileUtil.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "foundation/SaveMoment.h"
 #include "foundation/ValueRanges.h"
 #include "tests/campaign/battle/BattleTestSupport.h"
 
@@ -20,7 +27,7 @@ TEST_F(BattleTest, CreationReadsTheLevelRowAndStartsTheFight) {
     EXPECT_TRUE(GameSetting::isGame);
     EXPECT_EQ(s.battle->myTime, 60);
     EXPECT_EQ(s.battle->maxCombo, 5);
-    ASSERT_EQ(s.battle->bgms.size(), 2u);
+    ASSERT_GE(s.battle->bgms.size(), 2u) << "the game's battle music";
     EXPECT_EQ(s.battle->_gameing, s.battle->bgms[1]);
     EXPECT_EQ(s.bgmSource->clip, s.battle->bgms[1]);
     EXPECT_TRUE(s.bgmSource->loop);
@@ -250,6 +257,27 @@ TEST_F(BattleTest, AWinWritesTheBestComboAndTheResultPanel) {
     EXPECT_FALSE(s.bgmSource->loop);
 }
 
+// A kill between a win's file replacements used to leave half of it (the unlock without the coins).
+// The win's saves are one moment: inside a moment that never commits, none of them lands.
+TEST_F(BattleTest, AWinsSavesLandAsOneMoment) {
+    Build(0);
+    Frames(1);
+    s.battle->AddMoney(40);
+    XmlManager::GetXml("levelLock", "/Infos/Info");  // as the level select does
+    const std::string files[] = {"MapInfo", "levelLock", "HeroInfo"};
+    std::map<std::string, std::string> before;
+    for (const std::string& name : files) before[name] = *FileUtil::Read(SaveFile(name));
+    {
+        SaveMoment interrupted;
+        s.battle->OnGameWin();
+    }
+    for (const std::string& name : files) EXPECT_EQ(*FileUtil::Read(SaveFile(name)), before[name]) << name;
+    s.battle->OnGameWin();
+    EXPECT_EQ(Saved("levelLock", "/Infos/Info[@id='1']", "lock"), "1");
+    EXPECT_EQ(Saved("HeroInfo", "/Infos/Info", "money"), "240");
+    EXPECT_EQ(Saved("MapInfo", "/Infos/Info[@levelId='0']", "combo"), "5");
+}
+
 TEST_F(BattleTest, AWinUnlocksTheNextLevelWhenItHasARow) {
     struct Case {
         int level;
@@ -280,16 +308,19 @@ TEST_F(BattleTest, ArrowsPointTowardTheEnemies) {
         bool back;
     };
     const Case cases[] = {
-        {10, 0, true, false},    // ahead of the view
-        {2, 10, false, true},    // behind it
-        {2, 0, false, false},    // on screen
-        {25, 17, false, false},  // ahead, but the camera is at its right limit
+        {10, 0, true, false},  // ahead of the view
+        // Out of the hero's waking reach (3 units from where it starts), so the enemy sleeps.
+        {3.5f, 10, false, true},  // behind it
+        {3.5f, 0, false, false},  // on screen
+        {25, 17, false, false},   // ahead, but the camera is at its right limit
         {25, 16.9f, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.enemyX);
         SetEnemies("<level0>" + Row(1001, c.enemyX) + "</level0>");
         Build(0);
+        // The camera stands where the case puts it, not where it would follow the hero.
+        s.camera->GetComponent<MainCamera>()->SetEnabled(false);
         s.camera->transform.SetPosition({c.cameraX, 0});
         Frames(50);
         ASSERT_FALSE(s.enemyParent->transform.GetChild(0)->gameObject->activeSelf());

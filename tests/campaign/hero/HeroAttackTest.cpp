@@ -40,6 +40,7 @@
 #include "scenes/Layers.h"
 #include "scenes/campaign/BattleTemplates.h"
 #include "scenes/campaign/HeroTemplate.h"
+#include "tests/engine/FrameSteps.h"
 #include "tests/foundation/FoundationTestSupport.h"
 
 namespace {
@@ -166,9 +167,7 @@ protected:
 
     static int32_t Lost(const Enemy* e) { return kEnemyHp - e->hp; }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Frame(kDt);
-    }
+    void Frames(int n) { RunFrames(engine, n); }
     void Press(KeyCode key) {
         Input::QueueKey(key, true);
         engine.Frame(kDt);
@@ -466,6 +465,18 @@ TEST_F(HeroAttackTest, TheShortcutButtonsCastAndNoCastRunsOutsideTheBattle) {
     GameSetting::isGame = true;
     skillButtons[1]->onClick.Invoke();
     EXPECT_FLOAT_EQ(date->_mp, 100 - static_cast<float>(date->skill2CostMp));
+}
+
+// Level 0 used to print its missing skill buttons at every press, up to 120 times a run.
+TEST_F(HeroAttackTest, MissingSkillButtonsAreSaidOnce) {
+    GameSetting::isGame = true;
+    engine.scene().Destroy(engine.scene().Find("Canvas/HeroControl"));
+    Frames(1);
+    const std::string log = CaptureLog([&] {
+        for (int i = 0; i < 5; ++i) attack->BtnPressSkill1();
+    });
+    EXPECT_EQ(LineCount(log), 1) << log;
+    EXPECT_FLOAT_EQ(date->_mp, 100) << "no skill without its button";
 }
 
 TEST_F(HeroAttackTest, SkillThreeHidesTheHeroUnderTheVeilAndGivesControlBack) {
