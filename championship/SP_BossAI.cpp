@@ -5,6 +5,8 @@
 #include "championship/SP_BossManager.h"
 #include "championship/SP_CharacterManager.h"
 #include "championship/SP_GameManager.h"
+#include "championship/SP_MainCamera.h"
+#include "championship/SP_MapManager.h"
 #include "championship/SP_PlayerDamage.h"
 #include "championship/SP_PlayerData.h"
 #include "engine/anim/Animator.h"
@@ -30,6 +32,9 @@ constexpr float kBounceH = 1, kBounceV = 3, kBounceGravity = 2, kBounceHeight = 
 // Shrugging a knock-down off: a draw from 0..kResistDraws-1 above the limit resists.
 constexpr int kResistDraws = 10;
 constexpr int kResistLimitCalm = 5, kResistLimitAngry = 8;
+// The boss's fall: the game at a fifth of its speed for 0.2 s of scaled time, the stage black for
+// a second.
+constexpr float kDeathSlowSpeed = 0.2f, kDeathSlowTime = 0.2f, kDeathTintTime = 1;
 // Mana the fighter gains for every blow that costs the boss health.
 constexpr int32_t kFighterManaPerHit = 2;
 
@@ -80,6 +85,7 @@ void SP_BossAI::Start() {
         playerDamage = fighter->GetComponent<SP_PlayerDamage>();
     }
     if (SP_CharacterManager* registry = SP_CharacterManager::share.Get()) registry->AddCharacter(gameObject);
+    if (SP_MainCamera* camera = SP_MainCamera::share.Get()) camera->AddTarget(transform);
     const SP_BossManager* roster = SP_BossManager::share.Get();
     const size_t i = static_cast<size_t>(enemyData.icon);
     if (Image* portrait = icon.Get();
@@ -232,8 +238,14 @@ void SP_BossAI::TakeBigDamage(int32_t val) {
 void SP_BossAI::CostHP(int32_t val) {
     lastHPValue = hp;
     hp = std::max(hp - val, 0);
-    if (hp == 0) PlaySound(sound_dead);
+    if (hp == 0) {
+        if (SP_MainCamera* camera = SP_MainCamera::share.Get())
+            camera->SlowMotion(kDeathSlowSpeed, kDeathSlowTime);
+        if (SP_MapManager* map = SP_MapManager::share.Get()) map->SetColor(Color::Black(), kDeathTintTime);
+        PlaySound(sound_dead);
+    }
     StartCoroutine(LerpHPValue());
+    if (SP_MainCamera* camera = SP_MainCamera::share.Get()) camera->ShakeZoom();
     if (SP_PlayerData* fighter = playerData.Get()) fighter->AddMP(kFighterManaPerHit);
 }
 

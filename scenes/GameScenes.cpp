@@ -49,6 +49,7 @@ void RegisterGameTemplates() {
     RegisterHeroTemplates();
     RegisterFighterTemplates();
     RegisterArenaBossTemplates();
+    RegisterArenaTemplates();
 }
 
 void RegisterGameScenes(SceneManager& scenes) {

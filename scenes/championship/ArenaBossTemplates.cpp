@@ -4,6 +4,7 @@
 #include <string>
 
 #include "championship/SP_BossAI.h"
+#include "championship/SP_CheckPos.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorControllerLoader.h"
 #include "engine/audio/AudioClip.h"
@@ -88,6 +89,7 @@ GameObject* Boss(Scene& scene, const ArenaBossLook& look,
     ai->_animator = animator;
     ai->_rigidbody2D = body;
     ai->sound_dead = AudioClip::Load("Sound/SP/boss/dead");
+    boss->AddComponent<SP_CheckPos>();
     return boss;
 }
 

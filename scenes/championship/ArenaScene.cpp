@@ -7,6 +7,8 @@
 #include "championship/SP_CharacterManager.h"
 #include "championship/SP_GameManager.h"
 #include "championship/SP_GameResult.h"
+#include "championship/SP_MainCamera.h"
+#include "championship/SP_MapManager.h"
 #include "championship/SP_PlayerButton.h"
 #include "championship/SP_PlayerData.h"
 #include "championship/SP_SkillButton.h"
@@ -41,14 +43,10 @@ constexpr Color kGold{1, 0.84f, 0.25f, 1};
 
 // The arena's camera: its far framing (orthographic size) and where it looks, world units.
 constexpr float kFarSize = 2.3f;
-constexpr Vector2 kCameraAt{4.27f, 0};
-// Background pieces: two, this far apart (world units), each 853 x 480 pixels.
-constexpr int kPieces = 2;
-constexpr float kPieceWidth = 8.53f;
-// Where the fighter starts, on the floor left of the boss.
-constexpr Vector2 kFighterStart{2, -1.2f};
-// A ladder of six rungs shares three backgrounds, two rungs each.
-constexpr int kRungsPerBackground = 2;
+constexpr Vector2 kCameraAt{3, 0};
+// Where the fighter starts, on the floor left of the boss; the camera starts on it.
+constexpr Vector2 kFighterStart{3, -1.2f};
+// The backgrounds of the ladder, two rungs each.
 constexpr int kBackgrounds = 3;
 
 Image* Filled(Image* image, Image::FillMethod method) {
@@ -58,6 +56,16 @@ Image* Filled(Image* image, Image::FillMethod method) {
     return image;
 }
 
+const char* const kMapPiece = "Prefabs/SP/mapPiece";
+
+GameObject* MapPiece(Scene& scene) {
+    GameObject* piece = scene.CreateObject("mapPiece");
+    auto* sr = piece->AddComponent<SpriteRenderer>();
+    sr->sprite = Sprite::Create("Sprites/map/map0", 0, 0, 853, 480);
+    sr->SetSortingLayerName("BackGround");
+    return piece;
+}
+
 void BuildWorld(Scene& scene) {
     GameObject* cam = scene.CreateObject("Main Camera");
     cam->tag = "MainCamera";
@@ -65,16 +73,13 @@ void BuildWorld(Scene& scene) {
     auto* camera = cam->AddComponent<Camera>();
     camera->orthographicSize = kFarSize;
     camera->backgroundColor = {0.2f, 0.18f, 0.26f, 1};
+    cam->AddComponent<SP_MainCamera>();
 
-    const int background = std::clamp(SP_GameSetting::curLevelId / kRungsPerBackground, 0, kBackgrounds - 1);
-    GameObject* map = scene.CreateObject("Map");
-    for (int i = 0; i < kPieces; ++i) {
-        GameObject* piece = scene.CreateObject("map" + std::to_string(i), &map->transform);
-        piece->transform.SetPosition({i * kPieceWidth, 0});
-        auto* sr = piece->AddComponent<SpriteRenderer>();
-        sr->sprite = Sprite::Create("Sprites/map/map" + std::to_string(background), 0, 0, 853, 480);
-        sr->SetSortingLayerName("BackGround");
-    }
+    auto* map = scene.CreateObject("Map")->AddComponent<SP_MapManager>();
+    const Template* piece = Resources::LoadTemplate(kMapPiece);
+    map->mapTemplate = piece ? *piece : Template{kMapPiece, nullptr};
+    for (int i = 0; i < kBackgrounds; ++i)
+        map->mapSprites.push_back(Sprite::Create("Sprites/map/map" + std::to_string(i), 0, 0, 853, 480));
 }
 
 // A fighter's bar with its frame and "now/full" text, on the top row.
@@ -244,6 +249,8 @@ void PlaceFighter(Scene& scene, const Hud& hud) {
 }
 
 }  // namespace
+
+void RegisterArenaTemplates() { Resources::RegisterTemplate(kMapPiece, MapPiece); }
 
 void BuildArenaScene(Scene& scene) {
     BuildWorld(scene);

@@ -77,6 +77,7 @@ TEST(ChampionshipMatch, TheClockStartsAtSixtyAndTicksOnceEveryThreeSeconds) {
     // The boss of the data file stands in the arena with its numbers, the fighter with its own.
     EXPECT_EQ(Value(run.probes[1], "Boss3001", "hp"), 500);
     EXPECT_EQ(Value(run.probes[1], "Boss3001", "x"), 6);
+    EXPECT_EQ(Value(run.probes[1], "Player", "x"), 3);
     EXPECT_EQ(Value(run.probes[1], "Player", "hp"), 320);
     EXPECT_EQ(Value(run.probes[1], "Player", "mp"), 200);
     EXPECT_EQ(Text(run.probes[1], "Player", "state"), "idle");
@@ -113,10 +114,10 @@ TEST(ChampionshipMatch, TheComboLandsFourBlowsAndEachSkillCostsAndCoolsAsItsData
         double presses[4];  // in each blow's chaining window (B strikes faster)
     };
     for (const Case& c : {Case{"A", 24, {20, 30, 60}, {2, 4, 6}, {2.5, 2.8, 3.1, 3.65}},
-                         Case{"B", 18, {25, 35, 70}, {1, 3, 5}, {2.5, 2.75, 2.97, 3.45}}}) {
+                          Case{"B", 18, {25, 35, 70}, {1, 3, 5}, {2.5, 2.75, 2.97, 3.45}}}) {
         // Walk up to the boss, strike four times in the chaining windows, then the three skills,
         // and skill 1 once more while it cools.
-        std::string script = "at 1.2 axis Horizontal 1\nat 2.3 axis Horizontal 0\nat 2.4 probe\n";
+        std::string script = "at 1.2 axis Horizontal 1\nat 1.9 axis Horizontal 0\nat 2.4 probe\n";
         for (double t : c.presses) script += "at " + std::to_string(t) + " key press J\n";
         script +=
             "at 4.6 probe\n"
@@ -149,7 +150,7 @@ TEST(ChampionshipMatch, TheComboLandsFourBlowsAndEachSkillCostsAndCoolsAsItsData
 TEST(ChampionshipMatch, TheMatchIsWonWhenTheBossDiesAndTheClockStops) {
     const fs::path res = ResourcesWith("weakboss", "SP/xml/EnemyList.xml", "enemyId=\"3001\" hp=\"500\"",
                                        "enemyId=\"3001\" hp=\"60\"");
-    std::string script = "at 1.2 axis Horizontal 1\nat 2.3 axis Horizontal 0\n";
+    std::string script = "at 1.2 axis Horizontal 1\nat 1.9 axis Horizontal 0\n";
     for (double t : {2.5, 2.8, 3.1, 3.5}) script += "at " + std::to_string(t) + " key press J\n";
     script += "at 8.0 probe\nat 11.0 probe\nat 11.0 quit\n";
     const BrawlRun run = Match("", script, "win", res);
