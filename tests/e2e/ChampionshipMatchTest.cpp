@@ -74,10 +74,11 @@ TEST(ChampionshipMatch, TheClockStartsAtSixtyAndTicksOnceEveryThreeSeconds) {
     // The opening is over after a second: the match runs from then on.
     EXPECT_FALSE(Flag(run.probes[0], "GameManager", "isGame"));
     EXPECT_TRUE(Flag(run.probes[1], "GameManager", "isGame"));
-    // The boss of the data file stands in the arena with its numbers, the fighter with its own.
-    EXPECT_EQ(Value(run.probes[1], "Boss3001", "hp"), 500);
-    EXPECT_EQ(Value(run.probes[1], "Boss3001", "x"), 6);
-    EXPECT_EQ(Value(run.probes[1], "Player", "x"), 3);
+    // The boss of the data file stands at its place with its numbers until the match runs, the
+    // fighter with its own.
+    EXPECT_EQ(Value(run.probes[0], "Boss3001", "hp"), 500);
+    EXPECT_EQ(Value(run.probes[0], "Boss3001", "x"), 6);
+    EXPECT_EQ(Value(run.probes[0], "Player", "x"), 3);
     EXPECT_EQ(Value(run.probes[1], "Player", "hp"), 320);
     EXPECT_EQ(Value(run.probes[1], "Player", "mp"), 200);
     EXPECT_EQ(Text(run.probes[1], "Player", "state"), "idle");
