@@ -7,17 +7,22 @@
 #include "championship/SP_CharacterManager.h"
 #include "championship/SP_GameManager.h"
 #include "championship/SP_GameResult.h"
+#include "championship/SP_ItemManager.h"
 #include "championship/SP_MainCamera.h"
 #include "championship/SP_MapManager.h"
 #include "championship/SP_PlayerButton.h"
 #include "championship/SP_PlayerData.h"
 #include "championship/SP_SkillButton.h"
 #include "championship/SP_SpawnManager.h"
+#include "championship/SP_Supplies.h"
+#include "championship/Sp_ItemSuppliesTips.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/joystick/VirtualJoystick.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/pool/SpawnPool.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -66,7 +71,38 @@ GameObject* MapPiece(Scene& scene) {
     return piece;
 }
 
-void BuildWorld(Scene& scene) {
+/// One kind of supply: its template, the health it gives and its picture.
+struct SupplyLook {
+    const char* path;
+    SupplyType type;
+    const char* picture;
+    float scale;
+};
+
+constexpr SupplyLook kSupplies[] = {
+    {"Prefabs/SP/Supplies/Big", SupplyType::Big, "Sprites/items/drug_3003", 1.3f},
+    {"Prefabs/SP/Supplies/Middle", SupplyType::Middle, "Sprites/items/drug_3002", 1.15f},
+    {"Prefabs/SP/Supplies/Small", SupplyType::Small, "Sprites/items/drug_3001", 1},
+};
+
+GameObject* Supply(Scene& scene, const SupplyLook& look) {
+    GameObject* supply = scene.CreateObject("supply");
+    supply->AddComponent<Rigidbody2D>()->SetGravityScale(0);
+    auto* box = supply->AddComponent<BoxCollider2D>();
+    box->isTrigger = true;
+    box->SetSize({0.5f, 0.4f});
+    box->SetOffset({0, 0.2f});
+    supply->AddComponent<SP_Supplies>()->type = look.type;
+    GameObject* picture = scene.CreateObject("supplies", &supply->transform);
+    picture->transform.SetLocalScale({look.scale, look.scale});
+    auto* sr = picture->AddComponent<SpriteRenderer>();
+    sr->sprite = Sprite::Create(look.picture, 0, 0, 40, 48, {0.5f, 0});
+    sr->SetSortingLayerName("ForeGround");
+    return supply;
+}
+
+// Returns the supply manager, which the match clock hands its waves.
+SP_ItemManager* BuildWorld(Scene& scene) {
     GameObject* cam = scene.CreateObject("Main Camera");
     cam->tag = "MainCamera";
     cam->transform.SetPosition(kCameraAt);
@@ -80,6 +116,13 @@ void BuildWorld(Scene& scene) {
     map->mapTemplate = piece ? *piece : Template{kMapPiece, nullptr};
     for (int i = 0; i < kBackgrounds; ++i)
         map->mapSprites.push_back(Sprite::Create("Sprites/map/map" + std::to_string(i), 0, 0, 853, 480));
+
+    auto* items = scene.CreateObject("ItemManager")->AddComponent<SP_ItemManager>();
+    for (const SupplyLook& look : kSupplies) {
+        const Template* t = Resources::LoadTemplate(look.path);
+        if (t) items->SuppliesTemplates.push_back(*t);
+    }
+    return items;
 }
 
 // A fighter's bar with its frame and "now/full" text, on the top row.
@@ -122,6 +165,19 @@ Hud BuildHud(Scene& scene, Transform* ui, SP_GameManager& manager) {
     clock->bold = true;
     clock->color = kGold;
     manager.text_gameTime = clock;
+
+    // The arrows toward a supply off screen.
+    auto* arrows = ui->gameObject->AddComponent<Sp_ItemSuppliesTips>();
+    for (bool right : {true, false}) {
+        Image* arrow = Panel(scene, {.name = right ? "tips_right" : "tips_left",
+                                     .parent = ui,
+                                     .anchor = right ? Vector2{1, 0.5f} : Vector2{0, 0.5f},
+                                     .position = {right ? -70.0f : 70.0f, -80},
+                                     .size = {96, 96},
+                                     .sprite = Sprite::Create(right ? "UI/SP/tip_right" : "UI/SP/tip_left")});
+        arrow->raycastTarget = false;
+        (right ? arrows->tips_right : arrows->tips_left) = arrow->gameObject;
+    }
 
     // The boss bar: portrait, health and mana, and their numbers once the boss is angry.
     RectTransform* bar = UiKit::Rect(scene, "BossBar", ui, kTopRight, {-330, -60}, {440, 90});
@@ -250,10 +306,14 @@ void PlaceFighter(Scene& scene, const Hud& hud) {
 
 }  // namespace
 
-void RegisterArenaTemplates() { Resources::RegisterTemplate(kMapPiece, MapPiece); }
+void RegisterArenaTemplates() {
+    Resources::RegisterTemplate(kMapPiece, MapPiece);
+    for (const SupplyLook& look : kSupplies)
+        Resources::RegisterTemplate(look.path, [look](Scene& s) { return Supply(s, look); });
+}
 
 void BuildArenaScene(Scene& scene) {
-    BuildWorld(scene);
+    SP_ItemManager* items = BuildWorld(scene);
     scene.CreateObject("CharacterManager")->AddComponent<SP_CharacterManager>();
     GameObject* front = scene.CreateObject("SpawnManager");
     front->AddComponent<SpawnPool>();
@@ -269,6 +329,7 @@ void BuildArenaScene(Scene& scene) {
     manager->_audioSource = music;
     manager->win = AudioClip::Load("Music/win");
     manager->lose = AudioClip::Load("Music/lose");
+    manager->itemManager = items;
 
     GameObject* canvasObject = scene.CreateObject("Canvas");
     canvasObject->AddComponent<Canvas>();
