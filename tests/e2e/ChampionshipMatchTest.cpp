@@ -234,4 +234,34 @@ TEST(ChampionshipMatch, MissingOrDamagedDataIsOneLineAndTheMainMenu) {
     }
 }
 
+TEST(ChampionshipMatch, AnAnxiousBossRunsForASupplyAndTakesIt) {
+    // Bosses 3001 and 3002 made anxious by the first blow: after it each goes for the supplies Q
+    // drops instead of fighting, and the first it reaches heals it.
+    struct Case {
+        const char* level;
+        const char* id;
+        const char* next;  // the record after it, to find the end of its own
+    };
+    for (const Case& c : {Case{"0", "3001", "3002"}, Case{"1", "3002", "3003"}}) {
+        const std::string end = "\"/>\n  <!-- " + std::string(c.next);
+        const fs::path res = ResourcesWith(std::string("anxious") + c.level, "SP/xml/EnemyList.xml",
+                                           "anxiousValue=\"0.2" + end, "anxiousValue=\"0.99" + end);
+        std::string script = "at 1.2 axis Horizontal 1\nat 1.9 axis Horizontal 0\nat 2.0 probe\n";
+        script += "at 2.1 key press J\nat 3.0 probe\n";
+        for (double t : {3.1, 3.2, 3.3}) script += "at " + std::to_string(t) + " key press Q\n";
+        script += "at 3.4 probe\nat 12.0 probe\nat 12.0 quit\n";
+        const BrawlRun run =
+            Match(std::string("--level ") + c.level, script, std::string("anxiousrun") + c.level, res);
+        ASSERT_EQ(run.probes.size(), 4u) << run.log;
+        const std::string boss = std::string("Boss") + c.id;
+        EXPECT_EQ(Text(run.probes[0], boss, "mood"), "calm") << run.probes[0];
+        EXPECT_EQ(Text(run.probes[1], boss, "mood"), "anxious") << run.probes[1];
+        EXPECT_EQ(Text(run.probes[1], boss, "action"), "flee");
+        EXPECT_EQ(Text(run.probes[2], boss, "action"), "supply") << run.probes[2];
+        EXPECT_EQ(Value(run.probes[2], "ItemManager", "supplies"), 3);
+        EXPECT_LT(Value(run.probes[3], "ItemManager", "supplies"), 3) << run.probes[3];
+        EXPECT_GT(Value(run.probes[3], boss, "hp"), Value(run.probes[1], boss, "hp")) << "a supply healed it";
+    }
+}
+
 }  // namespace
