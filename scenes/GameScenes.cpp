@@ -17,6 +17,7 @@
 #include "scenes/championship/ArenaBossTemplates.h"
 #include "scenes/championship/ArenaScene.h"
 #include "scenes/championship/FighterTemplates.h"
+#include "scenes/classic/ClassicScenes.h"
 
 namespace {
 // The championship ladder: rung n fights boss kFirstBossId + n.
@@ -58,7 +59,7 @@ void RegisterGameScenes(SceneManager& scenes) {
     scenes.Register(GameMode::Campaign, 3, "campaign/battle", BuildBattleScene);
     RegisterStandIns(scenes, GameMode::Championship, "championship", "Championship");
     scenes.Register(GameMode::Championship, 3, "championship/arena", BuildArenaScene);
-    RegisterStandIns(scenes, GameMode::Classic, "classic", "Classic");
+    RegisterClassicScenes(scenes);
 }
 
 int StartScene(GameMode mode, int scene, int level) {
