@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "championship/SP_AutoPlayer.h"
 #include "championship/SP_BossManager.h"
 #include "championship/SP_CharacterManager.h"
 #include "championship/SP_GameManager.h"
@@ -34,6 +35,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/GameSetting.h"
 #include "foundation/SP_GameSetting.h"
 #include "scenes/championship/ArenaBossTemplates.h"
 #include "scenes/championship/FighterTemplates.h"
@@ -339,4 +341,11 @@ void BuildArenaScene(Scene& scene) {
     BuildFightControls(scene, root, *manager);
     BuildResultPanel(scene, root, *manager);
     PlaceFighter(scene, hud);
+    if (GameSetting::autoPlay) {
+        auto* bot = scene.CreateObject("AutoPlayer")->AddComponent<SP_AutoPlayer>();
+        bot->hpBar = hud.hpBar;
+        const char* masks[] = {"Canvas/HeroControl/btn_skill1/mask", "Canvas/HeroControl/btn_skill2/mask",
+                               "Canvas/HeroControl/btn_skill3/mask"};
+        for (int i = 0; i < 3; ++i) bot->skillMasks[i] = scene.Find(masks[i]);
+    }
 }
