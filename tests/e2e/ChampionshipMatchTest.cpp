@@ -194,7 +194,7 @@ TEST(ChampionshipMatch, TheLevelOptionPicksTheRungsBoss) {
     const BrawlRun run = Match("--level 2", "at 0.5 probe\nat 0.5 quit\n", "rung");
     ASSERT_EQ(run.probes.size(), 1u) << run.log;
     EXPECT_EQ(Value(run.probes[0], "Boss3003", "enemyId"), 3003) << run.probes[0];
-    EXPECT_EQ(Value(run.probes[0], "Boss3003", "hp"), 700);
+    EXPECT_EQ(Value(run.probes[0], "Boss3003", "hp"), 760);
 }
 
 TEST(ChampionshipMatch, MissingOrDamagedDataIsOneLineAndTheMainMenu) {
