@@ -35,12 +35,12 @@ struct ArenaBossLook {
 };
 
 constexpr ArenaBossLook kBosses[] = {
-    {3001, "Sprites/boss/2001", 170, 190, BossType::Easy, 2, 2},
-    {3002, "Sprites/boss/2002", 210, 220, BossType::Easy, 2, 3},
-    {3003, "Sprites/boss/2003", 180, 200, BossType::Meduim, 3, 3},
-    {3004, "Sprites/boss/2004", 180, 210, BossType::Meduim, 3, 2},
-    {3005, "Sprites/enemy/1003", 140, 150, BossType::Hard, 3, 2},
-    {3006, "Sprites/enemy/1004", 105, 135, BossType::Hard, 2, 2},
+    {3001, "Sprites/SP/Boss/3001", 170, 190, BossType::Easy, 2, 2},
+    {3002, "Sprites/SP/Boss/3002", 210, 220, BossType::Easy, 2, 3},
+    {3003, "Sprites/SP/Boss/3003", 180, 200, BossType::Meduim, 3, 3},
+    {3004, "Sprites/SP/Boss/3004", 180, 210, BossType::Meduim, 3, 2},
+    {3005, "Sprites/SP/Boss/3005", 140, 150, BossType::Hard, 3, 2},
+    {3006, "Sprites/SP/Boss/3006", 105, 135, BossType::Hard, 2, 2},
 };
 
 // Boss 3006's effects: a bolt flying along the floor at the fighter's body, and a ground wave at

@@ -50,8 +50,9 @@ constexpr Color kGold{1, 0.84f, 0.25f, 1};
 
 // The arena's camera: its far framing (orthographic size) and where it looks, world units.
 constexpr float kFarSize = 2.3f;
-constexpr Vector2 kCameraAt{3, 0};
-// Where the fighter starts, on the floor left of the boss; the camera starts on it.
+constexpr Vector2 kCameraAt{4, 0};
+// Where the fighter starts, on the floor left of the boss; the camera starts a unit to its right,
+// where it rests, so both are in view.
 constexpr Vector2 kFighterStart{3, -1.2f};
 // The backgrounds of the ladder, two rungs each.
 constexpr int kBackgrounds = 3;
