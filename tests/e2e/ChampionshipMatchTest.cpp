@@ -264,19 +264,21 @@ TEST(ChampionshipMatch, AnAnxiousBossRunsForASupplyAndTakesIt) {
     }
 }
 
-TEST(ChampionshipMatch, TheBotBeatsTheFirstTwoBossesOnSeedsOneToThree) {
-    for (const char* level : {"0", "1"})
-        for (const char* seed : {"1", "2", "3"}) {
-            const BrawlRun run = RunBrawlProgram(
-                std::string("--headless --autoplay --mode championship --scene 3 --level ") + level +
-                    " --seed " + seed + " --data-dir " + (FreshTestFolder("bot") / "data").string(),
-                "at 90 probe\nat 90 quit\n");
-            ASSERT_EQ(run.probes.size(), 1u) << run.log;
-            EXPECT_EQ(Text(run.probes[0], "GameManager", "result"), "win")
-                << "rung " << level << " seed " << seed << ": " << run.probes[0];
-            EXPECT_EQ(Text(run.probes[0], "AutoPlayer", "doing"), "wait")
-                << "the bot rests once the match is over";
-        }
+TEST(ChampionshipMatch, TheBotBeatsTheFirstTwoBossesOnSeedsOneToThreeWithEitherFighter) {
+    for (const char* fighter : {"A", "B"})
+        for (const char* level : {"0", "1"})
+            for (const char* seed : {"1", "2", "3"}) {
+                const BrawlRun run = RunBrawlProgram(
+                    std::string("--headless --autoplay --mode championship --scene 3 --fighter ") + fighter +
+                        " --level " + level + " --seed " + seed + " --data-dir " +
+                        (FreshTestFolder("bot") / "data").string(),
+                    "at 90 probe\nat 90 quit\n");
+                ASSERT_EQ(run.probes.size(), 1u) << run.log;
+                EXPECT_EQ(Text(run.probes[0], "GameManager", "result"), "win")
+                    << fighter << " rung " << level << " seed " << seed << ": " << run.probes[0];
+                EXPECT_EQ(Text(run.probes[0], "AutoPlayer", "doing"), "wait")
+                    << "the bot rests once the match is over";
+            }
 }
 
 }  // namespace
