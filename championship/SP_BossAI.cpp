@@ -411,16 +411,40 @@ void SP_BossAI::MakeAtkToPlayer(bool isBig) {
 }
 
 void SP_BossAI::Boss3002_Atk() {
+    specialStrike_ = "Boss3002_Atk";
     PlaySound(sound_atk);
     MakeAtk_atkPoint(atkPoint, atkPoint != 0);
 }
 
-void SP_BossAI::Boss3002_Skill2() { MakeAtkToPlayer(true); }
-void SP_BossAI::Boss3003_Skill1_Atk() { MakeAtk_atkPoint(atkPoint, true); }
-void SP_BossAI::Boss3003_Skill2_Atk() { MakeAtk_atkPoint(atkPoint, true); }
-void SP_BossAI::Boss3003_Skill3_Atk() { MakeAtk_atkPoint(atkPoint, false); }
-void SP_BossAI::Boss3006_SkillEffect_1() { SpawnEffect(0, {0, kEffect1Drop}, skill1Point); }
-void SP_BossAI::Boss3006_SkillEffect_2() { SpawnEffect(1, {0, kEffect2Drop}, skill2Point); }
+void SP_BossAI::Boss3002_Skill2() {
+    specialStrike_ = "Boss3002_Skill2";
+    MakeAtkToPlayer(true);
+}
+
+void SP_BossAI::Boss3003_Skill1_Atk() {
+    specialStrike_ = "Boss3003_Skill1_Atk";
+    MakeAtk_atkPoint(atkPoint, true);
+}
+
+void SP_BossAI::Boss3003_Skill2_Atk() {
+    specialStrike_ = "Boss3003_Skill2_Atk";
+    MakeAtk_atkPoint(atkPoint, true);
+}
+
+void SP_BossAI::Boss3003_Skill3_Atk() {
+    specialStrike_ = "Boss3003_Skill3_Atk";
+    MakeAtk_atkPoint(atkPoint, false);
+}
+
+void SP_BossAI::Boss3006_SkillEffect_1() {
+    specialStrike_ = "Boss3006_SkillEffect_1";
+    SpawnEffect(0, {0, kEffect1Drop}, skill1Point);
+}
+
+void SP_BossAI::Boss3006_SkillEffect_2() {
+    specialStrike_ = "Boss3006_SkillEffect_2";
+    SpawnEffect(1, {0, kEffect2Drop}, skill2Point);
+}
 
 void SP_BossAI::SpawnEffect(size_t index, Vector2 offset, int32_t damage) {
     SP_SpawnManager* spawner = SP_SpawnManager::share();
@@ -620,6 +644,7 @@ void SP_BossAI::OnProbe(Json& out) {
     out["y"] = pos.y;
     out["mood"] = isAnxious() ? "anxious" : isAngly() ? "angry" : "calm";
     out["action"] = action_;
+    out["specialStrike"] = specialStrike_;
     out["canAtk"] = canAtk;
     out["canSkill"] = _canSkill;
     out["isBigDamage"] = isBigDamage;

@@ -128,7 +128,8 @@ public:
     /// The hop's air handling.
     void FixedUpdate() override;
     /// enemyId, hp, mp, startHP, x, y, mood ("calm", "angry", "anxious"), action (the last decision),
-    /// isBigDamage, isJump, fallCount, canAtk, canSkill, state.
+    /// specialStrike (the last special strike it made), isBigDamage, isJump, fallCount, canAtk, canSkill,
+    /// state.
     void OnProbe(Json& out) override;
 
     /// Takes over the roster's record.
@@ -201,4 +202,5 @@ private:
     Routine LerpMPValue();
     void WriteBarTexts();
     const char* action_ = "none";
+    const char* specialStrike_ = "none";
 };

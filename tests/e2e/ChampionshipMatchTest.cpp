@@ -281,4 +281,29 @@ TEST(ChampionshipMatch, TheBotBeatsTheFirstTwoBossesOnSeedsOneToThreeWithEitherF
             }
 }
 
+TEST(ChampionshipMatch, BossesStrikeWithTheirOwnSpecialStrikes) {
+    // The fighter walks up and stands: bosses 3002 (every blow throws) and 3006 (spawned bolt and
+    // wave) come at it with their own strikes.
+    struct Case {
+        const char* level;
+        const char* boss;
+        const char* strikes;  // a pattern of the special strikes it may show
+    };
+    for (const Case& c : {Case{"1", "Boss3002", "Boss3002_(Atk|Skill2)"},
+                          Case{"5", "Boss3006", "Boss3006_SkillEffect_[12]"}}) {
+        std::string script = "at 1.2 axis Horizontal 1\nat 1.6 axis Horizontal 0\n";
+        for (int t = 4; t <= 30; t += 2) script += "at " + std::to_string(t) + " probe\n";
+        script += "at 30 quit\n";
+        const BrawlRun run =
+            Match(std::string("--level ") + c.level, script, std::string("special") + c.level);
+        ASSERT_FALSE(run.probes.empty()) << run.log;
+        bool seen = false;
+        for (const std::string& p : run.probes)
+            seen = seen || std::regex_match(Text(p, c.boss, "specialStrike"), std::regex(c.strikes));
+        EXPECT_TRUE(seen) << c.boss << ": " << run.probes.back();
+        EXPECT_LT(Value(run.probes.back(), "Player", "hp"), Value(run.probes.front(), "Player", "startHP"))
+            << "the strikes landed";
+    }
+}
+
 }  // namespace
