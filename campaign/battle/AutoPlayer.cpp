@@ -1,13 +1,17 @@
 #include "campaign/battle/AutoPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "campaign/battle/Casks.h"
 #include "campaign/battle/Coin.h"
 #include "campaign/battle/Drug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "foundation/Constant.h"
 #include "foundation/GameSetting.h"
@@ -27,6 +31,14 @@ constexpr float kReachX = 2.0f;
 constexpr float kTooClose = 0.6f;
 // Room kept between the mark and the edge of the view, world units.
 constexpr float kEdgeRoom = 0.5f;
+// A foe fought stays the target while no other is nearer by this much (in the cost of
+// NearestEnemy, world units).
+constexpr float kKeepTarget = 1.0f;
+// Where the hero looks for a cask in its way: this far ahead of and above its feet, and this far
+// on, world units (just beyond what stops its walk).
+constexpr float kFeetAhead = 0.5f;
+constexpr float kFeetHeight = 0.15f;
+constexpr float kCaskLook = 0.3f;
 
 float Sign(float v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
 
@@ -46,7 +58,8 @@ void AutoPlayer::Update() {
         return;
     }
     const Vector2 heroPos = hero->transform.position();
-    attackWait -= Time::deltaTime;
+    // Presses keep their cadence in seconds; a wait long over counts as just over.
+    attackWait = std::max(attackWait - Time::deltaTime, -Time::deltaTime);
     if (GameObject* enemy = NearestEnemy(heroPos)) {
         doing = "fight";
         Fight(hero, heroPos, enemy->transform.position());
@@ -55,14 +68,43 @@ void AutoPlayer::Update() {
     Vector2 item;
     if (NearestPickup(heroPos, item)) {
         doing = "pick";
-        Steer(std::fabs(item.x - heroPos.x) > 0.1f ? Sign(item.x - heroPos.x) : 0,
-              std::fabs(item.y - heroPos.y) > 0.1f ? Sign(item.y - heroPos.y) : 0);
+        Walk(hero, std::fabs(item.x - heroPos.x) > 0.1f ? Sign(item.x - heroPos.x) : 0,
+             std::fabs(item.y - heroPos.y) > 0.1f ? Sign(item.y - heroPos.y) : 0);
         return;
     }
     doing = "walk";
     // Nobody awake: walk on to the next group, toward the middle of the band.
     const float middle = (GameSetting::UpPosY + GameSetting::BottomPosY) / 2;
-    Steer(1, std::fabs(middle - heroPos.y) > 0.2f ? Sign(middle - heroPos.y) : 0);
+    Walk(hero, 1, std::fabs(middle - heroPos.y) > 0.2f ? Sign(middle - heroPos.y) : 0);
+}
+
+void AutoPlayer::Walk(GameObject* hero, float h, float v) {
+    const Vector2 at = hero->transform.position();
+    const int casks = LayerMask::GetMask({"Casks"});
+    const RaycastHit2D ahead =
+        h != 0 ? Physics2D::Raycast(at + Vector2{h * kFeetAhead, kFeetHeight}, {h, 0}, kCaskLook, casks)
+               : RaycastHit2D{};
+    const RaycastHit2D across =
+        v != 0 ? Physics2D::Raycast(at + Vector2{0, kFeetHeight}, {0, v}, kCaskLook, casks) : RaycastHit2D{};
+    if (ahead.collider) {
+        const Casks* cask = ahead.gameObject->GetComponent<Casks>();
+        if (cask && !cask->isBreake) {
+            doing = "break";
+            const bool facing = (hero->transform.localScale().x > 0) == (h > 0);
+            // One frame of stick turns the hero toward it; then blows until it breaks.
+            Steer(facing ? 0 : h, 0);
+            if (facing && attackWait <= 0) {
+                attackWait += kAttackEvery;
+                Press(0);
+            }
+            return;
+        }
+        // Breaking: step along the band past it.
+        if (v == 0) v = at.y + kFeetHeight >= ahead.point.y ? 1.0f : -1.0f;
+    }
+    // A cask straight up or down the band: sidestep along the road.
+    if (across.collider && h == 0) h = 1;
+    Steer(h, across.collider ? 0 : v);
 }
 
 void AutoPlayer::Fight(GameObject* hero, Vector2 heroPos, Vector2 enemyPos) {
@@ -95,7 +137,7 @@ void AutoPlayer::Fight(GameObject* hero, Vector2 heroPos, Vector2 enemyPos) {
         }
         Steer(0, 0);
         if (attackWait > 0) return;
-        attackWait = kAttackEvery;
+        attackWait += kAttackEvery;
         const Image* mp = mpBar.Get();
         if (mp && mp->fillAmount >= skillMana) {
             for (int tries = 0; tries < 3; ++tries) {
@@ -114,22 +156,31 @@ void AutoPlayer::Fight(GameObject* hero, Vector2 heroPos, Vector2 enemyPos) {
     const float mx = markX - heroPos.x;
     const float h = std::fabs(mx) > kMarkX ? Sign(mx) : 0;
     const float v = std::fabs(dy) > depthTolerance * 0.5f ? Sign(dy) : 0;
-    Steer(h, v);
+    Walk(hero, h, v);
 }
 
-GameObject* AutoPlayer::NearestEnemy(Vector2 hero) const {
+GameObject* AutoPlayer::NearestEnemy(Vector2 hero) {
+    // Depth is slow to walk; weigh it more than distance along the road.
+    auto cost = [hero](const GameObject* enemy) {
+        const Vector2 at = enemy->transform.position();
+        return std::fabs(at.x - hero.x) + 2 * std::fabs(at.y - hero.y);
+    };
     GameObject* best = nullptr;
     float bestCost = 0;
     for (GameObject* enemy : gameObject->scene().FindGameObjectsWithTag(Tags::Enemy)) {
         if (!enemy->activeInHierarchy()) continue;
-        const Vector2 at = enemy->transform.position();
-        // Depth is slow to walk; weigh it more than distance along the road.
-        const float cost = std::fabs(at.x - hero.x) + 2 * std::fabs(at.y - hero.y);
-        if (!best || cost < bestCost) {
+        const float c = cost(enemy);
+        if (!best || c < bestCost) {
             best = enemy;
-            bestCost = cost;
+            bestCost = c;
         }
     }
+    // Switching between two foes about as near each frame would leave the hero dithering
+    // between them: the one fought stays the target until another is clearly nearer.
+    GameObject* kept = target_.Get();
+    if (best && kept && kept != best && kept->activeInHierarchy() && cost(kept) < bestCost + kKeepTarget)
+        best = kept;
+    target_ = best;
     return best;
 }
 

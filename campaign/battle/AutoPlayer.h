@@ -31,7 +31,8 @@ public:
 
     void Update() override;
     void OnDisable() override;
-    /// What the bot is doing: "fight", "pick", "walk" or "wait", and the stick it holds.
+    /// What the bot is doing: "fight", "pick", "walk", "break" (a cask in its way) or "wait", and
+    /// the stick it holds.
     void OnProbe(Json& out) override;
 
 private:
@@ -40,14 +41,18 @@ private:
     void Press(int key);
     void ReleaseKeys();
     bool OnScreen(const char* path) const;
-    GameObject* NearestEnemy(Vector2 hero) const;
+    GameObject* NearestEnemy(Vector2 hero);
     bool NearestPickup(Vector2 hero, Vector2& at) const;
     void Fight(GameObject* hero, Vector2 heroPos, Vector2 enemyPos);
+    /// Walks toward (h, v), breaking a whole cask that stands in the way (facing it and striking)
+    /// or stepping around one that is breaking.
+    void Walk(GameObject* hero, float h, float v);
 
     const char* doing = "wait";
     float stickH = 0, stickV = 0;
     int heldKey = -1;  // index into the key table while a key is down
     int nextSkill = 0;
-    bool striking = false;  // lined up and hitting the target last frame
-    float attackWait = 0;   // seconds until the next press
+    bool striking = false;     // lined up and hitting the target last frame
+    Weak<GameObject> target_;  // the enemy fought, kept until another is clearly nearer
+    float attackWait = 0;      // seconds until the next press
 };

@@ -586,8 +586,6 @@ void BuildOverlays(Scene& scene, Transform* root, GameManager2D& b) {
     }
     revive->SetActive(false);
     b.showVedioWindow = revive;
-    // The --autoplay bot takes the offer and continues from the result panel like a player.
-    if (GameSetting::autoPlayMenus) scene.CreateObject("RoadAutoPlayer")->AddComponent<RoadAutoPlayer>();
 
     GameObject* courseBg = Stretch(scene, "CourseBg", root)->gameObject;
     courseBg->AddComponent<Image>()->color = kDim;
@@ -650,4 +648,6 @@ void BuildBattleScene(Scene& scene) {
         for (int i = 0; i < 3; ++i)
             if (GameObject* mask = scene.Find(masks[i])) bot->skillMasks[i] = mask->GetComponent<Image>();
     }
+    // The --autoplay bot takes the revive offer and continues from the result panel like a player.
+    if (GameSetting::autoPlayMenus) scene.CreateObject("RoadAutoPlayer")->AddComponent<RoadAutoPlayer>();
 }

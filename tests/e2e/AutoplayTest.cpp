@@ -93,7 +93,7 @@ TEST(Autoplay, AHeroWithoutStrengthFallsAndIsOfferedTheRevive) {
     fs::create_directories(data);
     std::ofstream(data / "HeroInfo.xml")
         << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Infos>\n"
-           "  <Info hp=\"240\" mp=\"100\" atk=\"1\" def=\"8\" CHM=\"50\" CMM=\"50\" "
+           "  <Info hp=\"100\" mp=\"100\" atk=\"1\" def=\"0\" CHM=\"50\" CMM=\"50\" "
            "CAM=\"80\" CDM=\"100\" money=\"200\" />\n</Infos>\n";
     const BrawlRun r = Autoplay(2, 1, kRunSeconds, data);
     ASSERT_EQ(r.exitCode, 0) << r.log;
