@@ -118,6 +118,50 @@ TEST_P(StoryChat, TheChallengerComesTalksOneLinePerTapAndLeavesBeforeTheClockSta
     EXPECT_GT(fs::file_size(chatShot), 10000u);
 }
 
+// Level 0: the bot plays the tutorial with its finger; only when it is over does the level's
+// challenger come, the battle stands still again while she is on stage and the bot reads her
+// lines; her leaving starts the fight.
+TEST(StoryChatAfterTutorial, TheLevelZeroChallengerComesAfterTheTutorialAndTheBotReadsHerLines) {
+    const fs::path dir = FreshTestFolder("story0");
+    std::ostringstream script;
+    for (double t = 0.25; t < 30; t += 0.25) script << "at " << t << " probe\n";
+    script << "at 30 quit\n";
+    const BrawlRun r = RunBrawlProgram(
+        "--headless --autoplay --seed 1 --mode campaign --level 0 --data-dir " + (dir / "data").string(),
+        script.str());
+    ASSERT_EQ(r.exitCode, 0) << r.log;
+    bool tutorial = false, met = false, read = false, gone = false;
+    double frozenClock = -1;
+    for (const std::string& p : r.probes) {
+        const std::string me = Group(p, "Mei"), chat = Group(p, "ChatWindow");
+        const bool course = Flag(p, "isCourse");
+        if (course) {
+            tutorial = true;
+            EXPECT_TRUE(me.empty()) << "she waits for the tutorial: " << p;
+            continue;
+        }
+        if (!tutorial) continue;
+        if (!me.empty() && Word(me, "phase") != "gone") {
+            met = true;
+            EXPECT_FALSE(Flag(p, "isGame")) << p;
+            const double clock = Number(p, "timerTime");
+            if (frozenClock < 0) frozenClock = clock;
+            EXPECT_EQ(clock, frozenClock) << "the clock waits while she is on stage: " << p;
+            read = read || Number(chat, "content_index") == kLines;
+        } else if (met) {
+            gone = true;
+        }
+    }
+    EXPECT_TRUE(tutorial);
+    EXPECT_TRUE(met) << "the challenger came after the tutorial";
+    EXPECT_TRUE(read) << "the bot tapped through her " << kLines << " lines";
+    EXPECT_TRUE(gone);
+    EXPECT_TRUE(Flag(r.probes.back(), "isGame") ||
+                Number(Group(r.probes.back(), "GameManager"), "gameState") == 1)
+        << "the fight began: " << r.probes.back();
+    EXPECT_GT(Number(r.probes.back(), "timerTime"), frozenClock);
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, StoryChat,
                          ::testing::Values(StoryCase{3, "Gong"}, StoryCase{6, "Crow"}, StoryCase{9, "Huo"}),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });

@@ -60,7 +60,6 @@ protected:
         }
         MessageToJava::SetTransport(&host);
         MessageToJava::SetPlatformCheck([] { return true; });
-        GameManager2D::knapsackIsShow = false;
         engine.AddSystem(&physics);
         engine.AddSystem(&tweens);
         engine.AddSystem(&audio);
