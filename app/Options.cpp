@@ -2,6 +2,13 @@
 
 #include "engine/core/Number.h"
 
+namespace {
+/// The shortest and longest fixed frame of a headless run, seconds: below a millisecond a run
+/// would take practically forever to reach its --seconds.
+constexpr float kMinFrameTime = 0.001f;
+constexpr float kMaxFrameTime = 1.0f;
+}  // namespace
+
 const char* UsageText() {
     return "usage: brawl [options]\n"
            "  --mode campaign|championship|classic   which game to play (default campaign)\n"
@@ -59,10 +66,15 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!number(o.frames, Number::ParseInt)) return std::nullopt;
         } else if (a == "--seconds") {
             if (!number(o.seconds, Number::ParseDouble)) return std::nullopt;
+            if (!(o.seconds > 0)) {
+                error = "--seconds must be above 0";
+                return std::nullopt;
+            }
         } else if (a == "--frame-time") {
             if (!number(o.frameTime, Number::ParseFloat)) return std::nullopt;
-            if (!(o.frameTime > 0 && o.frameTime <= 1)) {
-                error = "--frame-time must be above 0 and at most 1 second";
+            if (!(o.frameTime >= kMinFrameTime && o.frameTime <= kMaxFrameTime)) {
+                error = "--frame-time must be from " + Number::Text(kMinFrameTime) + " to " +
+                        Number::Text(kMaxFrameTime) + " seconds";
                 return std::nullopt;
             }
         } else if (a == "--seed") {
@@ -71,8 +83,16 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.seed = seed;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return std::nullopt;
+            if (o.dataDir.empty()) {
+                error = "--data-dir needs a folder, not an empty name";
+                return std::nullopt;
+            }
         } else if (a == "--script") {
             if (!value(o.script)) return std::nullopt;
+            if (o.script.empty()) {
+                error = "--script needs a file, not an empty name";
+                return std::nullopt;
+            }
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return std::nullopt;
         } else if (a == "--autoplay") {

@@ -4,9 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "app/GameApplication.h"
 #include "app/ScriptPlayer.h"
@@ -25,11 +23,13 @@
 #include "engine/render/sdl/OffscreenTarget.h"
 #include "engine/render/sdl/SdlWindow.h"
 #include "engine/resources/DataFolder.h"
+#include "engine/resources/FileUtil.h"
 #include "engine/showcase/Showcase.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "foundation/GameSetting.h"
+#include "foundation/SaveMoment.h"
 #include "scenes/GameScenes.h"
 
 namespace {
@@ -38,15 +38,6 @@ GameMode ModeOf(const std::string& name) {
     if (name == "championship") return GameMode::Championship;
     if (name == "classic") return GameMode::Classic;
     return GameMode::Campaign;
-}
-
-bool ReadFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = s.str();
-    return true;
 }
 
 // Whether the run has reached the limit the options set.
@@ -100,12 +91,15 @@ struct Game {
 // The script's timed commands, or false (said on one line) when it cannot be read or parsed.
 bool LoadScript(const std::string& path, std::vector<ScriptPlayer::Command>& commands) {
     if (path.empty()) return true;
-    std::string text, error;
-    if (!ReadFile(path, text)) {
-        std::fprintf(stderr, "brawl: cannot read the script %s\n", path.c_str());
+    std::string error;
+    const std::optional<std::string> text =
+        FileUtil::IsRegularFile(path) ? FileUtil::Read(path) : std::nullopt;
+    if (!text) {
+        std::fprintf(stderr, "brawl: cannot read the script %s (it must be a readable regular file)\n",
+                     path.c_str());
         return false;
     }
-    auto parsed = ScriptPlayer::Parse(text, path, error);
+    auto parsed = ScriptPlayer::Parse(*text, path, error);
     if (!parsed) {
         std::fprintf(stderr, "brawl: %s\n", error.c_str());
         return false;
@@ -130,14 +124,21 @@ int CheckOutput(const Options& options) {
     return kExitOk;
 }
 
-// The process-wide state a run starts from: the game's description, its data folder, the
-// random seed, clear input and the bot's switch.
-void PrepareRun(const Options& options) {
+// The process-wide state a run starts from: the game's description, its data folder (which must
+// take files; a save interrupted last time is completed), the random seed, clear input and the
+// bot's switch. False, said on one line, when the data folder cannot be written.
+bool PrepareRun(const Options& options) {
     Application::Describe(GameApplication::Info());
     DataFolder::SetPath(GameApplication::ChosenDataFolder(options.dataDir));
+    if (std::string reason; !DataFolder::IsWritable(reason)) {
+        std::fprintf(stderr, "brawl: %s\n", reason.c_str());
+        return false;
+    }
+    SaveMoment::Recover();
     Random::InitState(options.seed.value_or(static_cast<uint64_t>(SDL_GetTicks64()) ^ 0x9e3779b97f4a7c15ULL));
     Input::Reset();
     GameSetting::autoPlay = options.autoplay;
+    return true;
 }
 
 // Registers the scenes and loads the one the options start in (or the engine's showcase).
@@ -229,7 +230,7 @@ int RunGame(const Options& options) {
     std::vector<ScriptPlayer::Command> commands;
     if (!LoadScript(options.script, commands)) return kExitBadInput;
     if (const int refused = CheckOutput(options); refused != kExitOk) return refused;
-    PrepareRun(options);
+    if (!PrepareRun(options)) return kExitBadInput;
 
     Game game(options, std::move(commands));
     if (!LoadFirstScene(game, options)) return kExitBadInput;

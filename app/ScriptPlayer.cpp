@@ -74,7 +74,9 @@ std::optional<std::vector<ScriptPlayer::Command>> ScriptPlayer::Parse(const std:
                                                                       const std::string& fileName,
                                                                       std::string& error) {
     std::vector<Command> out;
-    std::istringstream in(text);
+    // Editors on some systems start a text file with a byte-order mark; it is not a word.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    std::istringstream in(text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text);
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {

@@ -6,21 +6,32 @@
 #include "engine/resources/DataFolder.h"
 #include "engine/resources/FileUtil.h"
 #include "foundation/IOUntility.h"
+#include "foundation/SaveMoment.h"
 
 namespace {
 std::string DefaultPath(const std::string& name) { return "xml/" + name; }
+
+// The player's copy as the game sees it: the text an open save moment staged, else the file.
+bool CopyExists(const std::string& path) {
+    return SaveMoment::Staged(path) || IOUntility::isFileExists(path);
+}
+
+bool LoadCopy(XmlDocument& document, const std::string& path) {
+    if (std::optional<std::string> staged = SaveMoment::Staged(path)) return document.Parse(*staged);
+    return document.TryLoad(path);
+}
 
 // Writes by id or to all. With no id every element is written.
 bool Write(const std::string& name, const std::string& nodePath, const std::string* idName, int32_t id,
            const std::string& keyName, const std::string& keyValue) {
     const std::string path = XmlManager::FilePath(name);
     if (path.empty()) return false;
-    if (!IOUntility::isFileExists(path)) {
+    if (!CopyExists(path)) {
         Log::Warn("Cannot write \"" + keyName + "\" to " + name + ": no save file \"" + path + "\" yet");
         return false;
     }
     XmlDocument document;
-    if (!document.TryLoad(path)) {
+    if (!LoadCopy(document, path)) {
         Log::Warn("Cannot write \"" + keyName + "\" to " + name +
                   ", file left as it is: " + document.error());
         return false;
@@ -30,7 +41,7 @@ bool Write(const std::string& name, const std::string& nodePath, const std::stri
         if (idName && !(element.HasAttribute(*idName) && element.GetAttribute(*idName) == idText)) continue;
         element.SetAttribute(keyName, keyValue);
     }
-    return document.Save(path);
+    return XmlManager::SaveCopy(document, path);
 }
 }  // namespace
 
@@ -71,15 +82,15 @@ void XmlNodeList::Repair(XmlElement element, std::string_view attribute, std::st
         Log::Warn("Save file with bad values kept aside as \"" + aside + "\"");
         keptAside_ = true;
     }
-    document_.Save(file_);
+    XmlManager::SaveCopy(document_, file_);
 }
 
 XmlNodeList XmlManager::GetXml(const std::string& name, const std::string& nodePath) {
     const std::string path = FilePath(name);
     bool canWriteCopy = !path.empty();
-    if (canWriteCopy && IOUntility::isFileExists(path)) {
+    if (canWriteCopy && CopyExists(path)) {
         XmlDocument copy;
-        if (copy.TryLoad(path)) return XmlNodeList(name, path, true, std::move(copy), nodePath);
+        if (LoadCopy(copy, path)) return XmlNodeList(name, path, true, std::move(copy), nodePath);
         const std::string aside = AsidePath(path);
         canWriteCopy = FileUtil::Copy(path, aside);
         Log::Warn("Damaged save file " +
@@ -92,6 +103,14 @@ XmlNodeList XmlManager::GetXml(const std::string& name, const std::string& nodeP
     if (!canWriteCopy) return XmlNodeList(name, DefaultPath(name), false, std::move(fresh), nodePath);
     IOUntility::CreateFile(path, fresh.ToString());
     return XmlNodeList(name, path, true, std::move(fresh), nodePath);
+}
+
+bool XmlManager::SaveCopy(const XmlDocument& document, const std::string& path) {
+    if (SaveMoment* moment = SaveMoment::Open()) {
+        moment->Stage(path, document.ToString());
+        return true;
+    }
+    return document.Save(path);
 }
 
 XmlDocument XmlManager::GetXmlDoc(const std::string& name) {

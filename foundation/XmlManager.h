@@ -50,6 +50,7 @@ private:
 ///
 /// A copy that does not parse never stops the game: a read sets it aside as name + ".xml.damaged"
 /// (one log line) and carries on from a fresh copy of the default, so the player can recover it.
+/// Writes made while a SaveMoment is open land together when it commits.
 /// A copy nested deeper than any layout (XmlDocument's depth limit) counts as not parsing.
 class XmlManager {
 public:
@@ -72,6 +73,9 @@ public:
     static bool SetXml(const std::string& name, const std::string& nodePath, const std::string& keyName,
                        const std::string& keyValue);
 
+    /// Saves the player's copy at `path`: staged in the open save moment if there is one
+    /// (SaveMoment), else written at once.
+    static bool SaveCopy(const XmlDocument& document, const std::string& path);
     /// Where the player's copy of `name` lives; empty when there is no data folder.
     static std::string FilePath(const std::string& name);
 };

@@ -26,6 +26,7 @@
 #include "foundation/GameSetting.h"
 #include "foundation/JoystickPlacement.h"
 #include "foundation/MessageToJava.h"
+#include "foundation/SaveMoment.h"
 #include "foundation/ValueRanges.h"
 #include "foundation/XmlFields.h"
 #include "foundation/XmlManager.h"
@@ -380,6 +381,8 @@ void GameManager2D::OnGameWin() {
     gameState = GameState::Wined;
     Forward(mTween);
     ShowSprite(GameResultTitle, winTitleSprite);
+    // The unlock, the profile, the best combo and time and the coins land together or not at all.
+    SaveMoment moment;
     SetLevelState(curLevelId + 1, 1);
     ShowResultNumbers();
     SaveHeroInfo();
@@ -388,6 +391,7 @@ void GameManager2D::OnGameWin() {
     const int32_t seconds = static_cast<int32_t>(timerTime);
     if (passTime == 0 || timerTime < static_cast<float>(passTime)) passTime = seconds;
     SaveData();
+    moment.Commit();
     GameSetting::isGame = false;
     PlayBGM(_gameWin, false);
     Forward(GameUI);
@@ -422,10 +426,12 @@ void GameManager2D::OnGameLose() {
     Invoke("PlayGameLoseTween", 2);
     ShowSprite(GameResultTitle, loseTitleSprite);
     ShowResultNumbers();
+    SaveMoment moment;
     SaveMyMoneyToXml();
     GameSetting::isGame = false;
     LockHero();
     SaveHeroInfo();
+    moment.Commit();
     MessageToJava::GameOverToJava();
 }
 
@@ -471,24 +477,30 @@ void GameManager2D::OnPasueRestartClick() {
     // The switch happens after this frame, so the saves below still land first.
     SceneManager::LoadScene(kBattleScene);
     Time::timeScale = 1;
+    SaveMoment moment;
     SaveMyMoneyToXml();
     SaveHeroInfo();
+    moment.Commit();
     MessageToJava::RestartToJava();
 }
 
 void GameManager2D::OnPauseMenuClick() {
     SceneManager::LoadScene(kStartScene);
     Time::timeScale = 1;
+    SaveMoment moment;
     SaveMyMoneyToXml();
     SaveHeroInfo();
+    moment.Commit();
 }
 
 void GameManager2D::OnGaemResultContinueClick() {
     GameSetting::NextSceneId = kLevelSelectScene;
     GameSetting::passLevelId = curLevelId;
     SceneManager::LoadScene(kLoadingScene);
+    SaveMoment moment;
     SaveMyMoneyToXml();
     SaveHeroInfo();
+    moment.Commit();
 }
 
 void GameManager2D::OnOpenKnapsackClick() {

@@ -163,8 +163,9 @@ void HeroAttack::BtnPressAttack() {
 bool HeroAttack::CastSkill(int32_t id, int32_t cost) {
     HeroControl2D* hub = HeroControl2D::share.Get();
     if (!hub) {
-        Log::Warn("HeroAttack: no skill buttons (HeroControl2D); skill " + std::to_string(id) +
-                  " cannot start");
+        if (!warnedNoSkillButtons_)
+            Log::Warn("HeroAttack: no skill buttons (HeroControl2D); skills cannot start (said once)");
+        warnedNoSkillButtons_ = true;
         return false;
     }
     if (!hub->UseSkill(id)) return false;

@@ -100,4 +100,6 @@ private:
     bool InState(const char* name) const;
     bool CastSkill(int32_t id, int32_t cost);
     GameObject* SpawnHeroEffect(size_t index, Vector2 position, float rotation);
+    // The missing skill buttons are said once per battle, not at every press.
+    bool warnedNoSkillButtons_ = false;
 };

@@ -43,9 +43,37 @@ std::string Json::Dump() const {
     return out;
 }
 
+// The length of the well-formed UTF-8 sequence at `i`, or 0 when the byte there starts none.
+static size_t Utf8Length(const std::string& s, size_t i) {
+    const auto byte = [&](size_t k) { return k < s.size() ? static_cast<unsigned char>(s[k]) : 0u; };
+    const unsigned lead = byte(i);
+    size_t length = 0;
+    unsigned low = 0x80, high = 0xBF;  // the allowed range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;  // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (byte(i + 1) < low || byte(i + 1) > high) return 0;
+    for (size_t k = 2; k < length; ++k)
+        if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
+    return length;
+}
+
+// Output is always valid UTF-8: a byte that starts no well-formed sequence is written as the
+// code point of the same number (\u00ff), so nothing is dropped and every reader can parse it.
 static void Quote(std::string& out, const std::string& s) {
     out += '"';
-    for (unsigned char ch : s) {
+    for (size_t i = 0; i < s.size(); ++i) {
+        const unsigned char ch = static_cast<unsigned char>(s[i]);
         switch (ch) {
             case '"':
                 out += "\\\"";
@@ -63,10 +91,14 @@ static void Quote(std::string& out, const std::string& s) {
                 out += "\\t";
                 break;
             default:
-                if (ch < 0x20) {
+                if (ch < 0x20 || (ch >= 0x80 && Utf8Length(s, i) == 0)) {
                     char buf[8];
                     std::snprintf(buf, sizeof buf, "\\u%04x", ch);
                     out += buf;
+                } else if (ch >= 0x80) {
+                    const size_t length = Utf8Length(s, i);
+                    out.append(s, i, length);
+                    i += length - 1;
                 } else {
                     out += static_cast<char>(ch);
                 }

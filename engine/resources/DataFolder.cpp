@@ -1,10 +1,18 @@
 #include "engine/resources/DataFolder.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/resources/FileUtil.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 std::string pathOverride;
@@ -35,6 +43,30 @@ std::string DataFolder::persistentDataPath() {
     }
     if (!FileUtil::CreateFolder(path)) return "";
     return path;
+}
+
+bool DataFolder::IsWritable(std::string& reason) {
+    const std::string path = ChosenPath();
+    if (path.empty()) {
+        reason = "no data folder: neither --data-dir, BRAWL_DATA_DIR, XDG_DATA_HOME nor HOME is set";
+        return false;
+    }
+    std::error_code ec;
+    fs::create_directories(fs::path(path), ec);
+    if (!fs::is_directory(fs::path(path), ec)) {
+        reason = "the data folder \"" + path + "\" is not a folder and cannot be made one";
+        return false;
+    }
+    // A probe file, the way saves are written, proves the folder takes new files.
+    std::string probe = path + "/.write-check-XXXXXX";
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) {
+        reason = "the data folder \"" + path + "\" cannot be written: " + std::strerror(errno);
+        return false;
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
 }
 
 void DataFolder::SetPath(std::string dir) { pathOverride = std::move(dir); }

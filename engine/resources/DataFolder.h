@@ -8,6 +8,9 @@ class DataFolder {
 public:
     /// The folder, created if needed. Empty (with one log line) when it cannot be created.
     static std::string persistentDataPath();
+    /// Whether the folder exists (or can be made) and takes new files; when not, `reason` says
+    /// why in a few words. Logs nothing: the program reports it once, before anything runs.
+    static bool IsWritable(std::string& reason);
     /// Overrides the folder; an empty string removes the override.
     static void SetPath(std::string dir);
 };

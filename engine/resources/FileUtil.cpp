@@ -48,8 +48,10 @@ bool FileUtil::CreateFolder(std::string_view path) {
 
 std::optional<std::string> FileUtil::Read(std::string_view path) {
     std::error_code ec;
-    if (fs::is_directory(fs::path(path), ec)) {
-        LogFailure("Reading", path, "it is a folder");
+    // Only regular files: a named pipe or a device in a save's place would block or never end.
+    if (fs::exists(fs::path(path), ec) && !fs::is_regular_file(fs::path(path), ec)) {
+        LogFailure("Reading", path,
+                   fs::is_directory(fs::path(path), ec) ? "it is a folder" : "it is not a regular file");
         return std::nullopt;
     }
     std::ifstream in{fs::path(path), std::ios::binary};
@@ -95,6 +97,17 @@ bool FileUtil::Write(std::string_view path, std::string_view content) {
 bool FileUtil::Copy(std::string_view from, std::string_view to) {
     std::optional<std::string> content = Read(from);
     return content && Write(to, *content);
+}
+
+bool FileUtil::Rename(std::string_view from, std::string_view to) {
+    if (::rename(std::string(from).c_str(), std::string(to).c_str()) == 0) return true;
+    LogFailure("Renaming", from, std::strerror(errno));
+    return false;
+}
+
+bool FileUtil::IsRegularFile(std::string_view path) {
+    std::error_code ec;
+    return fs::is_regular_file(fs::path(path), ec);
 }
 
 bool FileUtil::Delete(std::string_view path) {

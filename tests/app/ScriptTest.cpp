@@ -15,9 +15,19 @@ TEST(Options, BadValuesAreRefusedWithOneLine) {
         const char* errorPart;
     };
     const Row rows[] = {
-        {{"--frames", "ten"}, "not a valid number"}, {{"--frames"}, "needs a value"},
-        {{"--level", "-3"}, "must not be negative"}, {{"--mode", "arcade"}, "not one of"},
-        {{"--frame-time", "0"}, "above 0"},          {{"--fly"}, "unknown option"},
+        {{"--frames", "ten"}, "not a valid number"},
+        {{"--frames"}, "needs a value"},
+        {{"--level", "-3"}, "must not be negative"},
+        {{"--mode", "arcade"}, "not one of"},
+        {{"--frame-time", "0"}, "from 0.001"},
+        {{"--fly"}, "unknown option"},
+        {{"--seconds", "nan"}, "not a valid number"},
+        {{"--seconds", "inf"}, "not a valid number"},
+        {{"--seconds", "-5"}, "above 0"},
+        {{"--seconds", "0"}, "above 0"},
+        {{"--frame-time", "1e-30"}, "from 0.001"},
+        {{"--data-dir", ""}, "not an empty name"},
+        {{"--script", ""}, "not an empty name"},
     };
     for (const Row& row : rows) {
         std::string error;
@@ -33,6 +43,19 @@ TEST(Options, BadValuesAreRefusedWithOneLine) {
     EXPECT_EQ(o->level, 2);
     EXPECT_EQ(o->seed.value_or(0), 9u);
     EXPECT_EQ(o->frames, 5);
+}
+
+TEST(Script, AByteOrderMarkIsNotAWordAndProbeTextIsValidUtf8) {
+    std::string error;
+    const auto parsed = ScriptPlayer::Parse(
+        "\xEF\xBB\xBF"
+        "at 1 probe \xff\n",
+        "bom.txt", error);
+    ASSERT_TRUE(parsed) << error;
+    ASSERT_EQ(parsed->size(), 1u);
+    Json label = Json::MakeObject();
+    label["label"] = std::string("\xff caf\xC3\xA9 \xE2\x82");
+    EXPECT_EQ(label.Dump(), "{\"label\":\"\\u00ff caf\xC3\xA9 \\u00e2\\u0082\"}");
 }
 
 TEST(Script, BadLinesNameTheirLine) {

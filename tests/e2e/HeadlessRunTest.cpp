@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -54,6 +56,29 @@ TEST(HeadlessRun, BadInputGetsOneLineAndExitCodeTwo) {
         EXPECT_EQ(r.exitCode, 2) << args << ": " << r.out;
         EXPECT_NE(r.out.find("brawl: "), std::string::npos) << r.out;
     }
+}
+
+// These used to run a whole battle saving nothing, or never end, and exit 0.
+TEST(HeadlessRun, WhatCannotRunIsRefusedBeforeAnythingRuns) {
+    const std::string file = TempPath("a-file");
+    std::ofstream(file) << "x";
+    const std::string folder = TempPath("a-folder");
+    std::filesystem::create_directories(folder);
+    const std::string pipe = TempPath("a-pipe");
+    std::filesystem::remove(pipe);
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string data = " --data-dir " + TempPath("data");
+    for (const std::string& args :
+         {"--headless --frames 5 --data-dir " + file, std::string("--headless --frames 5 --data-dir /proc/x"),
+          std::string("--headless --frames 5 --data-dir /dev/null"),
+          "--headless --frames 5 --script " + folder + data, "--headless --frames 5 --script " + pipe + data,
+          std::string("--headless --seconds nan"), std::string("--headless --seconds -1"),
+          std::string("--headless --frame-time 1e-9")}) {
+        const Result r = RunBrawl(args);
+        EXPECT_EQ(r.exitCode, 2) << args << ": " << r.out;
+        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << args << ": " << r.out;
+    }
+    std::filesystem::remove(pipe);
 }
 
 TEST(HeadlessRun, WithoutADisplayTheWindowedStartSaysHowToRunHeadless) {

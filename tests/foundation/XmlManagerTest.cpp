@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -158,6 +159,17 @@ TEST_F(XmlManagerTest, ACopyNestedDeeperThanAnyLayoutIsDamagedAndTheNextSaveStay
     for (int i = 0; i < XmlDocument::kMaxDepth; ++i) ok += "</x>";
     EXPECT_TRUE(shallow.Parse(ok)) << "the limit itself still parses";
     EXPECT_FALSE(CaptureLog([&] { EXPECT_FALSE(shallow.Parse("<y>" + ok + "</y>")); }).empty());
+}
+
+// A named pipe in a save's place used to block the game forever on its first read.
+TEST_F(XmlManagerTest, ANamedPipeInASavesPlaceIsNotOpened) {
+    std::filesystem::create_directories(saveFolder());
+    ASSERT_EQ(::mkfifo(SaveFile("MapInfo").c_str(), 0600), 0);
+    XmlNodeList rows;
+    const std::string log = CaptureLog([&] { rows = XmlManager::GetXml("MapInfo", "/Infos/Info"); });
+    EXPECT_EQ(Attribute(rows, "levelId"), (std::vector<std::string>{"0", "1", "2"})) << "the default is used";
+    EXPECT_NE(log.find("not a regular file"), std::string::npos) << log;
+    CaptureLog([] { EXPECT_FALSE(XmlManager::SetXml("MapInfo", "/Infos/Info", "combo", "1")); });
 }
 
 TEST_F(XmlManagerTest, ASecondDamagedCopyKeepsTheFirstOne) {

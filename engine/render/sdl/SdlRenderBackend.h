@@ -50,6 +50,7 @@ private:
     struct Picture {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
+        bool opaque = false;  // every pixel fully covers what is behind it
     };
     struct RenderedText {
         SDL_Texture* texture = nullptr;
@@ -86,4 +87,7 @@ private:
     long frame_ = 0;
     bool ttfReady_ = false;
     bool fontMissingLogged_ = false;
+    // Set when frames never reach a real screen through OpenGL (SDL's offscreen driver): its
+    // swap is a no-op, so the driver keeps every frame's queued drawing until told to finish.
+    void (*finishFrame_)() = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,10 @@
 #include "campaign/hero/HeroMove.h"
 #include "engine/core/Json.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/resources/FileUtil.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "foundation/SaveMoment.h"
 #include "foundation/ValueRanges.h"
 #include "tests/campaign/battle/BattleTestSupport.h"
 
@@ -252,6 +255,27 @@ TEST_F(BattleTest, AWinWritesTheBestComboAndTheResultPanel) {
     EXPECT_EQ(s.battle->GameResultTitle->sprite, s.battle->winTitleSprite);
     EXPECT_EQ(s.bgmSource->clip, s.battle->_gameWin);
     EXPECT_FALSE(s.bgmSource->loop);
+}
+
+// A kill between a win's file replacements used to leave half of it (the unlock without the coins).
+// The win's saves are one moment: inside a moment that never commits, none of them lands.
+TEST_F(BattleTest, AWinsSavesLandAsOneMoment) {
+    Build(0);
+    Frames(1);
+    s.battle->AddMoney(40);
+    XmlManager::GetXml("levelLock", "/Infos/Info");  // as the level select does
+    const std::string files[] = {"MapInfo", "levelLock", "HeroInfo"};
+    std::map<std::string, std::string> before;
+    for (const std::string& name : files) before[name] = *FileUtil::Read(SaveFile(name));
+    {
+        SaveMoment interrupted;
+        s.battle->OnGameWin();
+    }
+    for (const std::string& name : files) EXPECT_EQ(*FileUtil::Read(SaveFile(name)), before[name]) << name;
+    s.battle->OnGameWin();
+    EXPECT_EQ(Saved("levelLock", "/Infos/Info[@id='1']", "lock"), "1");
+    EXPECT_EQ(Saved("HeroInfo", "/Infos/Info", "money"), "240");
+    EXPECT_EQ(Saved("MapInfo", "/Infos/Info[@levelId='0']", "combo"), "5");
 }
 
 TEST_F(BattleTest, AWinUnlocksTheNextLevelWhenItHasARow) {

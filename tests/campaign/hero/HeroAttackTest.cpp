@@ -467,6 +467,18 @@ TEST_F(HeroAttackTest, TheShortcutButtonsCastAndNoCastRunsOutsideTheBattle) {
     EXPECT_FLOAT_EQ(date->_mp, 100 - static_cast<float>(date->skill2CostMp));
 }
 
+// Level 0 used to print its missing skill buttons at every press, up to 120 times a run.
+TEST_F(HeroAttackTest, MissingSkillButtonsAreSaidOnce) {
+    GameSetting::isGame = true;
+    engine.scene().Destroy(engine.scene().Find("Canvas/HeroControl"));
+    Frames(1);
+    const std::string log = CaptureLog([&] {
+        for (int i = 0; i < 5; ++i) attack->BtnPressSkill1();
+    });
+    EXPECT_EQ(LineCount(log), 1) << log;
+    EXPECT_FLOAT_EQ(date->_mp, 100) << "no skill without its button";
+}
+
 TEST_F(HeroAttackTest, SkillThreeHidesTheHeroUnderTheVeilAndGivesControlBack) {
     Enemy* enemy = AddEnemy({2, 0});
     GameSetting::isGame = true;

@@ -20,18 +20,22 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/sdl/OffscreenTarget.h"
 #include "engine/resources/DataFolder.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "foundation/GameSetting.h"
 #include "scenes/GameScenes.h"
 
 namespace {
 
-// A campaign battle of level 1 with `n` street enemies awake around the hero, every one of them
-// thinking, walking and striking: the game's systems as the program wires them, nothing drawn.
-struct CrowdBattle {
+// A campaign battle with the game's systems wired as the program wires them, headless. With a crowd
+// of `n`, that many street enemies stand awake around the hero, every one of them thinking, walking
+// and striking; with the bot, it plays the level as a player would.
+struct Battle {
     Engine engine;
     InputSystem input;
     PhysicsSystem physics;
@@ -39,8 +43,10 @@ struct CrowdBattle {
     EventSystem events;
     TweenSystem tweens;
     AnimationSystem animation;
+    RenderSystem render;
+    CanvasRenderer canvas{render};
 
-    explicit CrowdBattle(int n) {
+    Battle(int level, int n, bool bot) {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         const auto data = std::filesystem::temp_directory_path() / "brawl-crowd-bench";
@@ -54,11 +60,16 @@ struct CrowdBattle {
         SceneManager& scenes = engine.sceneManager();
         RegisterGameScenes(scenes);
         scenes.SetMode(GameMode::Campaign);
-        GameSetting::curLevelId = 1;
+        GameSetting::curLevelId = level;
+        GameSetting::autoPlay = bot;
         scenes.LoadNow(engine.scene(), 3);
         // Until the level's own enemies are placed and the fight has begun.
         for (int i = 0; i < 120; ++i) Frame();
+        if (n > 0) AddCrowd(n);
+    }
+    ~Battle() { GameSetting::autoPlay = false; }
 
+    void AddCrowd(int n) {
         // The hero must outlast the crowd, so the measured frames are all fight.
         if (HeroDate* hero = GameManager2D::currentHeroDate.Get()) hero->startHp = hero->_hp = 1e9f;
         const Template* recipe = Resources::LoadTemplate("Prefabs/Enemy/1001");
@@ -80,21 +91,41 @@ struct CrowdBattle {
     void Frame() { engine.Frame(1.0f / 60); }
 };
 
-// Per-frame time of a battle crowd; p95 is the figure that matters (goal: at most 2 ms at 500).
-void BM_CrowdBattleFrame(benchmark::State& state) {
-    CrowdBattle battle(static_cast<int>(state.range(0)));
+template <class Work>
+void TimeFrames(benchmark::State& state, Work work) {
     std::vector<double> ms;
     for (auto _ : state) {
         const auto begin = std::chrono::steady_clock::now();
-        battle.Frame();
+        work();
         ms.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
     }
     std::sort(ms.begin(), ms.end());
     state.counters["p50_ms"] = ms[ms.size() / 2];
     state.counters["p95_ms"] = ms[ms.size() * 95 / 100];
+}
+
+// Per-frame time of a battle crowd; p95 is the figure that matters (goal: at most 2 ms at 500, and
+// growing no faster than n log n).
+void BM_CrowdBattleFrame(benchmark::State& state) {
+    Battle battle(1, static_cast<int>(state.range(0)), false);
+    TimeFrames(state, [&] { battle.Frame(); });
     state.counters["overlapping_pairs"] = static_cast<double>(battle.physics.overlapCount());
 }
 BENCHMARK(BM_CrowdBattleFrame)->Arg(100)->Arg(200)->Arg(500)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+// One frame of level 11 drawn by the software renderer at 1280 x 720, the bot playing (goal: at
+// most 6 ms p95).
+void BM_SoftwareDrawnBattleFrame(benchmark::State& state) {
+    Battle battle(11, 0, true);
+    OffscreenTarget target;
+    battle.render.SetBackend(&target.backend());
+    TimeFrames(state, [&] {
+        battle.Frame();
+        battle.render.Render();
+    });
+    battle.render.SetBackend(nullptr);
+}
+BENCHMARK(BM_SoftwareDrawnBattleFrame)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
