@@ -11,7 +11,6 @@
 #include "campaign/enemies/EnemyBoss.h"
 #include "campaign/enemies/EnemyBossAttack.h"
 #include "campaign/enemies/EnemyDamage.h"
-#include "foundation/EventObjectSwitch.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorControllerLoader.h"
 #include "engine/audio/AudioClip.h"
@@ -24,6 +23,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "foundation/AutoDestroy.h"
+#include "foundation/EventObjectSwitch.h"
 #include "foundation/MyShadow.h"
 #include "foundation/Tags.h"
 

@@ -113,7 +113,7 @@ TEST(ChampionshipMatch, TheComboLandsFourBlowsAndEachSkillCostsAndCoolsAsItsData
         double presses[4];  // in each blow's chaining window (B strikes faster)
     };
     for (const Case& c : {Case{"A", 24, {20, 30, 60}, {2, 4, 6}, {2.5, 2.8, 3.1, 3.65}},
-                         Case{"B", 18, {25, 35, 70}, {1, 3, 5}, {2.5, 2.75, 2.97, 3.45}}}) {
+                          Case{"B", 18, {25, 35, 70}, {1, 3, 5}, {2.5, 2.75, 2.97, 3.45}}}) {
         // Walk up to the boss, strike four times in the chaining windows, then the three skills,
         // and skill 1 once more while it cools.
         std::string script = "at 1.2 axis Horizontal 1\nat 2.3 axis Horizontal 0\nat 2.4 probe\n";
