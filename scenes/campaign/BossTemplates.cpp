@@ -4,7 +4,9 @@
 #include <string>
 #include <unordered_map>
 
+#include "campaign/battle/BarFollow.h"
 #include "campaign/battle/CheckOrder.h"
+#include "campaign/battle/HitStop.h"
 #include "campaign/battle/SpawnManager.h"
 #include "campaign/enemies/BossAttack_LaoTou.h"
 #include "campaign/enemies/BossEffect.h"
@@ -108,7 +110,9 @@ GameObject* BuildBoss(Scene& scene, const BossLook& look) {
     boss->skillRate = look.skillRate;
     boss->sound_idle = AudioClip::Load("Sound/boss/laugh/laugh1");
     go->AddComponent<EnemyDamage>();
+    go->AddComponent<BarFollow>()->target = go;
     go->AddComponent<CheckOrder>();
+    go->AddComponent<HitStop>();
     return go;
 }
 

@@ -98,7 +98,6 @@ TEST_F(RecordsTest, ABadOrOutOfRangeNumberTakesItsDefaultAndKeepsTheFileAside) {
         return "<Infos><Info " + markup + "/></Infos>";
     };
     // The defaults shipped in resources/xml/HeroInfo.xml and EnemyList.xml.
-    // The document must outlive the element read from it.
     const XmlDocument shipped = XmlManager::GetXmlDoc("HeroInfo");
     const XmlElement heroDefault = shipped.SelectSingleNode("/Infos/Info");
     const struct {

@@ -75,7 +75,6 @@ TEST_F(HeroInfoManager2DTest, ABadNumberTakesItsDefaultAndThePlayersCoinsStay) {
     const HeroInfo& info = *manager->GetHeroInfo();
     EXPECT_EQ(info.hp, 2) << "the last row wins, as ever";
     EXPECT_EQ(info.costDefMoney, 2);
-    // The document must outlive the element read from it.
     const XmlDocument shipped = XmlManager::GetXmlDoc("HeroInfo");
     const XmlElement byDefault = shipped.SelectSingleNode("/Infos/Info");
     EXPECT_EQ(std::to_string(info.money), byDefault.GetAttribute("money"))
