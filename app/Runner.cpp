@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/GameApplication.h"
 #include "app/ScriptPlayer.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
@@ -63,70 +64,86 @@ bool DisplayAvailable() {
     return true;
 }
 
-}  // namespace
-
-int RunGame(const Options& options) {
-    if (options.headless) {
-        // No window and no sound device, whatever the machine has.
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
+// The engine and its systems, in the order a frame runs them: pointer events follow the input
+// they read; drawing comes last.
+struct Game {
+    Game(const Options& options, std::vector<ScriptPlayer::Command> commands)
+        : script(engine, std::move(commands)),
+          audio(options.headless ? nullptr : SdlAudioBackend::Open()),
+          canvas(render) {
+        for (EngineSystem* system : std::initializer_list<EngineSystem*>{
+                 &script, &input, &events, &physics, &tweens, &animation, &audio, &render})
+            engine.AddSystem(system);
     }
 
-    std::vector<ScriptPlayer::Command> commands;
-    if (!options.script.empty()) {
-        std::string error;
-        const std::optional<std::string> text =
-            FileUtil::IsRegularFile(options.script) ? FileUtil::Read(options.script) : std::nullopt;
-        if (!text) {
-            std::fprintf(stderr, "brawl: cannot read the script %s (it must be a readable regular file)\n",
-                         options.script.c_str());
-            return 2;
-        }
-        auto parsed = ScriptPlayer::Parse(*text, options.script, error);
-        if (!parsed) {
-            std::fprintf(stderr, "brawl: %s\n", error.c_str());
-            return 2;
-        }
-        commands = std::move(*parsed);
-    }
+    Engine engine;
+    ScriptPlayer script;
+    InputSystem input;
+    PhysicsSystem physics;
+    AudioSystem audio;
+    EventSystem events;
+    TweenSystem tweens;
+    AnimationSystem animation;
+    RenderSystem render;
+    CanvasRenderer canvas;
+};
 
+// The script's timed commands, or false (said on one line) when it cannot be read or parsed.
+bool LoadScript(const std::string& path, std::vector<ScriptPlayer::Command>& commands) {
+    if (path.empty()) return true;
+    std::string error;
+    const std::optional<std::string> text =
+        FileUtil::IsRegularFile(path) ? FileUtil::Read(path) : std::nullopt;
+    if (!text) {
+        std::fprintf(stderr, "brawl: cannot read the script %s (it must be a readable regular file)\n",
+                     path.c_str());
+        return false;
+    }
+    auto parsed = ScriptPlayer::Parse(*text, path, error);
+    if (!parsed) {
+        std::fprintf(stderr, "brawl: %s\n", error.c_str());
+        return false;
+    }
+    commands = std::move(*parsed);
+    return true;
+}
+
+// Whether the run can show what it was asked to: a window needs a display, a screenshot a
+// headless run. Returns the exit code of a refusal, or kExitOk.
+int CheckOutput(const Options& options) {
     if (!options.headless && !DisplayAvailable()) {
         std::fprintf(stderr,
                      "brawl: no display available (%s). To run without one: brawl --headless --frames 600\n",
                      SDL_GetError());
-        return 1;
+        return kExitFailed;
     }
     if (!options.screenshot.empty() && !options.headless) {
         std::fprintf(stderr, "brawl: --screenshot needs --headless (press F12 in the window instead)\n");
-        return 2;
+        return kExitBadInput;
     }
+    return kExitOk;
+}
 
-    if (!options.dataDir.empty()) DataFolder::SetPath(options.dataDir);
+// The process-wide state a run starts from: the game's description, its data folder (which must
+// take files; a save interrupted last time is completed), the random seed, clear input and the
+// bot's switch. False, said on one line, when the data folder cannot be written.
+bool PrepareRun(const Options& options) {
+    Application::Describe(GameApplication::Info());
+    DataFolder::SetPath(GameApplication::ChosenDataFolder(options.dataDir));
     if (std::string reason; !DataFolder::IsWritable(reason)) {
         std::fprintf(stderr, "brawl: %s\n", reason.c_str());
-        return 2;
+        return false;
     }
     SaveMoment::Recover();
     Random::InitState(options.seed.value_or(static_cast<uint64_t>(SDL_GetTicks64()) ^ 0x9e3779b97f4a7c15ULL));
     Input::Reset();
     GameSetting::autoPlay = options.autoplay;
+    return true;
+}
 
-    Engine engine;
-    ScriptPlayer script(engine, std::move(commands));
-    InputSystem input;
-    PhysicsSystem physics;
-    AudioSystem audio(options.headless ? nullptr : SdlAudioBackend::Open());
-    EventSystem events;
-    TweenSystem tweens;
-    AnimationSystem animation;
-    RenderSystem render;
-    CanvasRenderer canvas(render);
-    // Pointer events follow the input they read; drawing comes last.
-    for (EngineSystem* system : std::initializer_list<EngineSystem*>{&script, &input, &events, &physics,
-                                                                     &tweens, &animation, &audio, &render})
-        engine.AddSystem(system);
-
-    SceneManager& scenes = engine.sceneManager();
+// Registers the scenes and loads the one the options start in (or the engine's showcase).
+bool LoadFirstScene(Game& game, const Options& options) {
+    SceneManager& scenes = game.engine.sceneManager();
     RegisterGameScenes(scenes);
     const GameMode mode = ModeOf(options.mode);
     scenes.SetMode(mode);
@@ -136,54 +153,61 @@ int RunGame(const Options& options) {
         scenes.Register(mode, kShowcaseScene, "showcase", BuildShowcase);
         first = kShowcaseScene;
     }
-    if (!scenes.LoadNow(engine.scene(), first)) {
+    if (!scenes.LoadNow(game.engine.scene(), first)) {
         std::fprintf(stderr, "brawl: the %s mode has no scene %d\n", options.mode.c_str(), first);
-        return 2;
+        return false;
     }
+    return true;
+}
 
+// Fixed frames as fast as the machine goes, drawing nothing; a screenshot draws the state as it
+// stands, off screen.
+int RunHeadless(Game& game, const Options& options) {
+    std::unique_ptr<OffscreenTarget> target;
+    auto shoot = [&](const std::string& file) {
+        if (!target) target = std::make_unique<OffscreenTarget>();
+        if (!target->ok()) return false;
+        game.render.SetBackend(&target->backend());
+        game.render.Render();
+        game.render.SetBackend(nullptr);
+        return target->SavePng(file);
+    };
+    game.script.takeScreenshot = [&](const std::string& file) { shoot(file); };
     int frames = 0;
-    if (options.headless) {
-        // Headless frames draw nothing; a screenshot draws the state as it stands, off screen.
-        std::unique_ptr<OffscreenTarget> target;
-        auto shoot = [&](const std::string& file) {
-            if (!target) target = std::make_unique<OffscreenTarget>();
-            if (!target->ok()) return false;
-            render.SetBackend(&target->backend());
-            render.Render();
-            render.SetBackend(nullptr);
-            return target->SavePng(file);
-        };
-        script.takeScreenshot = [&](const std::string& file) { shoot(file); };
-        while (!engine.quitRequested && !LimitReached(options, frames)) {
-            engine.Frame(options.frameTime);
-            ++frames;
-        }
-        if (!options.screenshot.empty() && !shoot(options.screenshot)) {
-            std::fprintf(stderr, "brawl: could not write the screenshot %s\n", options.screenshot.c_str());
-            return 1;
-        }
-        return 0;
+    while (!game.engine.quitRequested && !LimitReached(options, frames)) {
+        game.engine.Frame(options.frameTime);
+        ++frames;
     }
+    if (!options.screenshot.empty() && !shoot(options.screenshot)) {
+        std::fprintf(stderr, "brawl: could not write the screenshot %s\n", options.screenshot.c_str());
+        return kExitFailed;
+    }
+    return kExitOk;
+}
 
+// Frames of real time in a window, with the keyboard, the mouse, touch and gamepads.
+int RunWindowed(Game& game, const Options& options) {
     SdlWindow window;
     if (!window.Open()) {
         std::fprintf(stderr,
                      "brawl: cannot open a window (%s). To run without one: brawl --headless --frames 600\n",
                      window.error().c_str());
-        return 1;
+        return kExitFailed;
     }
-    render.SetBackend(&window.backend());
+    game.render.SetBackend(&window.backend());
     SdlInput sdlInput;
     int width = 0, height = 0;
     SDL_GetWindowSize(window.handle(), &width, &height);
     sdlInput.SetWindowSize(width > 0 ? width : 1280, height > 0 ? height : 720);
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         Log::Warn(std::string("no gamepads: ") + SDL_GetError());
-    Uint64 last = SDL_GetPerformanceCounter();
+    Engine& engine = game.engine;
     auto onEvent = [&engine, &sdlInput](const SDL_Event& e) {
         sdlInput.HandleEvent(e);
         if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) engine.quitRequested = true;
     };
+    Uint64 last = SDL_GetPerformanceCounter();
+    int frames = 0;
     while (!engine.quitRequested && !LimitReached(options, frames) && window.PumpEvents(onEvent)) {
         const Uint64 now = SDL_GetPerformanceCounter();
         const float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
@@ -192,5 +216,23 @@ int RunGame(const Options& options) {
         engine.Frame(dt > 0.1f ? 0.1f : dt);
         ++frames;
     }
-    return 0;
+    return kExitOk;
+}
+
+}  // namespace
+
+int RunGame(const Options& options) {
+    if (options.headless) {
+        // No window and no sound device, whatever the machine has.
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    std::vector<ScriptPlayer::Command> commands;
+    if (!LoadScript(options.script, commands)) return kExitBadInput;
+    if (const int refused = CheckOutput(options); refused != kExitOk) return refused;
+    if (!PrepareRun(options)) return kExitBadInput;
+
+    Game game(options, std::move(commands));
+    if (!LoadFirstScene(game, options)) return kExitBadInput;
+    return options.headless ? RunHeadless(game, options) : RunWindowed(game, options);
 }

@@ -10,11 +10,11 @@ int main(int argc, char** argv) {
     const auto options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
         std::fprintf(stderr, "brawl: %s (see brawl --help)\n", error.c_str());
-        return 2;
+        return kExitBadInput;
     }
     if (options->help) {
         std::fputs(UsageText(), stdout);
-        return 0;
+        return kExitOk;
     }
     return RunGame(*options);
 }

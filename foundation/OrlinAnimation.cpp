@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "engine/anim/FrameStep.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
-#include "foundation/FrameStep.h"
 
 OrlinAnimation::OrlinAnimation() {
     Register("ToPlay", &OrlinAnimation::ToPlay);

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "engine/anim/FrameStep.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
-#include "foundation/FrameStep.h"
 
 UIOrlinAnimation::UIOrlinAnimation() {
     Register("Stop", &UIOrlinAnimation::Stop);

@@ -32,12 +32,16 @@ void RegisterStandIns(SceneManager& scenes, GameMode mode, const std::string& pr
 }
 }  // namespace
 
-void RegisterGameScenes(SceneManager& scenes) {
+void RegisterGameTemplates() {
     DefineGameLayers();
     RegisterBattleTemplates();
     RegisterEnemyTemplates();
     RegisterBossTemplates();
     RegisterHeroTemplates();
+}
+
+void RegisterGameScenes(SceneManager& scenes) {
+    RegisterGameTemplates();
     RegisterStandIns(scenes, GameMode::Campaign, "campaign", "Campaign");
     scenes.Register(GameMode::Campaign, 3, "campaign/battle", BuildBattleScene);
     RegisterStandIns(scenes, GameMode::Championship, "championship", "Championship");

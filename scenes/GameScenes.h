@@ -2,7 +2,9 @@
 
 class SceneManager;
 
-/// Registers every scene of every mode under its build number.
+/// Defines the game's physics layers and registers every template the scenes instantiate.
+void RegisterGameTemplates();
+/// The above, then registers every scene of every mode under its build number.
 void RegisterGameScenes(SceneManager& scenes);
 
 enum class GameMode;

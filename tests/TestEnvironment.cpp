@@ -1,5 +1,7 @@
 #include <cstdlib>
 
+#include "app/GameApplication.h"
+
 namespace {
 // Tests never need a display or a sound device, whatever the machine has; a variable that is
 // already set (a developer watching a window) is kept.
@@ -9,4 +11,9 @@ struct HeadlessEnvironment {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
 } headless;
+
+// Tests run as the game does: under its name, on its resource roots.
+struct GameDescription {
+    GameDescription() { Application::Describe(GameApplication::Info()); }
+} game;
 }  // namespace

@@ -11,10 +11,6 @@ class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
 
-    /// Reads a sound file and returns its length in seconds; logs one line and returns nothing
-    /// when the file cannot be read.
-    virtual std::optional<double> Measure(const std::string& file) = 0;
-
     /// Starts `clip` at `volume` (0..1); returns its voice, or 0 when it cannot play.
     virtual int Play(const AudioClip& clip, float volume, bool loop) = 0;
     /// True while the voice sounds (a paused voice counts as sounding).

@@ -4,7 +4,7 @@
 #include <map>
 #include <memory>
 
-#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundFile.h"
 #include "engine/resources/Resources.h"
 
 namespace {
@@ -50,7 +50,9 @@ std::vector<AudioClip*> AudioClip::LoadFolder(std::string_view path) {
 AudioClip* AudioClip::LoadFile(const std::string& file) {
     Cache& cache = TheCache();
     if (auto it = cache.byFile.find(file); it != cache.byFile.end()) return it->second.get();
-    const std::optional<double> length = AudioSystem::current().backend().Measure(file);
+    // The length comes from the file's headers; a backend that plays decodes the file when it first
+    // plays it, so a scene's start reads only what it shows.
+    const std::optional<double> length = SoundFile::Length(file);
     auto clip = std::make_unique<AudioClip>(std::filesystem::path(file).stem().string(), length ? file : "",
                                             length ? static_cast<float>(*length) : 0.0f);
     return cache.byFile.emplace(file, std::move(clip)).first->second.get();

@@ -5,10 +5,9 @@
 
 /// Plays nothing and needs no sound device, but keeps each voice sounding for its clip's real
 /// length measured on unscaled time (Time::unscaledTime), so "play only when silent" rules behave
-/// as they do with sound. Lengths come from the file headers (WAV, Ogg Vorbis, FLAC).
+/// as they do with sound.
 class HeadlessAudioBackend : public AudioBackend {
 public:
-    std::optional<double> Measure(const std::string& file) override;
     int Play(const AudioClip& clip, float volume, bool loop) override;
     bool IsPlaying(int voice) override;
     void SetVolume(int, float) override {}

@@ -40,7 +40,9 @@ public:
 
     /// Physics calls on both objects of an overlap where at least one collider is a trigger.
     virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
-    virtual void OnTriggerStay2D(Collider2D* /*other*/) {}
+    /// Most components ignore stays, and a crowd has many overlaps every step: the first stay that
+    /// reaches this empty default tells physics to pass this component over from then on.
+    virtual void OnTriggerStay2D(Collider2D* /*other*/) { ignoresTriggerStay_ = true; }
     virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
 
     /// Called when this object's transform or one of its parents' moved, turned or scaled; for
@@ -105,6 +107,7 @@ public:
 
 private:
     friend class Scene;
+    friend class PhysicsSystem;
     using Method = std::variant<std::function<void()>, std::function<void(int)>, std::function<void(float)>,
                                 std::function<void(const std::string&)>>;
     std::unordered_map<std::string, Method> methods_;
@@ -113,5 +116,6 @@ private:
     bool started_ = false;
     bool enableDelivered_ = false;
     bool startQueued_ = false;
+    bool ignoresTriggerStay_ = false;
     size_t liveIndex_ = 0;
 };

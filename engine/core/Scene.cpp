@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
@@ -32,18 +33,18 @@ GameObject* Scene::CreateObject(std::string name, Transform* parent) {
 }
 
 GameObject* Scene::Instantiate(const Template& recipe, Transform* parent) {
-    if (!recipe.build) {
-        Log::Error("template \"" + recipe.path + "\" has no builder");
-        return nullptr;
-    }
-    BeginBuild();
-    GameObject* root = recipe.build(*this);
-    if (root && parent) root->transform.SetParent(parent, false);
-    EndBuild();
-    return root;
+    return Build(recipe, parent, [](Transform&) {});
 }
 
 GameObject* Scene::Instantiate(const Template& recipe, Vector2 position, float rotation, Transform* parent) {
+    return Build(recipe, parent, [position, rotation](Transform& t) {
+        t.SetPosition(position);
+        t.SetRotation(rotation);
+    });
+}
+
+GameObject* Scene::Build(const Template& recipe, Transform* parent,
+                         const std::function<void(Transform&)>& place) {
     if (!recipe.build) {
         Log::Error("template \"" + recipe.path + "\" has no builder");
         return nullptr;
@@ -52,8 +53,7 @@ GameObject* Scene::Instantiate(const Template& recipe, Vector2 position, float r
     GameObject* root = recipe.build(*this);
     if (root) {
         if (parent) root->transform.SetParent(parent, false);
-        root->transform.SetPosition(position);
-        root->transform.SetRotation(rotation);
+        place(root->transform);
     }
     EndBuild();
     return root;
@@ -71,16 +71,24 @@ void Scene::EndBuild() {
         Component* c = weak.Get();
         if (!c || c->awoken_ || !c->gameObject->activeInHierarchy() || c->gameObject->IsDestroying())
             continue;
-        c->awoken_ = true;
-        c->Awake();
-        if (c->enabled_ && !c->enableDelivered_ && c->gameObject->activeInHierarchy()) {
-            c->enableDelivered_ = true;
-            c->OnEnable();
-        }
-        if (c->enableDelivered_ && !c->started_ && !c->startQueued_) {
-            c->startQueued_ = true;
-            pendingStarts_.push_back(c);
-        }
+        AwakeNow(*c);
+        EnableAndQueueStart(*c);
+    }
+}
+
+void Scene::AwakeNow(Component& c) {
+    c.awoken_ = true;
+    c.Awake();
+}
+
+void Scene::EnableAndQueueStart(Component& c) {
+    if (c.enabled_ && !c.enableDelivered_ && c.gameObject->activeInHierarchy()) {
+        c.enableDelivered_ = true;
+        c.OnEnable();
+    }
+    if (c.enableDelivered_ && !c.started_ && !c.startQueued_) {
+        c.startQueued_ = true;
+        pendingStarts_.push_back(&c);
     }
 }
 
@@ -92,27 +100,14 @@ void Scene::ComponentAttached(Component& c) {
         return;
     }
     if (!c.gameObject->activeInHierarchy()) return;
-    c.awoken_ = true;
-    c.Awake();
-    if (c.enabled_ && !c.enableDelivered_ && c.gameObject->activeInHierarchy()) {
-        c.enableDelivered_ = true;
-        c.OnEnable();
-    }
-    if (c.enableDelivered_ && !c.started_ && !c.startQueued_) {
-        c.startQueued_ = true;
-        pendingStarts_.push_back(&c);
-    }
+    AwakeNow(c);
+    EnableAndQueueStart(c);
 }
 
 void Scene::ComponentEnabledChanged(Component& c) {
     if (!c.awoken_ || !c.gameObject->activeInHierarchy()) return;
     if (c.enabled_ && !c.enableDelivered_) {
-        c.enableDelivered_ = true;
-        c.OnEnable();
-        if (!c.started_ && !c.startQueued_) {
-            c.startQueued_ = true;
-            pendingStarts_.push_back(&c);
-        }
+        EnableAndQueueStart(c);
     } else if (!c.enabled_ && c.enableDelivered_) {
         c.enableDelivered_ = false;
         c.OnDisable();
@@ -132,18 +127,10 @@ void Scene::Deliver(GameObject& object, bool nowActive) {
             if (!object.activeInHierarchy()) return;
             if (!c.awoken_) {
                 if (buildDepth_ > 0) continue;  // the build's end awakens it
-                c.awoken_ = true;
-                c.Awake();
+                AwakeNow(c);
                 if (!object.activeInHierarchy()) return;
             }
-            if (c.enabled_ && !c.enableDelivered_) {
-                c.enableDelivered_ = true;
-                c.OnEnable();
-            }
-            if (c.enableDelivered_ && !c.started_ && !c.startQueued_) {
-                c.startQueued_ = true;
-                pendingStarts_.push_back(&c);
-            }
+            EnableAndQueueStart(c);
         } else {
             if (c.enableDelivered_) {
                 c.enableDelivered_ = false;

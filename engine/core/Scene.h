@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -101,8 +102,14 @@ private:
         double due;
     };
 
+    /// Builds a template under `parent` inside one build; `place` sets the new root's transform.
+    GameObject* Build(const Template& recipe, Transform* parent,
+                      const std::function<void(Transform&)>& place);
+    void AwakeNow(Component& component);
+    /// Enables a component that is switched on and not yet enabled, then queues its start unless
+    /// it has started or is queued already.
+    void EnableAndQueueStart(Component& component);
     void Deliver(GameObject& object, bool nowActive);
-    void Awaken(GameObject& object);
     static void SetDestroying(GameObject& object);
     void MarkForDestroy(GameObject& object);
     void DestroyNow(GameObject& object);

@@ -39,7 +39,6 @@ public:
         std::vector<Vector2> points;
         Vector2 center;
         float radius = 0;
-        bool operator==(const Outline&) const = default;
     };
     /// Fills `out`; false when the shape has no area (the collider then takes part in nothing).
     virtual bool WorldOutline(Outline& out) const = 0;
@@ -58,6 +57,8 @@ private:
     b2Body* body_ = nullptr;           // the body its fixtures hang on
     Rigidbody2D* attached_ = nullptr;  // valid while body_ is its body
     std::vector<b2Fixture*> fixtures_;
-    Outline built_;  // in the body's frame, to skip rebuilds that change nothing
+    Outline built_;              // in the body's frame, to skip rebuilds that change nothing
+    bool builtTrigger_ = false;  // what its fixtures pair with follows isTrigger and the layer
+    int builtLayer_ = 0;
     bool shapeWarned_ = false;
 };

@@ -3,12 +3,22 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsSystem.h"
 
 namespace {
+// Bit j of ignoredWith[i] set: layers i and j make no trigger calls.
+std::array<uint32_t, LayerMask::kLayerCount> ignoredWith{};
+
+bool IsLayer(int layer) { return layer >= 0 && layer < LayerMask::kLayerCount; }
+
 b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
 
 Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
@@ -118,4 +128,23 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 center, float radiu
 Collider2D* Physics2D::OverlapCircle(Vector2 center, float radius, int layerMask) {
     std::vector<Collider2D*> found = OverlapCircleAll(center, radius, layerMask);
     return found.empty() ? nullptr : found.front();
+}
+
+void Physics2D::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+    if (!IsLayer(layer1) || !IsLayer(layer2)) {
+        Log::Warn("IgnoreLayerCollision: no layer " + std::to_string(IsLayer(layer1) ? layer2 : layer1));
+        return;
+    }
+    auto set = [ignore](int i, int j) {
+        if (ignore)
+            ignoredWith[i] |= 1u << j;
+        else
+            ignoredWith[i] &= ~(1u << j);
+    };
+    set(layer1, layer2);
+    set(layer2, layer1);
+}
+
+bool Physics2D::GetIgnoreLayerCollision(int layer1, int layer2) {
+    return IsLayer(layer1) && IsLayer(layer2) && ((ignoredWith[layer1] >> layer2) & 1u);
 }

@@ -48,4 +48,10 @@ public:
     /// Every collider that overlaps the circle.
     static std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius,
                                                      int layerMask = DefaultRaycastLayers);
+
+    /// Whether overlaps between colliders on these two layers (either way round) make trigger
+    /// calls. Every pair of layers does until the game says otherwise, before it builds its scenes;
+    /// queries see every layer whatever is set here. A bad layer index is logged and ignored.
+    static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
+    static bool GetIgnoreLayerCollision(int layer1, int layer2);
 };

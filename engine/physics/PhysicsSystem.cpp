@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace {
@@ -86,21 +87,33 @@ std::vector<std::array<b2Vec2, 3>> Triangulate(std::vector<b2Vec2> p) {
     return out;
 }
 
-// Where the shape stands now (a fixture's own box spans its whole last step).
-b2AABB BoundsOf(b2Fixture* f) {
-    b2AABB box;
-    f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), 0);
-    return box;
+// Fixture categories: Box2D pairs a trigger with anything, and never two solid colliders, since
+// only overlaps that involve a trigger are reported and nothing collides.
+constexpr uint16_t kSolidCategory = 0x0001;
+constexpr uint16_t kTriggerCategory = 0x0002;
+
+// The outline is found in world space and taken back into its body's frame, so a body that moved
+// gives the same shape only up to rounding; closer than this is the same shape (world units).
+constexpr float kSameShape = 1e-4f;
+
+bool Near(Vector2 p, Vector2 q) {
+    return std::fabs(p.x - q.x) <= kSameShape && std::fabs(p.y - q.y) <= kSameShape;
 }
 
-// An unturned rectangle is exactly its bounding box, which spares the general overlap test.
-bool IsUprightBox(b2Fixture* f) {
-    if (f->GetBody()->GetAngle() != 0 || f->GetType() != b2Shape::e_polygon) return false;
-    const auto* poly = static_cast<const b2PolygonShape*>(f->GetShape());
-    if (poly->m_count != 4) return false;
-    for (int i = 0; i < 4; ++i)
-        if (poly->m_normals[i].x != 0 && poly->m_normals[i].y != 0) return false;
-    return true;
+// The same outline, whichever corner it starts from and either way round: a figure that turns
+// to face the other way mirrors its boxes, which walks their corners backwards.
+bool SameShape(const Collider2D::Outline& a, const Collider2D::Outline& b) {
+    const size_t n = a.points.size();
+    if (b.points.size() != n) return false;
+    // A circle is its centre and radius; a polygon is its corners alone.
+    if (n == 0) return Near(a.center, b.center) && std::fabs(a.radius - b.radius) <= kSameShape;
+    for (size_t start = 0; start < n; ++start)
+        for (const bool backwards : {false, true}) {
+            size_t i = 0;
+            while (i < n && Near(a.points[i], b.points[(start + (backwards ? n - i : i)) % n])) ++i;
+            if (i == n) return true;
+        }
+    return false;
 }
 
 b2Body* CreateBody(b2World& world, b2BodyType type, const Transform& t) {
@@ -114,7 +127,27 @@ b2Body* CreateBody(b2World& world, b2BodyType type, const Transform& t) {
 }
 }  // namespace
 
-PhysicsSystem::PhysicsSystem() : previous_(running) {
+// Box2D asks whether two fixtures may pair and reports when a pair starts and stops touching,
+// during its step and when a fixture goes.
+class PhysicsSystem::ContactEvents : public b2ContactListener, public b2ContactFilter {
+public:
+    explicit ContactEvents(PhysicsSystem& system) : system_(system) {}
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        return b2ContactFilter::ShouldCollide(a, b) &&
+               !Physics2D::GetIgnoreLayerCollision(ColliderOf(a)->builtLayer_, ColliderOf(b)->builtLayer_);
+    }
+    void BeginContact(b2Contact* c) override {
+        system_.ContactChanged(c->GetFixtureA(), c->GetFixtureB(), true);
+    }
+    void EndContact(b2Contact* c) override {
+        system_.ContactChanged(c->GetFixtureA(), c->GetFixtureB(), false);
+    }
+
+private:
+    PhysicsSystem& system_;
+};
+
+PhysicsSystem::PhysicsSystem() : events_(std::make_unique<ContactEvents>(*this)), previous_(running) {
     running = this;
     CreateWorld();
 }
@@ -129,6 +162,8 @@ PhysicsSystem* PhysicsSystem::current() { return running; }
 void PhysicsSystem::CreateWorld() {
     world_ = std::make_unique<b2World>(ToB2(gravity));
     world_->SetAllowSleeping(false);
+    world_->SetContactListener(events_.get());
+    world_->SetContactFilter(events_.get());
 }
 
 void PhysicsSystem::DetachAll() {
@@ -151,6 +186,7 @@ void PhysicsSystem::DetachAll() {
     bodies_.clear();
     dirty_.clear();
     touching_.clear();
+    changes_.clear();
 }
 
 void PhysicsSystem::SceneCleared() {
@@ -289,7 +325,9 @@ void PhysicsSystem::Rebuild(Collider2D& c) {
     const b2Vec2 center = b2MulT(frame, ToB2(outline.center));
     local.center = {center.x, center.y};
     local.radius = outline.radius;
-    if (usable && body == c.body_ && local == c.built_ && !c.fixtures_.empty()) return;
+    if (usable && body == c.body_ && SameShape(local, c.built_) && c.isTrigger == c.builtTrigger_ &&
+        c.gameObject->layer == c.builtLayer_ && !c.fixtures_.empty())
+        return;
 
     for (b2Fixture* f : c.fixtures_) c.body_->DestroyFixture(f);
     c.fixtures_.clear();
@@ -300,11 +338,14 @@ void PhysicsSystem::Rebuild(Collider2D& c) {
     c.body_ = body;
     c.attached_ = rb;
     c.built_ = local;
+    c.builtTrigger_ = c.isTrigger;
+    c.builtLayer_ = c.gameObject->layer;
 
     b2FixtureDef def;
-    def.isSensor = true;  // no collision response anywhere; overlaps are found by the system
+    def.isSensor = true;  // no collision response anywhere, only overlaps
     def.density = 0;
-    def.filter.maskBits = 0;  // Box2D itself pairs nothing
+    def.filter.categoryBits = c.isTrigger ? kTriggerCategory : kSolidCategory;
+    def.filter.maskBits = c.isTrigger ? (kTriggerCategory | kSolidCategory) : kTriggerCategory;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
     auto add = [&](const b2Shape& shape) {
         def.shape = &shape;
@@ -344,6 +385,11 @@ void PhysicsSystem::Rebuild(Collider2D& c) {
 // ---- the step ----
 
 void PhysicsSystem::PhysicsStep(float dt) {
+    // What a collider pairs with was fixed when it was built: a changed trigger flag or layer rebuilds it.
+    for (auto& weak : colliders_)
+        if (Collider2D* c = weak.Get();
+            c && (c->isTrigger != c->builtTrigger_ || c->gameObject->layer != c->builtLayer_))
+            MarkDirty(*c);
     Sync();
     world_->Step(dt, kVelocityIterations, kPositionIterations);
 
@@ -359,67 +405,57 @@ void PhysicsSystem::PhysicsStep(float dt) {
         writingBack_ = nullptr;
     }
     Sync();
+    // A step of no time moves nothing: Box2D only brings its contacts up to where everything stands
+    // now, so the calls below tell what overlaps after this step's moves.
+    world_->Step(0, kVelocityIterations, kPositionIterations);
+    DeliverChanges();
+}
+
+PhysicsSystem::Pair PhysicsSystem::PairOf(Collider2D* a, Collider2D* b) {
+    if (b->GetInstanceID() < a->GetInstanceID()) std::swap(a, b);
+    return {a->GetInstanceID(), b->GetInstanceID(), a, b};
+}
+
+void PhysicsSystem::ContactChanged(b2Fixture* a, b2Fixture* b, bool touching) {
+    Collider2D* ca = ColliderOf(a);
+    Collider2D* cb = ColliderOf(b);
+    if (ca != cb) changes_.push_back({PairOf(ca, cb), touching});
+}
+
+void PhysicsSystem::DeliverChanges() {
+    // The last event of a pair is where it stands now; one that began and ended again within the
+    // step never overlapped where things came to rest.
+    std::stable_sort(changes_.begin(), changes_.end(),
+                     [](const Change& x, const Change& y) { return x.pair < y.pair; });
+    std::vector<Change> last;
+    for (size_t k = 0; k < changes_.size(); ++k)
+        if (k + 1 == changes_.size() || !(changes_[k].pair == changes_[k + 1].pair))
+            last.push_back(changes_[k]);
+    changes_.clear();
 
     std::vector<Pair> now;
-    FindOverlaps(now);
     std::vector<std::pair<Pair, Call>> calls;
-    calls.reserve(touching_.size() + now.size());
+    now.reserve(touching_.size() + last.size());
+    calls.reserve(touching_.size() + last.size());
     size_t i = 0, j = 0;
-    while (i < touching_.size() || j < now.size()) {
-        if (j == now.size() || (i < touching_.size() && touching_[i] < now[j])) {
-            calls.push_back({touching_[i++], Call::Exit});
-        } else if (i == touching_.size() || now[j] < touching_[i]) {
-            calls.push_back({now[j++], Call::Enter});
-        } else {
-            calls.push_back({now[j++], Call::Stay});
-            ++i;
+    while (i < touching_.size() || j < last.size()) {
+        if (j == last.size() || (i < touching_.size() && touching_[i] < last[j].pair)) {
+            calls.push_back({touching_[i], Call::Stay});
+            now.push_back(touching_[i++]);
+            continue;
         }
+        const bool was = i < touching_.size() && touching_[i] == last[j].pair;
+        const Change& change = last[j++];
+        if (was) ++i;
+        if (change.touching) now.push_back(change.pair);
+        if (change.touching != was)
+            calls.push_back({change.pair, change.touching ? Call::Enter : Call::Exit});
+        else if (was)
+            calls.push_back({change.pair, Call::Stay});
     }
     touching_ = std::move(now);
     touchingSince_ = leaves_;
     for (const auto& [pair, call] : calls) Deliver(pair, call);
-}
-
-void PhysicsSystem::FindOverlaps(std::vector<Pair>& out) {
-    struct Query : b2QueryCallback {
-        Collider2D* self;
-        b2Fixture* fixture;
-        b2AABB aabb;
-        std::vector<Pair>* out;
-        bool ReportFixture(b2Fixture* other) override {
-            Collider2D* o = ColliderOf(other);
-            b2Body* bodyA = fixture->GetBody();
-            b2Body* bodyB = other->GetBody();
-            if (o == self || bodyA == bodyB) return true;
-            if (bodyA->GetType() == b2_staticBody && bodyB->GetType() == b2_staticBody) return true;
-            // Two triggers find each other; the older one records the pair.
-            if (o->isTrigger && o->GetInstanceID() < self->GetInstanceID()) return true;
-            const bool overlap = IsUprightBox(fixture) && IsUprightBox(other)
-                                     ? b2TestOverlap(aabb, BoundsOf(other))
-                                     : b2TestOverlap(fixture->GetShape(), 0, other->GetShape(), 0,
-                                                     bodyA->GetTransform(), bodyB->GetTransform());
-            if (!overlap) return true;
-            const bool selfFirst = self->GetInstanceID() < o->GetInstanceID();
-            Collider2D* a = selfFirst ? self : o;
-            Collider2D* b = selfFirst ? o : self;
-            out->push_back({a->GetInstanceID(), b->GetInstanceID(), a, b});
-            return true;
-        }
-    };
-    Query q;
-    q.out = &out;
-    for (auto& weak : colliders_) {
-        Collider2D* c = weak.Get();
-        if (!c || !c->isTrigger) continue;
-        q.self = c;
-        for (b2Fixture* f : c->fixtures_) {
-            q.fixture = f;
-            q.aabb = BoundsOf(f);
-            world_->QueryAABB(&q, q.aabb);
-        }
-    }
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end()), out.end());
 }
 
 bool PhysicsSystem::IsTouching(const Pair& pair) const {
@@ -447,6 +483,7 @@ void PhysicsSystem::Deliver(const Pair& pair, Call call) {
             const auto& components = self->gameObject->components();
             if (k >= components.size()) break;
             Component* target = components[k].get();
+            if (call == Call::Stay && target->ignoresTriggerStay_) continue;
             switch (call) {
                 case Call::Enter:
                     target->OnTriggerEnter2D(other);

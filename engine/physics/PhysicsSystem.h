@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/Physics2D.h"
 
+class b2Fixture;
 class b2World;
 class Collider2D;
 class Rigidbody2D;
@@ -39,6 +40,9 @@ public:
     /// Colliders overlapping now (as of the last step) in pairs where a trigger call applies.
     size_t overlapCount() const { return touching_.size(); }
 
+    /// Called by the world's contact events; records that a pair began or ended touching.
+    void ContactChanged(b2Fixture* a, b2Fixture* b, bool touching);
+
 private:
     friend class Rigidbody2D;
     friend class Collider2D;
@@ -64,19 +68,28 @@ private:
     void Sync();
     void Rebuild(Collider2D& c);
     void DropFixtures(Collider2D& c);
-    void FindOverlaps(std::vector<Pair>& out);
+    static Pair PairOf(Collider2D* a, Collider2D* b);
+    void DeliverChanges();
     void Deliver(const Pair& pair, Call call);
     bool IsTouching(const Pair& pair) const;
     void DetachAll();
     void CreateWorld();
 
+    struct Change {
+        Pair pair;
+        bool touching;
+    };
+    class ContactEvents;
+
+    std::unique_ptr<ContactEvents> events_;
     std::unique_ptr<b2World> world_;
     std::vector<Weak<Rigidbody2D>> bodies_;
     std::vector<Weak<Collider2D>> colliders_;
     std::vector<Weak<Collider2D>> dirty_;
-    std::vector<Pair> touching_;  // sorted
-    uint64_t leaves_ = 0;         // colliders taken out of the world so far
-    uint64_t touchingSince_ = 0;  // leaves_ when touching_ was last found whole
+    std::vector<Pair> touching_;   // sorted
+    std::vector<Change> changes_;  // contact events since the last delivery, in the order they came
+    uint64_t leaves_ = 0;          // colliders taken out of the world so far
+    uint64_t touchingSince_ = 0;   // leaves_ when touching_ was last found whole
     const Rigidbody2D* writingBack_ = nullptr;
     PhysicsSystem* previous_;
 };

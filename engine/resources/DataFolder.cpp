@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/resources/FileUtil.h"
 
@@ -23,10 +24,11 @@ std::string Env(const char* name) {
 
 std::string ChosenPath() {
     if (!pathOverride.empty()) return pathOverride;
-    if (std::string dir = Env("BRAWL_DATA_DIR"); !dir.empty()) return dir;
+    const std::string& name = Application::info().dataFolderName;
+    if (name.empty()) return "";
     // A relative XDG_DATA_HOME is invalid by its own convention and is ignored.
-    if (std::string xdg = Env("XDG_DATA_HOME"); xdg.starts_with('/')) return xdg + "/brawl";
-    if (std::string home = Env("HOME"); !home.empty()) return home + "/.local/share/brawl";
+    if (std::string xdg = Env("XDG_DATA_HOME"); xdg.starts_with('/')) return xdg + "/" + name;
+    if (std::string home = Env("HOME"); !home.empty()) return home + "/.local/share/" + name;
     return "";
 }
 }  // namespace
@@ -34,7 +36,9 @@ std::string ChosenPath() {
 std::string DataFolder::persistentDataPath() {
     std::string path = ChosenPath();
     if (path.empty()) {
-        Log::Error("No data folder: neither --data-dir, BRAWL_DATA_DIR, XDG_DATA_HOME nor HOME is set");
+        Log::Error(
+            "No data folder: none was chosen, and without the application's data folder name, "
+            "XDG_DATA_HOME or HOME there is no per-user one");
         return "";
     }
     if (!FileUtil::CreateFolder(path)) return "";

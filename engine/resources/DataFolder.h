@@ -2,8 +2,8 @@
 #include <string>
 
 /// The persistent data folder, where save files live. In order of precedence: the folder given
-/// to SetPath (the program's --data-dir, or the host platform's own folder), the environment
-/// variable BRAWL_DATA_DIR, $XDG_DATA_HOME/brawl, ~/.local/share/brawl.
+/// to SetPath (the program's choice, or the host platform's own folder), then the application's
+/// data folder name under $XDG_DATA_HOME or ~/.local/share.
 class DataFolder {
 public:
     /// The folder, created if needed. Empty (with one log line) when it cannot be created.

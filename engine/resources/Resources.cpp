@@ -6,6 +6,7 @@
 #include <map>
 #include <system_error>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/resources/FileUtil.h"
 
@@ -53,17 +54,13 @@ std::string UnderRoot(std::string root, std::string_view path) {
 }  // namespace
 
 std::string Resources::root() {
-    if (!rootOverride.empty()) return rootOverride;
-    if (const char* env = std::getenv("BRAWL_RESOURCE_DIR"); env && *env) return env;
-    return BRAWL_RESOURCE_DIR;
+    return rootOverride.empty() ? Application::info().resourceRoot : rootOverride;
 }
 
 void Resources::SetRoot(std::string dir) { rootOverride = std::move(dir); }
 
 std::string Resources::generatedRoot() {
-    if (!generatedRootOverride.empty()) return generatedRootOverride;
-    if (const char* env = std::getenv("BRAWL_GENERATED_RESOURCE_DIR"); env && *env) return env;
-    return BRAWL_GENERATED_RESOURCE_DIR;
+    return generatedRootOverride.empty() ? Application::info().generatedResourceRoot : generatedRootOverride;
 }
 
 void Resources::SetGeneratedRoot(std::string dir) { generatedRootOverride = std::move(dir); }

@@ -15,14 +15,12 @@
 /// Extensions are given with or without the dot (".png" or "png"); "" means the path as it stands.
 class Resources {
 public:
-    /// The resource root: the folder set by SetRoot, else the environment variable
-    /// BRAWL_RESOURCE_DIR, else the folder chosen at build time.
+    /// The resource root: the folder set by SetRoot, else the application's.
     static std::string root();
     /// Overrides the root (tests, installed builds); an empty string removes the override.
     static void SetRoot(std::string dir);
 
-    /// The generated root: the folder set by SetGeneratedRoot, else the environment variable
-    /// BRAWL_GENERATED_RESOURCE_DIR, else the build's generated folder.
+    /// The generated root: the folder set by SetGeneratedRoot, else the application's.
     static std::string generatedRoot();
     /// Overrides the generated root; an empty string removes the override.
     static void SetGeneratedRoot(std::string dir);

@@ -92,10 +92,16 @@ void EventSystem::BeginFrame() {
         if (firstSelectedGameObject) selected_ = firstSelectedGameObject;
     }
     const Vector2 screen = Canvas::WindowToScreenPoint(Input::pointerPosition());
-    const RaycastResult hit = Raycast(screen);
-    data_.position = screen;
-    data_.pointerCurrentRaycast = hit;
-    UpdateHover(hit.gameObject.Get());
+    // Ray casting walks the whole canvas: do it only when the pointer did something. A pointer at
+    // rest keeps what it was over (a destroyed object reads as nothing).
+    const bool acted = Input::GetPointerDown() || Input::GetPointerUp() || screen != data_.position;
+    if (acted || !hasCast_) {
+        hasCast_ = true;
+        data_.position = screen;
+        data_.pointerCurrentRaycast = Raycast(screen);
+        UpdateHover(data_.pointerCurrentRaycast.gameObject.Get());
+    }
+    const RaycastResult hit = data_.pointerCurrentRaycast;
     if (Input::GetPointerDown()) {
         // Released and pressed again within one frame: finish the old press first.
         if (pressed_) Release();
@@ -111,6 +117,7 @@ void EventSystem::SceneCleared() {
     hovered_.clear();
     pressed_ = false;
     firstFrame_ = true;
+    hasCast_ = false;
 }
 
 void EventSystem::UpdateHover(GameObject* hit) {

@@ -62,4 +62,5 @@ private:
     Vector2 lastDragPosition_;
     bool pressed_ = false;
     bool firstFrame_ = true;
+    bool hasCast_ = false;
 };

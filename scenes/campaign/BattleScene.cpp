@@ -532,7 +532,7 @@ void BuildScreen(Scene& scene, GameManager2D& b, const World& w, HeroSceneRefs& 
 
 }  // namespace
 
-void BuildBattleScene(Scene& scene) {
+HeroSceneRefs BuildBattleStage(Scene& scene) {
     World world = BuildWorld(scene);
 
     GameObject* manager = scene.CreateObject("GameManager");
@@ -551,6 +551,11 @@ void BuildBattleScene(Scene& scene) {
     b->_bgmSource = world.music;
     HeroSceneRefs hero;
     BuildScreen(scene, *b, world, hero);
+    return hero;
+}
+
+void BuildBattleScene(Scene& scene) {
+    const HeroSceneRefs hero = BuildBattleStage(scene);
     PlaceHero(scene, HeroPaths::kStart, hero);
     if (GameSetting::autoPlay) {
         auto* bot = scene.CreateObject("AutoPlayer")->AddComponent<AutoPlayer>();

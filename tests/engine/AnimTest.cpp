@@ -9,11 +9,13 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorControllerLoader.h"
-#include "engine/anim/SpriteSequence.h"
+#include "engine/anim/FrameStep.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
+#include "tests/engine/FrameSteps.h"
+#include "tests/engine/ResourceTestSupport.h"
 
 namespace {
 
@@ -77,9 +79,7 @@ protected:
         ASSERT_TRUE(controller);
         animator->SetController(controller);
     }
-    void Run(int frames, float dt = kStep) {
-        for (int i = 0; i < frames; ++i) engine.Frame(dt);
-    }
+    void Run(int frames, float dt = kStep) { RunFrames(engine, frames, dt); }
     AnimatorStateInfo Now() const { return animator->GetCurrentAnimatorStateInfo(0); }
 };
 
@@ -466,7 +466,7 @@ TEST_P(AnimBadDataTest, LogsOneLineAndSkipsThePiece) {
         "<Animator default=\"A\">" + base + c.extra + "</Animator>", "Anim/bad");
     const std::string log = testing::internal::GetCapturedStderr();
     ASSERT_TRUE(controller);
-    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    EXPECT_EQ(LineCount(log), 1) << log;
     EXPECT_NE(log.find(c.log), std::string::npos) << log;
     c.check(*controller);
 }
@@ -555,7 +555,7 @@ TEST(AnimLoadTest, MissingFileGivesNoControllerAndOneLine) {
     testing::internal::CaptureStderr();
     EXPECT_FALSE(AnimatorControllerLoader::Load("Anim/nobody"));
     const std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    EXPECT_EQ(LineCount(log), 1) << log;
     EXPECT_NE(log.find("Anim/nobody"), std::string::npos) << log;
 }
 
@@ -610,48 +610,51 @@ TEST(AnimExampleTest, LoadsCleanlyAndPlaysItsComboAndFlinch) {
 
 // --- Sprite sequences --------------------------------------------------------------------------
 
-struct SequenceCase {
+struct StepCase {
     const char* name;
-    bool loop;
-    int frames;  // of kStep, at 8 sprites a second: two steps per sprite
-    std::vector<std::string> shown;
-    bool playing;
+    float step;  // seconds per call, at 8 frames a second over 3 frames
+    int calls;
+    std::vector<int32_t> shown;  // the index after each call
 };
 
-class AnimSequenceTest : public ::testing::TestWithParam<SequenceCase> {};
+class FrameStepTest : public ::testing::TestWithParam<StepCase> {};
 
-TEST_P(AnimSequenceTest, ShowsEachSpriteInTurn) {
-    const SequenceCase& c = GetParam();
-    Engine engine;
-    auto* sequence = engine.scene().CreateObject("spark")->AddComponent<SpriteSequence>();
-    sequence->sprites = {"s0", "s1", "s2"};
-    sequence->frameRate = 8;
-    sequence->loop = c.loop;
-    std::vector<std::string> shown;
-    sequence->onFrame = [&shown](const std::string& sprite) { shown.push_back(sprite); };
-    for (int i = 0; i < c.frames; ++i) engine.Frame(kStep);
+TEST_P(FrameStepTest, MovesOneFramePerFrameTimeAndWraps) {
+    const StepCase& c = GetParam();
+    float timer = 0;
+    int32_t index = 0;
+    std::vector<int32_t> shown;
+    for (int i = 0; i < c.calls; ++i) {
+        AdvanceFrame(timer, index, 3, c.step, 8);
+        shown.push_back(index);
+    }
     EXPECT_EQ(shown, c.shown);
-    EXPECT_EQ(sequence->isPlaying(), c.playing);
-    EXPECT_EQ(sequence->currentSprite(), c.shown.back());
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, AnimSequenceTest,
-    ::testing::Values(SequenceCase{"LoopsBackToTheFirst", true, 7, {"s0", "s1", "s2", "s0"}, true},
-                      SequenceCase{"OnceStopsOnTheLast", false, 12, {"s0", "s1", "s2"}, false}),
+    Table, FrameStepTest,
+    ::testing::Values(StepCase{"TwoStepsPerFrameThenBackToTheFirst", kStep, 7, {0, 0, 1, 1, 2, 2, 0}},
+                      // A long step still moves one frame: the players step on every physics step.
+                      StepCase{"ALongStepMovesOneFrame", 0.3f, 4, {1, 2, 0, 1}},
+                      StepCase{"NoTimeHoldsTheFrame", 0, 3, {0, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(AnimSequenceFrameTest, LongFrameMovesSeveralSprites) {
-    Engine engine;
-    auto* sequence = engine.scene().CreateObject("spark")->AddComponent<SpriteSequence>();
-    sequence->sprites = {"s0", "s1", "s2"};
-    sequence->frameRate = 8;
-    engine.Frame(kStep);
-    engine.Frame(0.25f);
-    EXPECT_EQ(sequence->currentSprite(), "s2");
-    Time::timeScale = 0;
-    engine.Frame(1.0f);
-    EXPECT_EQ(sequence->currentSprite(), "s2");
+TEST(FrameStep, AnIndexOutsideTheFramesStartsOver) {
+    float timer = 0;
+    int32_t index = 7;
+    AdvanceFrame(timer, index, 3, 0, 8);
+    EXPECT_EQ(index, 0);
+}
+
+TEST(FrameStep, ASequenceWithoutFramesOrSpeedSaysSoOnce) {
+    bool warned = false;
+    EXPECT_TRUE(SequencePlayable(3, 8, warned, "spark"));
+    const std::string log = CaptureLog([&] {
+        EXPECT_FALSE(SequencePlayable(0, 8, warned, "spark"));
+        EXPECT_FALSE(SequencePlayable(3, 0, warned, "spark"));
+    });
+    EXPECT_NE(log.find("spark"), std::string::npos) << log;
+    EXPECT_EQ(LineCount(log), 1) << log;
 }
 
 }  // namespace

@@ -50,8 +50,9 @@ void PutLE(std::string& out, uint64_t v, int bytes) {
 }
 
 /// The two Ogg pages the length is read from: the Vorbis identification header and a last page
-/// whose granule position counts the samples. (No audio packets; only the headers matter here.)
-std::string OggVorbisHeaders(uint32_t rate, uint64_t samples) {
+/// whose granule position counts the samples, `between` bytes apart. (No audio packets; only the
+/// headers matter here.)
+std::string OggVorbisHeaders(uint32_t rate, uint64_t samples, size_t between = 0) {
     std::string out;
     auto page = [&out](uint8_t type, uint64_t granule, uint32_t sequence, const std::string& packet) {
         out += "OggS";
@@ -73,6 +74,7 @@ std::string OggVorbisHeaders(uint32_t rate, uint64_t samples) {
     id.push_back(static_cast<char>(0xb8));
     id.push_back(1);
     page(2, 0, 0, id);
+    out += std::string(between, '\0');
     page(4, samples, 1, std::string(10, '\0'));
     return out;
 }
@@ -151,12 +153,15 @@ TEST_F(AudioTest, LengthComesFromTheFile) {
     }
 }
 
-TEST_F(AudioTest, HeadlessReadsOggAndFlacLengthsFromTheirHeaders) {
+TEST_F(AudioTest, OggAndFlacLengthsComeFromTheirHeaders) {
     folder.Put("Music/a.ogg", OggVorbisHeaders(44100, 66150));
     folder.Put("Music/b.flac", FlacHeaders(48000, 96000));
+    // A long track: its last page lies far beyond the headers at the start.
+    folder.Put("Music/c.ogg", OggVorbisHeaders(48000, 48000 * 95, 3 << 20));
     EXPECT_NEAR(AudioClip::Load("Music/a")->length(), 1.5, 1e-6);
     EXPECT_NEAR(AudioClip::Load("Music/b")->length(), 2.0, 1e-6);
-    EXPECT_EQ(AudioClip::LoadFolder("Music").size(), 2u);
+    EXPECT_NEAR(AudioClip::Load("Music/c")->length(), 95.0, 1e-6);
+    EXPECT_EQ(AudioClip::LoadFolder("Music").size(), 3u);
 }
 
 TEST_F(AudioTest, ClipsAreCachedByFile) {
@@ -369,16 +374,12 @@ TEST(SdlAudioTest, NoDeviceLogsOneLineAndFallsBackToHeadless) {
     }
 }
 
-TEST(SdlAudioTest, DeviceBackendMeasuresAndPlays) {
+TEST(SdlAudioTest, DeviceBackendPlaysAndRefusesWhatItCannotDecode) {
     TempFolder folder;
     const std::string file = folder.Put("half.wav", Wav(0.5, 22050, 1, 16));
     std::unique_ptr<AudioBackend> backend = SdlAudioBackend::Open();
     if (backend->headless()) GTEST_SKIP() << "no sound device, not even the dummy one";
-    const std::optional<double> length = backend->Measure(file);
-    ASSERT_TRUE(length);
-    EXPECT_NEAR(*length, 0.5, 0.01);
-
-    const AudioClip clip("half", file, static_cast<float>(*length));
+    const AudioClip clip("half", file, 0.5f);
     const int once = backend->Play(clip, 1, false);
     const int looped = backend->Play(clip, 0.5f, true);
     EXPECT_TRUE(backend->IsPlaying(once));
@@ -388,6 +389,7 @@ TEST(SdlAudioTest, DeviceBackendMeasuresAndPlays) {
     EXPECT_TRUE(backend->IsPlaying(looped));
     backend->Stop(looped);
     EXPECT_FALSE(backend->IsPlaying(looped));
-    EXPECT_FALSE(backend->Measure(folder.Put("junk.wav", "not sound")));
+    const AudioClip junk("junk", folder.Put("junk.wav", "not sound"), 1);
+    EXPECT_EQ(backend->Play(junk, 1, false), 0);
 }
 }  // namespace

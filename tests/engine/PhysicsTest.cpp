@@ -469,3 +469,43 @@ TEST_F(PhysicsTest, ABodyKeepsItsMassOfOneWhenItsColliderIsRebuilt) {
     EXPECT_NEAR(rb->velocity().y, 3 - 9.81f * Time::fixedDeltaTime, 1e-3f) << "gravity still pulls";
 }
 }  // namespace
+
+namespace {
+
+// The overlaps of a crowd: what two layers make of each other, and what a figure that turns or
+// becomes a trigger later makes of its neighbours.
+TEST_F(PhysicsTest, IgnoredLayerPairsMakeNoCallsAndOthersStillDo) {
+    Physics2D::IgnoreLayerCollision(20, 20);
+    GameObject* a = Actor("a", {0, 0}, true);
+    GameObject* b = Actor("b", {0.5f, 0}, true);
+    GameObject* c = Actor("c", {-0.5f, 0}, true);
+    a->layer = b->layer = 20;
+    c->layer = 21;
+    Step(2);
+    EXPECT_EQ(Log(a), (Calls{"enter c", "stay c"}));
+    EXPECT_EQ(Log(b), (Calls{"enter c", "stay c"}));
+    // A layer changed while touching is taken up at the next step.
+    b->layer = 21;
+    Step();
+    EXPECT_EQ(Log(a), (Calls{"enter b", "stay c"}));
+    Physics2D::IgnoreLayerCollision(20, 20, false);
+    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(20, 20));
+}
+
+TEST_F(PhysicsTest, ATurningFigureKeepsItsOverlapAndATriggerSetLaterCounts) {
+    GameObject* walker = Actor("walker", {0, 0}, true);
+    GameObject* post = Actor("post", {0.5f, 0}, false);
+    GameObject* late = Actor("late", {-0.5f, 0}, false);
+    Step();
+    EXPECT_EQ(Log(walker), (Calls{"enter post", "enter late"}));
+    // Facing the other way mirrors the box; the overlap simply goes on.
+    walker->transform.SetLocalScale({-1, 1});
+    Step();
+    EXPECT_EQ(Log(walker), (Calls{"stay post", "stay late"}));
+    walker->GetComponent<BoxCollider2D>()->isTrigger = false;
+    late->GetComponent<BoxCollider2D>()->isTrigger = true;
+    Step();
+    EXPECT_EQ(Log(walker), (Calls{"exit post", "stay late"}));
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/pool/SpawnPool.h"
+#include "tests/engine/FrameSteps.h"
 
 namespace {
 constexpr float kFrame = 1.0f / 60;
@@ -50,9 +51,7 @@ protected:
                     return g;
                 }};
     }
-    void Run(int frames) {
-        for (int i = 0; i < frames; ++i) engine.Frame(kFrame);
-    }
+    void Run(int frames) { RunFrames(engine, frames); }
     int Spawned() const { return pool->SpawnedCount("Prefabs/coin"); }
     int Idle() const { return pool->DespawnedCount("Prefabs/coin"); }
 

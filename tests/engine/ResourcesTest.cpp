@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/resources/DataFolder.h"
 #include "engine/resources/FileUtil.h"
@@ -14,30 +15,6 @@
 #include "tests/engine/ResourceTestSupport.h"
 
 namespace {
-/// Sets or clears an environment variable for one test and puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) {
-            ::setenv(name, value, 1);
-        } else {
-            ::unsetenv(name);
-        }
-    }
-    ~ScopedEnv() {
-        if (old_) {
-            ::setenv(name_, old_->c_str(), 1);
-        } else {
-            ::unsetenv(name_);
-        }
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
 class ResourcesTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -92,32 +69,18 @@ TEST_F(ResourcesTest, AMissingResourceLogsOneLineNamingItsPath) {
     }
 }
 
-TEST_F(ResourcesTest, RootsComeFromTheSetterThenTheEnvironmentThenTheBuild) {
-    const struct {
-        const char* variable;
-        const char* built;
-        void (*set)(std::string);
-        std::string (*get)();
-    } cases[] = {
-        {"BRAWL_RESOURCE_DIR", BRAWL_RESOURCE_DIR, Resources::SetRoot, Resources::root},
-        {"BRAWL_GENERATED_RESOURCE_DIR", BRAWL_GENERATED_RESOURCE_DIR, Resources::SetGeneratedRoot,
-         Resources::generatedRoot},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.variable);
-        c.set("");
-        {
-            ScopedEnv env(c.variable, nullptr);
-            EXPECT_EQ(c.get(), c.built);
-        }
-        ScopedEnv env(c.variable, "/from/env");
-        EXPECT_EQ(c.get(), "/from/env");
-        c.set("/from/call");
-        EXPECT_EQ(c.get(), "/from/call");
-    }
+TEST_F(ResourcesTest, RootsComeFromTheSetterThenTheApplication) {
+    const ApplicationInfo game = Application::info();
+    Application::Describe({.resourceRoot = "/kept", .generatedResourceRoot = "/built"});
+    Resources::SetRoot("");
+    Resources::SetGeneratedRoot("");
+    EXPECT_EQ(Resources::roots(), (std::vector<std::string>{"/kept", "/built"}));
+    Resources::SetRoot("/from/call");
+    EXPECT_EQ(Resources::roots(), (std::vector<std::string>{"/from/call", "/built"}));
     Resources::SetGeneratedRoot("/made");
     EXPECT_EQ(Resources::roots(), (std::vector<std::string>{"/from/call", "/made"}));
     EXPECT_EQ(Resources::FullPath("xml/MapInfo"), "/from/call/xml/MapInfo");
+    Application::Describe(game);
 }
 
 TEST_F(ResourcesTest, FilesAreLookedUpInTheResourceRootThenTheGeneratedRoot) {
@@ -211,30 +174,30 @@ protected:
     TempFolder folder;
 };
 
-TEST_F(DataFolderTest, SetPathWinsOverTheEnvironmentWhichWinsOverXdgAndHome) {
-    const std::string set = folder / "set", env = folder / "env", xdg = folder / "xdg",
-                      home = folder / "home";
+TEST_F(DataFolderTest, SetPathWinsOverTheApplicationsFolderUnderXdgOrHome) {
+    const std::string set = folder / "set", xdg = folder / "xdg", home = folder / "home";
     const struct {
         const char* name;
-        bool setPath, dataDir;
+        bool setPath;
         std::string xdgHome;  // empty: unset
         std::string expected;
     } cases[] = {
-        {"everything", true, true, xdg, set},
-        {"environment", false, true, xdg, env},
-        {"xdg", false, false, xdg, xdg + "/brawl"},
-        {"home", false, false, "", home + "/.local/share/brawl"},
-        {"relative xdg is ignored", false, false, "relative/data", home + "/.local/share/brawl"},
+        {"everything", true, xdg, set},
+        {"xdg", false, xdg, xdg + "/demo"},
+        {"home", false, "", home + "/.local/share/demo"},
+        {"relative xdg is ignored", false, "relative/data", home + "/.local/share/demo"},
     };
+    const ApplicationInfo game = Application::info();
+    Application::Describe({.dataFolderName = "demo"});
     ScopedEnv homeEnv("HOME", home.c_str());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         DataFolder::SetPath(c.setPath ? set : "");
-        ScopedEnv dataEnv("BRAWL_DATA_DIR", c.dataDir ? env.c_str() : nullptr);
         ScopedEnv xdgEnv("XDG_DATA_HOME", c.xdgHome.empty() ? nullptr : c.xdgHome.c_str());
         EXPECT_EQ(DataFolder::persistentDataPath(), c.expected);
         EXPECT_TRUE(std::filesystem::is_directory(c.expected)) << "created on demand";
     }
+    Application::Describe(game);
 }
 
 TEST_F(DataFolderTest, AFolderThatCannotBeMadeIsEmptyWithOneLogLine) {

@@ -12,6 +12,7 @@
 #include "engine/tween/TweenPosition.h"
 #include "engine/tween/TweenScale.h"
 #include "engine/tween/TweenSystem.h"
+#include "tests/engine/FrameSteps.h"
 
 namespace {
 constexpr float kFrame = 1.0f / 60;
@@ -22,9 +23,7 @@ protected:
         engine.AddSystem(&tweens);
         go = engine.scene().CreateObject("x");
     }
-    void Run(int frames) {
-        for (int i = 0; i < frames; ++i) engine.Frame(kFrame);
-    }
+    void Run(int frames) { RunFrames(engine, frames); }
     float X() const { return go->transform.localPosition().x; }
 
     Engine engine;

@@ -453,3 +453,20 @@ TEST_F(UiEventTest, HandlerThatDestroysItsObjectEndsThePressCleanly) {
 }
 
 }  // namespace
+
+TEST_F(UiEventTest, APointerAtRestStillPressesWhatIsUnderItNow) {
+    // The pointer rests while a panel opens over the element it was over: the press goes to the panel.
+    AddRecorder(ImageAt("A", {0, 0}, {100, 100}));
+    Move({0, 0});
+    Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"A:enter"}));
+    log.clear();
+    AddRecorder(ImageAt("panel", {0, 0}, {300, 300}));
+    Step();
+    EXPECT_TRUE(log.empty());
+    Down({0, 0});
+    Up({0, 0});
+    Step();
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"A:exit", "panel:enter", "panel:down", "panel:up", "panel:click"}));
+}

@@ -17,6 +17,7 @@
 #include "foundation/OrlinAnimation.h"
 #include "foundation/ShadowFollow.h"
 #include "foundation/UIOrlinAnimation.h"
+#include "tests/engine/FrameSteps.h"
 
 namespace {
 
@@ -43,9 +44,7 @@ TEST(OrlinTest, ClampsTakeTheLimitAtEquality) {
 class ActorComponentsTest : public testing::Test {
 protected:
     ActorComponentsTest() { engine.AddSystem(&physics); }
-    void Step(int n = 1) {
-        for (int i = 0; i < n; ++i) engine.Frame(Time::fixedDeltaTime);
-    }
+    void Step(int n = 1) { RunFrames(engine, n, Time::fixedDeltaTime); }
     PhysicsSystem physics;
     Engine engine;
 };

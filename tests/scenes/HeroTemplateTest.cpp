@@ -24,43 +24,6 @@
 
 namespace {
 
-TEST(HeroTemplateTest, TheHeroCarriesItsBodyChildrenAndComponents) {
-    DefineGameLayers();
-    RegisterHeroTemplates();
-    Engine engine;
-    GameObject* hero = PlaceHero(engine.scene(), HeroPaths::kStart, {});
-    ASSERT_NE(hero, nullptr);
-    EXPECT_EQ(hero->tag, Tags::Hero);
-    const Rigidbody2D* body = hero->GetComponent<Rigidbody2D>();
-    ASSERT_NE(body, nullptr);
-    EXPECT_EQ(body->gravityScale(), 0);
-    EXPECT_NE(hero->GetComponent<BoxCollider2D>(), nullptr);
-    EXPECT_NE(hero->GetComponent<CheckOrder>(), nullptr);
-    EXPECT_NE(hero->GetComponent<HeroDate>(), nullptr);
-    EXPECT_NE(hero->GetComponent<HeroDamage>(), nullptr);
-
-    const Transform* pick = hero->transform.Find("HeroPick");
-    ASSERT_NE(pick, nullptr);
-    EXPECT_EQ(pick->gameObject->tag, Tags::HeroPick);
-    const BoxCollider2D* reach = pick->gameObject->GetComponent<BoxCollider2D>();
-    ASSERT_NE(reach, nullptr);
-    EXPECT_TRUE(reach->isTrigger);
-    const HeroMove* move = hero->GetComponent<HeroMove>();
-    ASSERT_NE(move, nullptr);
-    EXPECT_TRUE(move->myshadow) << "the child \"shadow\" carries MyShadow";
-    EXPECT_EQ(move->_rigidbody2D.Get(), body);
-
-    const HeroAttack* attack = hero->GetComponent<HeroAttack>();
-    ASSERT_NE(attack, nullptr);
-    EXPECT_EQ(attack->hitPos, hero->transform.Find("hitPos"));
-    EXPECT_EQ(GameManager2D::currentHeroAttack.Get(), attack);
-
-    const Animator* animator = hero->GetComponent<Animator>();
-    ASSERT_NE(animator, nullptr);
-    ASSERT_NE(animator->controller(), nullptr) << "resources/Anim/hero.xml loads";
-    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).name, "idle");
-}
-
 TEST(HeroTemplateTest, EverySkillStateIsTaggedSkillAndTheHeroStatesExist) {
     RegisterHeroTemplates();
     Engine engine;

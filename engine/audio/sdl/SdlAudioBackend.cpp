@@ -65,12 +65,6 @@ Mix_Chunk* SdlAudioBackend::Chunk(const std::string& file) {
     return chunk;
 }
 
-std::optional<double> SdlAudioBackend::Measure(const std::string& file) {
-    Mix_Chunk* chunk = Chunk(file);
-    if (!chunk || bytesPerSecond_ <= 0) return std::nullopt;
-    return chunk->alen / bytesPerSecond_;
-}
-
 int SdlAudioBackend::StartChannel(Mix_Chunk* chunk, float volume, bool loop) {
     int channel = Mix_GroupAvailable(-1);
     if (channel < 0) {

@@ -17,8 +17,6 @@ public:
     static std::unique_ptr<AudioBackend> Open();
     ~SdlAudioBackend() override;
 
-    /// Decodes the file (and keeps it for playing); the length follows from the decoded bytes.
-    std::optional<double> Measure(const std::string& file) override;
     int Play(const AudioClip& clip, float volume, bool loop) override;
     bool IsPlaying(int voice) override;
     void SetVolume(int voice, float volume) override;

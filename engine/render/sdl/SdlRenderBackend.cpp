@@ -29,6 +29,26 @@ Rect Intersect(const Rect& a, const Rect& b) {
     float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
+
+// True when no pixel of the picture lets anything behind it show through.
+bool IsOpaque(SDL_Surface* surface) {
+    if (!surface->format->Amask) return true;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return false;
+    bool opaque = true;
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h && opaque; ++y) {
+        const auto* row = static_cast<const Uint8*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x)
+            if (row[x * 4 + 3] != 255) {
+                opaque = false;
+                break;
+            }
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return opaque;
+}
 }  // namespace
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, bool present)
@@ -72,13 +92,16 @@ TextureId SdlRenderBackend::LoadTexture(std::string_view path) {
     std::error_code ec;
     for (const std::string& file : candidates) {
         if (!std::filesystem::is_regular_file(file, ec)) continue;
-        SDL_Texture* texture = IMG_LoadTexture(renderer_, file.c_str());
+        SDL_Surface* surface = IMG_Load(file.c_str());
+        SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+        const bool opaque = surface && IsOpaque(surface);
+        if (surface) SDL_FreeSurface(surface);
         if (!texture) {
             Log::Warn("Render: cannot read picture " + file + ": " + IMG_GetError());
             break;
         }
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        Picture picture{texture, 0, 0};
+        Picture picture{texture, 0, 0, opaque};
         SDL_QueryTexture(texture, nullptr, nullptr, &picture.width, &picture.height);
         id = static_cast<TextureId>(pictures_.size());
         pictures_.push_back(picture);
@@ -184,11 +207,16 @@ void SdlRenderBackend::DrawTriangles(TextureId texture, std::span<const Vertex> 
 void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& source, const Rect& dest, Color tint,
                                    bool flipX, bool flipY) {
     if (clipEmpty_ || texture < 0 || texture >= static_cast<int>(pictures_.size())) return;
-    SDL_Texture* sdlTexture = pictures_[static_cast<size_t>(texture)].texture;
-    SDL_SetTextureColorMod(sdlTexture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
-    SDL_SetTextureAlphaMod(sdlTexture, Channel(tint.a));
+    const Picture& picture = pictures_[static_cast<size_t>(texture)];
     SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width),
                  static_cast<int>(source.height)};
+    SDL_Texture* sdlTexture = picture.texture;
+    SDL_SetTextureColorMod(sdlTexture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+    SDL_SetTextureAlphaMod(sdlTexture, Channel(tint.a));
+    // Blending a picture without a see-through pixel changes nothing but costs the most of a frame
+    // in software (the background tiles cover the screen).
+    const bool copy = picture.opaque && Channel(tint.a) == 255;
+    SDL_SetTextureBlendMode(sdlTexture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     Vector2 p = letterbox_.DesignToWindow({dest.x, dest.y});
     SDL_FRect dst{p.x, p.y, dest.width * letterbox_.scale, dest.height * letterbox_.scale};
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);

@@ -50,6 +50,7 @@ private:
     struct Picture {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
+        bool opaque = false;  // every pixel fully covers what is behind it
     };
     struct RenderedText {
         SDL_Texture* texture = nullptr;

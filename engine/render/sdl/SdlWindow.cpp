@@ -5,6 +5,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/resources/DataFolder.h"
@@ -40,8 +41,8 @@ bool SdlWindow::Open(int width, int height) {
         error_ = SDL_GetError();
         return false;
     }
-    window_ = SDL_CreateWindow("brawl", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_RESIZABLE);
+    window_ = SDL_CreateWindow(Application::info().name.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_RESIZABLE);
     if (!window_) {
         error_ = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -9,9 +9,9 @@ union SDL_Event;
 struct SDL_Window;
 struct SDL_Renderer;
 
-/// The game's window: resizable, titled "brawl", vsync. F11 toggles fullscreen; F12 writes a
-/// screenshot PNG into the screenshot folder at the end of the next frame. Everything else
-/// (Escape included) is the game's business and goes to the event callback.
+/// The program's window: resizable, titled with the application's name, vsync. F11 toggles fullscreen; F12
+/// writes a screenshot PNG into the screenshot folder at the end of the next frame. Everything else (Escape
+/// included) is the game's business and goes to the event callback.
 class SdlWindow {
 public:
     SdlWindow() = default;

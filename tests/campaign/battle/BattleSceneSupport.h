@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/GameSetting.h"
 #include "foundation/Tags.h"
+#include "tests/engine/FrameSteps.h"
 
 /// The pieces of a battle scene the camera and the actors' helpers lean on: the camera ("Main
 /// Camera", far size 2.4), the canvas with its layer "Canvas/UI", the registry and a hero. The
@@ -50,9 +51,7 @@ protected:
         Time::timeScale = 1;
     }
 
-    void Frames(int n, float dt = 1.0f / 60) {
-        for (int i = 0; i < n; ++i) engine.Frame(dt);
-    }
+    void Frames(int n, float dt = 1.0f / 60) { RunFrames(engine, n, dt); }
     /// World x of the view's edges as the main camera shows them now.
     float LeftEdge() const { return camera->ScreenToWorldPoint({0, 0}).x; }
     float RightEdge() const { return camera->ScreenToWorldPoint({Screen::width(), 0}).x; }

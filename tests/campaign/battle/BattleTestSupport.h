@@ -1,32 +1,43 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/RecordingHostTransport.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/xml/XmlDocument.h"
 #include "foundation/IOUntility.h"
 #include "foundation/MessageToJava.h"
+#include "scenes/GameScenes.h"
+#include "scenes/campaign/BattleScene.h"
 #include "tests/campaign/battle/BattleFixture.h"
+#include "tests/engine/FrameSteps.h"
 #include "tests/foundation/FoundationTestSupport.h"
 
-/// A fresh data folder and resource tree with three levels, the battle's sounds and two music
-/// clips; host calls are recorded as if on Android. Tests write the enemy list they need, then
-/// Build the battle for a level and step it.
+/// The battle scene as the game builds it, on a fresh data folder and a copy of the game's
+/// resources with three levels and short clips of the battle's sounds, over the pictures and music the build
+/// made; host calls are recorded as if on Android. Tests write the enemy list they need, then Build the
+/// battle for a level and step it.
 class BattleTest : public FreshDataFolder {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     void SetUp() override {
         FreshDataFolder::SetUp();
-        UseOnlyResourcesIn(resources.path());
+        RegisterGameTemplates();
+        std::filesystem::copy(Application::info().resourceRoot, resources.path(),
+                              std::filesystem::copy_options::recursive);
+        // The test's files first, then the pictures and sounds the build made for the game.
+        Resources::SetRoot(resources.path());
         resources.Put("xml/MapInfo.xml", R"(<Infos>
   <Info levelId="0" time="60" mapId="1" music="1" course="0" combo="5" passTime="0"/>
   <Info levelId="1" time="60" mapId="0" music="0" course="0" combo="0" passTime="40"/>
@@ -41,14 +52,14 @@ protected:
             "xml/HeroInfo.xml",
             R"(<Infos><Info hp="150" mp="100" atk="10" def="5" CHM="50" CMM="60" CAM="80" CDM="100" money="200"/></Infos>)");
         SetEnemies("");
-        for (const char* clip : {"Music/BGM/0.wav", "Music/BGM/1.wav"}) resources.Put(clip, TestWav(5));
         for (const char* clip :
-             {"Sound/readyGo.wav", "Sound/bossWarn.wav", "Sound/win.wav", "Sound/lose.wav"}) {
+             {"Sound/readyGo.wav", "Sound/bossWarn.wav", "Music/win.wav", "Music/lose.wav"}) {
             resources.Put(clip, TestWav(0.5));
         }
         MessageToJava::SetTransport(&host);
         MessageToJava::SetPlatformCheck([] { return true; });
         GameManager2D::knapsackIsShow = false;
+        engine.AddSystem(&physics);
         engine.AddSystem(&tweens);
         engine.AddSystem(&audio);
         for (int scene : {0, 2, 3}) {
@@ -57,6 +68,7 @@ protected:
         }
     }
     void TearDown() override {
+        Resources::ClearTemplates();
         MessageToJava::SetTransport(nullptr);
         MessageToJava::SetPlatformCheck({});
         FreshDataFolder::TearDown();
@@ -73,14 +85,17 @@ protected:
                "\" posY=\"" + std::to_string(y) + "\"/>";
     }
 
+    /// The battle of `level`, built as when its scene loads.
     BattleWiring& Build(int level) {
         GameSetting::curLevelId = level;
-        s = BuildBattleWiring(engine.scene());
+        Scene& scene = engine.scene();
+        scene.BeginBuild();
+        BuildBattleScene(scene);
+        scene.EndBuild();
+        s = FindBattleWiring(scene);
         return s;
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Frame(kFrame);
-    }
+    void Frames(int n) { RunFrames(engine, n); }
     std::vector<std::string> HostMethods() const {
         std::vector<std::string> methods;
         for (const auto& call : host.calls) methods.push_back(call.method);
@@ -95,6 +110,7 @@ protected:
 
     TempFolder resources;
     RecordingHostTransport host;
+    PhysicsSystem physics;
     TweenSystem tweens;
     AudioSystem audio;
     Engine engine;

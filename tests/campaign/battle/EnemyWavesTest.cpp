@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "campaign/enemies/Enemy.h"
 #include "campaign/hero/HeroMove.h"
 #include "tests/campaign/battle/BattleTestSupport.h"
 
@@ -233,10 +234,10 @@ TEST_F(BattleTest, PoolsArePreloadedWithTheBattlesSettings) {
     SpawnPool* pool = s.spawner->myPool.Get();
     ASSERT_NE(pool, nullptr);
     EXPECT_TRUE(s.spawner->canSpawnEnemy);
-    EXPECT_EQ(pool->DespawnedCount("1001"), 2) << "enemy pools exist at creation";
-    EXPECT_FALSE(pool->HasPool("Prefabs/coin")) << "the others come before the first frame";
+    EXPECT_EQ(pool->DespawnedCount("Prefabs/Enemy/1001"), 2) << "enemy pools exist at creation";
+    EXPECT_FALSE(pool->HasPool("Prefabs/Coin")) << "the others come before the first frame";
     Frames(1);
-    EXPECT_EQ(pool->DespawnedCount("Prefabs/coin"), 2);
+    EXPECT_EQ(pool->DespawnedCount("Prefabs/Coin"), 2);
 
     GameObject* coin = s.spawner->SpawnOne(s.spawner->coin, {3, -1}, 0);
     ASSERT_NE(coin, nullptr);

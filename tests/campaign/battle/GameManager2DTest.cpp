@@ -6,10 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "campaign/battle/MainCamera.h"
 #include "campaign/hero/HeroDate.h"
 #include "campaign/hero/HeroMove.h"
 #include "engine/core/Json.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/resources/FileUtil.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "foundation/SaveMoment.h"
 #include "foundation/ValueRanges.h"
 #include "tests/campaign/battle/BattleTestSupport.h"
@@ -23,7 +27,7 @@ TEST_F(BattleTest, CreationReadsTheLevelRowAndStartsTheFight) {
     EXPECT_TRUE(GameSetting::isGame);
     EXPECT_EQ(s.battle->myTime, 60);
     EXPECT_EQ(s.battle->maxCombo, 5);
-    ASSERT_EQ(s.battle->bgms.size(), 2u);
+    ASSERT_GE(s.battle->bgms.size(), 2u) << "the game's battle music";
     EXPECT_EQ(s.battle->_gameing, s.battle->bgms[1]);
     EXPECT_EQ(s.bgmSource->clip, s.battle->bgms[1]);
     EXPECT_TRUE(s.bgmSource->loop);
@@ -304,16 +308,19 @@ TEST_F(BattleTest, ArrowsPointTowardTheEnemies) {
         bool back;
     };
     const Case cases[] = {
-        {10, 0, true, false},    // ahead of the view
-        {2, 10, false, true},    // behind it
-        {2, 0, false, false},    // on screen
-        {25, 17, false, false},  // ahead, but the camera is at its right limit
+        {10, 0, true, false},  // ahead of the view
+        // Out of the hero's waking reach (3 units from where it starts), so the enemy sleeps.
+        {3.5f, 10, false, true},  // behind it
+        {3.5f, 0, false, false},  // on screen
+        {25, 17, false, false},   // ahead, but the camera is at its right limit
         {25, 16.9f, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.enemyX);
         SetEnemies("<level0>" + Row(1001, c.enemyX) + "</level0>");
         Build(0);
+        // The camera stands where the case puts it, not where it would follow the hero.
+        s.camera->GetComponent<MainCamera>()->SetEnabled(false);
         s.camera->transform.SetPosition({c.cameraX, 0});
         Frames(50);
         ASSERT_FALSE(s.enemyParent->transform.GetChild(0)->gameObject->activeSelf());

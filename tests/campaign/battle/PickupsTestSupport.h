@@ -19,6 +19,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenSystem.h"
+#include "tests/engine/FrameSteps.h"
 #include "tests/foundation/FoundationTestSupport.h"
 
 /// Stands in for the hero's and the enemies' damage: writes down every big hit.
@@ -41,11 +42,9 @@ protected:
         engine.AddSystem(&audio);
     }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Frame(kFrame);
-    }
+    void Frames(int n) { RunFrames(engine, n); }
     /// Frames until at least `seconds` of game time have passed.
-    void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60 + 0.5f)); }
+    void Seconds(float seconds) { RunSeconds(engine, seconds); }
 
     Scene& scene() { return engine.scene(); }
 

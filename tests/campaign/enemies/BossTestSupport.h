@@ -20,6 +20,7 @@
 #include "foundation/GameSetting.h"
 #include "foundation/Tags.h"
 #include "scenes/campaign/BossBar.h"
+#include "tests/engine/FrameSteps.h"
 
 /// The least of a battle a boss leans on: the registry with a hero at (0, -1) and the boss bar
 /// under "Canvas/UI". Bosses get a bare state machine with the boss's parameter names, an idle
@@ -75,9 +76,7 @@ protected:
         }
     }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Frame(1.0f / 60);
-    }
+    void Frames(int n) { RunFrames(engine, n); }
 
     static constexpr const char* kMachine = R"(<Animator default="idle">
   <Parameter name="walk" type="bool"/>

@@ -8,6 +8,7 @@
 #include "campaign/enemies/BossEffect.h"
 #include "campaign/enemies/EnemyBossAttack.h"
 #include "engine/core/Json.h"
+#include "engine/ui/Image.h"
 #include "tests/campaign/battle/BattleTestSupport.h"
 #include "tests/campaign/enemies/BossTestSupport.h"
 

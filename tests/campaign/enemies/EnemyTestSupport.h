@@ -34,6 +34,7 @@
 #include "foundation/GameSetting.h"
 #include "foundation/Tags.h"
 #include "scenes/campaign/EnemyTemplates.h"
+#include "tests/engine/FrameSteps.h"
 #include "tests/engine/ResourceTestSupport.h"
 
 /// A battle band with the pieces an enemy leans on: camera, canvas with "Canvas/UI" and
@@ -110,10 +111,8 @@ protected:
     }
 
     Scene& scene() { return engine.scene(); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Frame(kFrame);
-    }
-    void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60 + 0.5f)); }
+    void Frames(int n) { RunFrames(engine, n); }
+    void Seconds(float seconds) { RunSeconds(engine, seconds); }
     /// Frames until `done` holds, at most `limit` seconds; false when it never did.
     template <class F>
     bool FramesUntil(F done, float limit = 5) {

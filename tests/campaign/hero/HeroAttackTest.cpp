@@ -40,6 +40,7 @@
 #include "scenes/Layers.h"
 #include "scenes/campaign/BattleTemplates.h"
 #include "scenes/campaign/HeroTemplate.h"
+#include "tests/engine/FrameSteps.h"
 #include "tests/foundation/FoundationTestSupport.h"
 
 namespace {
@@ -166,9 +167,7 @@ protected:
 
     static int32_t Lost(const Enemy* e) { return kEnemyHp - e->hp; }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Frame(kDt);
-    }
+    void Frames(int n) { RunFrames(engine, n); }
     void Press(KeyCode key) {
         Input::QueueKey(key, true);
         engine.Frame(kDt);

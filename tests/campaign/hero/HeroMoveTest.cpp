@@ -19,6 +19,7 @@
 #include "foundation/GameSetting.h"
 #include "foundation/MyShadow.h"
 #include "scenes/Layers.h"
+#include "tests/engine/FrameSteps.h"
 #include "tests/engine/ResourceTestSupport.h"
 
 namespace {
@@ -73,10 +74,8 @@ protected:
         Time::timeScale = 1;
     }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Frame(kFrame);
-    }
-    void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
+    void Frames(int n) { RunFrames(engine, n); }
+    void Seconds(float s) { RunSeconds(engine, s); }
     void Axes(float h, float v) {
         Input::SetAxisOverride("Horizontal", h);
         Input::SetAxisOverride("Vertical", v);

@@ -13,13 +13,19 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorControllerLoader.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Color.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "foundation/MyShadow.h"
 #include "tests/campaign/battle/BattleTestSupport.h"
+#include "tests/engine/FrameSteps.h"
 
 /// The hero's state machine for tests: "idle" (entry), the third combo step "atk2", two skill
 /// states tagged "skill", the hurt reaction "hurt", the knock-down "down" and "dead". Every state
@@ -47,7 +53,6 @@ inline const char* kHeroAnimator = R"(<Animator default="idle">
 /// first base this is destroyed after BattleTest's engine.
 struct HeroSystems {
     InputSystem input;
-    PhysicsSystem physics;
     AnimationSystem animation;
 };
 
@@ -61,6 +66,8 @@ protected:
         // Clips are cached by path: an earlier test's tree (or its missing files) must not answer.
         AudioClip::UnloadAll();
         BattleTest::SetUp();
+        // The hero's own sound bank alone: folders hold exactly the clips these tests count.
+        UseOnlyResourcesIn(resources.path());
         Screen::SetOutputSize(1280, 720);
         resources.Put(
             "xml/HeroInfo.xml",
@@ -78,7 +85,6 @@ protected:
             return go;
         });
         engine.AddSystem(&input);
-        engine.AddSystem(&physics);
         engine.AddSystem(&animation);
     }
     void TearDown() override {
@@ -100,17 +106,15 @@ protected:
             "Sound/hero/damage",           "Sound/hero/bigDamage"};
     }
 
-    /// The battle scene, its camera's battle component, the skill records and the hero at
-    /// (0, -1), facing right, all created in one build; then one frame.
+    /// The battle's stage as the game builds it and this test's hero at (0, -1), facing right,
+    /// wired to the stage's bars, all created in one build; then one frame.
     void BuildHero() {
         // One enemy far ahead keeps the battle from being won while a test runs.
         SetEnemies("<level0>" + Row(1001, 40) + "</level0>");
-        Build(0);
+        GameSetting::curLevelId = 0;
         Scene& scene = engine.scene();
         scene.BeginBuild();
-        auto* cam = s.camera->AddComponent<MainCamera>();
-        cam->MainCanvas = scene.Find("Canvas")->GetComponent<Canvas>();
-        scene.CreateObject("SkillManager")->AddComponent<SkillManager2D>();
+        const HeroSceneRefs refs = BuildBattleStage(scene);
 
         hero = scene.CreateObject("Hero");
         hero->tag = "Hero";
@@ -131,17 +135,17 @@ protected:
 
         date = hero->AddComponent<HeroDate>();
         date->_audioSource = source;
-        Transform* ui = &scene.Find("Canvas/UI")->transform;
-        date->hp_bar = battle_fixture::UiObject(scene, "hp_bar", ui)->AddComponent<Image>();
-        date->mp_bar = battle_fixture::UiObject(scene, "mp_bar", ui)->AddComponent<Image>();
-        date->hp_text = battle_fixture::UiText(scene, "hp_text", ui);
-        date->mp_text = battle_fixture::UiText(scene, "mp_text", ui);
+        date->hp_bar = refs.hp_bar;
+        date->mp_bar = refs.mp_bar;
+        date->hp_text = refs.hp_text;
+        date->mp_text = refs.mp_text;
         move = hero->AddComponent<HeroMove>();
         move->_rigidbody2D = body;
         move->_animator = animator;
         move->isRight = true;
         damage = hero->AddComponent<HeroDamage>();
         scene.EndBuild();
+        s = FindBattleWiring(scene);
         Frames(1);
     }
 
@@ -159,7 +163,7 @@ protected:
         return n;
     }
     std::string State() const { return animator->GetCurrentAnimatorStateInfo(0).name; }
-    void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60 + 0.5f)); }
+    void Seconds(float seconds) { RunSeconds(engine, seconds); }
 
     GameObject* hero = nullptr;
     Animator* animator = nullptr;

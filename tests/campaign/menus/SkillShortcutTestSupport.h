@@ -13,6 +13,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/engine/FrameSteps.h"
 #include "tests/foundation/FoundationTestSupport.h"
 
 /// Skill records 2001 (cost 20, 3 s), 2002 (30, 5 s) and 2003 (45, 10 s), the skill manager, and a
@@ -44,10 +45,8 @@ protected:
         FreshDataFolder::TearDown();
     }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Frame(1.0f / 60);
-    }
-    void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
+    void Frames(int n) { RunFrames(engine, n); }
+    void Seconds(float s) { RunSeconds(engine, s); }
 
     /// A shortcut button carrying `id`, loaded unless `empty`, with its child "mask".
     SkillShortcut2D* Button(int id, bool empty = false) {

@@ -5,9 +5,10 @@
 
 #include "engine/core/Log.h"
 
-/// One step of a sprite sequence, shared by the world and UI players: adds `step` seconds to
-/// `timer`, moves `index` on by one frame once a frame's time (1 / fps) has passed, and wraps it
-/// to the first frame past the last of `count`.
+/// The sprite-sequence stepper, for players that show a list of frames without a state machine.
+/// One step adds `step` seconds to `timer`, moves `index` on by one frame once a frame's time
+/// (1 / fps) has passed (at most one frame per step), and wraps it to the first frame past the
+/// last of `count`.
 inline void AdvanceFrame(float& timer, int32_t& index, size_t count, float step, float fps) {
     timer += step;
     if (timer > 1 / fps) {

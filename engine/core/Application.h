@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+/// What the program tells the engine about itself. The engine names no program of its own.
+struct ApplicationInfo {
+    /// Shown as the window's title.
+    std::string name{};
+    /// The data folder's name inside the platform's per-user data folder.
+    std::string dataFolderName{};
+    /// The resource roots, searched in this order: the files kept with the program, then the files
+    /// made when it was built.
+    std::string resourceRoot{};
+    std::string generatedResourceRoot{};
+};
+
+/// The running program's description, set once at start-up before anything loads.
+class Application {
+public:
+    static const ApplicationInfo& info() { return Info(); }
+    static void Describe(ApplicationInfo info) { Info() = std::move(info); }
+
+private:
+    static ApplicationInfo& Info() {
+        static ApplicationInfo info;
+        return info;
+    }
+};
