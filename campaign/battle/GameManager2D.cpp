@@ -444,12 +444,16 @@ void GameManager2D::PlayGameLoseTween() {
     isLose = true;
 }
 
-void GameManager2D::OnReliveClick() {
+void GameManager2D::ReviveHero() {
     if (HeroMove* heroMove = currentHeroMove.Get()) {
         heroMove->OnRelive();
     } else {
         Log::Warn("GameManager2D: no hero movement to revive");
     }
+}
+
+void GameManager2D::OnReliveClick() {
+    ReviveHero();
     GameSetting::isGame = true;
     SetJoystickEnabled(true);
     Backward(GameUI);

@@ -164,7 +164,7 @@ public:
     /// Reads the level's row of "MapInfo"; a level without a row does not start.
     void InitMap();
     /// Fills the queue from "/Infos/level<curLevelId>/Info" of "EnemyList".
-    void InitEnemy();
+    virtual void InitEnemy();
     /// Places the next queued enemy, switched off, at its place.
     void EnemySpawn();
 
@@ -205,9 +205,9 @@ public:
     /// Every 50th frame: the win 2 s after no enemy is left and the queue is empty.
     void OnCheckEnemySkill();
     /// Writes "lock" = `state` on the "levelLock" row with id `levelId`.
-    void SetLevelState(int32_t levelId, int32_t state);
+    virtual void SetLevelState(int32_t levelId, int32_t state);
     /// Writes "combo" and "passTime" of this level, then the balance.
-    void SaveData();
+    virtual void SaveData();
 
     // Buttons of the battle scene.
     void OnPauseClick();
@@ -221,9 +221,14 @@ public:
     void OnToggleSoundClick();
     void OnToggleMusicClick();
 
+protected:
+    /// The hero stops taking the player's control at a result.
+    virtual void LockHero();
+    /// The hero stands again after the revive offer was taken.
+    virtual void ReviveHero();
+
 private:
     void ShowResultNumbers();
     void SaveHeroInfo();
     void SetJoystickEnabled(bool on);
-    void LockHero();
 };

@@ -39,7 +39,10 @@ void BossEffect::OnTriggerEnter2D(Collider2D* other) {
     const std::string_view wanted = atkType == AtkObject::Hero ? Tags::Hero : Tags::HeroPick;
     if (!touched->CompareTag(wanted)) return;
     if (isAttackOne && isAtked) return;
+    const int32_t damage = SaturatingMath::ToInt(atkPoint);
     if (HeroDamage* heroDamage = GameManager2D::currentHeroDamage.Get())
-        heroDamage->TakeBigDamage(SaturatingMath::ToInt(atkPoint));
+        heroDamage->TakeBigDamage(damage);
+    else  // the frame-animated hero answers by name, on the collider's owner
+        touched->SendMessageUpwards("TakeBigDamage", damage);
     if (isAttackOne) isAtked = true;
 }

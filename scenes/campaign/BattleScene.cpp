@@ -127,10 +127,6 @@ World BuildWorld(Scene& scene) {
     w.enemyParent = scene.CreateObject("Enemys");
     w.enemyParent->AddComponent<EnemyManager>();
 
-    // Two casks on the way, one near and one far along the band.
-    const Template cask = Load(kCasks);
-    for (Vector2 at : {Vector2{6.5f, -1.6f}, Vector2{13.5f, -0.9f}}) scene.Instantiate(cask, at);
-
     GameObject* sounds = scene.CreateObject("Sounds");
     w.effects = scene.CreateObject("SoundSource", &sounds->transform)->AddComponent<AudioSource>();
     w.music = scene.CreateObject("BgmSource", &sounds->transform)->AddComponent<AudioSource>();
@@ -532,11 +528,11 @@ void BuildScreen(Scene& scene, GameManager2D& b, const World& w, HeroSceneRefs& 
 
 }  // namespace
 
-HeroSceneRefs BuildBattleStage(Scene& scene) {
+HeroSceneRefs BuildBattleStage(Scene& scene, const std::function<GameManager2D*(GameObject&)>& addManager) {
     World world = BuildWorld(scene);
 
     GameObject* manager = scene.CreateObject("GameManager");
-    auto* b = manager->AddComponent<GameManager2D>();
+    GameManager2D* b = addManager ? addManager(*manager) : manager->AddComponent<GameManager2D>();
     b->isTest = false;
     b->mapTemplate = Load(kMapTile);
     for (int i = 0; i < 3; ++i)
@@ -556,6 +552,9 @@ HeroSceneRefs BuildBattleStage(Scene& scene) {
 
 void BuildBattleScene(Scene& scene) {
     const HeroSceneRefs hero = BuildBattleStage(scene);
+    // Two casks on the way, one near and one far along the band.
+    const Template cask = Load(kCasks);
+    for (Vector2 at : {Vector2{6.5f, -1.6f}, Vector2{13.5f, -0.9f}}) scene.Instantiate(cask, at);
     PlaceHero(scene, HeroPaths::kStart, hero);
     if (GameSetting::autoPlay) {
         auto* bot = scene.CreateObject("AutoPlayer")->AddComponent<AutoPlayer>();
