@@ -1,10 +1,11 @@
 #include "foundation/LevelEvent.h"
 
-#include <charconv>
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/Number.h"
 #include "engine/core/SceneManager.h"
 #include "foundation/GameSetting.h"
 
@@ -16,14 +17,12 @@ constexpr int kBattleScene = 3;
 LevelEvent::LevelEvent() { Register("OnClick", &LevelEvent::OnClick); }
 
 void LevelEvent::OnClick() {
-    int32_t id = 0;
-    const char* end = level.ID.data() + level.ID.size();
-    const auto [ptr, ec] = std::from_chars(level.ID.data(), end, id);
-    if (level.ID.empty() || ec != std::errc() || ptr != end) {
+    const std::optional<int32_t> id = Number::ParseInt(level.ID);
+    if (!id) {
         Log::Warn("LevelEvent: level id \"" + level.ID + "\" is not a whole number; nothing started");
         return;
     }
-    GameSetting::curLevelId = id;
+    GameSetting::curLevelId = *id;
     GameSetting::NextSceneId = kBattleScene;
     SceneManager::LoadScene(kLoadingScene);
 }
