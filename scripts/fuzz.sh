@@ -10,7 +10,7 @@ seconds=${1:-15}
 shift || true
 scripts/install-deps.sh
 
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRAWL_FUZZ=ON \
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Release -DBRAWL_FUZZ=ON \
   -DBRAWL_TESTS=OFF -DBRAWL_BENCH=OFF >/dev/null
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then

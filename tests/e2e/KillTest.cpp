@@ -124,7 +124,7 @@ TEST(Kill, AKillAtAnyMomentLeavesEveryFileWholeAndNoProgressLost) {
         }
     }
 
-    int midSave = 0, landed = 0, faults = 0;
+    int midSave = 0, landed = 0, faults = 0, done = 0;
     for (int kill = 0; kill < kills; ++kill) {
         const Progress before = Read(data);
         int level = NextLevel(before);
@@ -139,14 +139,16 @@ TEST(Kill, AKillAtAnyMomentLeavesEveryFileWholeAndNoProgressLost) {
         std::this_thread::sleep_for(std::chrono::duration<double>(when(random)));
         ::kill(pid, SIGKILL);
         ::waitpid(pid, nullptr, 0);
+        ++done;
         if (HasLeftovers(data)) ++midSave;
         // The next start: it completes the moment or removes what never landed.
         ::waitpid(Start(data, level, 0.1), nullptr, 0);
         EXPECT_FALSE(HasLeftovers(data));
         const Progress after = Read(data);
 
-        const bool unlocked = level == kLastLevel || At(after.open, level + 1);
         const bool timed = At(after.best, level) != 0;
+        // The last level unlocks nothing: its best time alone says whether its win landed.
+        const bool unlocked = level == kLastLevel ? timed : At(after.open, level + 1);
         if (unlocked != timed) {
             ++faults;
             ADD_FAILURE() << "kill " << kill << ", level " << level << ": half a win landed (next level open "
@@ -165,7 +167,7 @@ TEST(Kill, AKillAtAnyMomentLeavesEveryFileWholeAndNoProgressLost) {
             ++faults, ADD_FAILURE() << "coins went from " << before.money << " to " << after.money;
         if (HasFailure() && faults > 3) break;
     }
-    std::printf("kills: %d, killed mid-save: %d, wins landed whole: %d, faults: %d\n", kills, midSave, landed,
+    std::printf("kills: %d, killed mid-save: %d, wins landed whole: %d, faults: %d\n", done, midSave, landed,
                 faults);
 }
 }  // namespace
