@@ -23,7 +23,10 @@ const char* UsageText() {
            "  --data-dir DIR     keep saves in DIR (also BRAWL_DATA_DIR)\n"
            "  --script FILE      timed input and probes (see README)\n"
            "  --screenshot FILE  with --headless: write the last frame as a PNG\n"
-           "  --autoplay         a bot plays the battle\n"
+           "  --autoplay         a bot plays the campaign: menus, battles, revives\n"
+           "  --autoplay-fights  a bot fights the battles; the menus are left to you (or the script)\n"
+           "  --host phone|none  phone (default): a stand-in answers video and exit requests like\n"
+           "                     a phone; none: nothing answers (scripts answer with host lines)\n"
            "  --showcase         the engine showcase instead of the game\n"
            "  --help             this text\n";
 }
@@ -104,6 +107,16 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!value(o.screenshot)) return std::nullopt;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--autoplay-fights") {
+            o.autoplayFights = true;
+        } else if (a == "--host") {
+            std::string host;
+            if (!value(host)) return std::nullopt;
+            if (host != "phone" && host != "none") {
+                error = "--host must be phone or none";
+                return std::nullopt;
+            }
+            o.hostStandIn = host == "phone";
         } else if (a == "--showcase") {
             o.showcase = true;
         } else if (a == "--help" || a == "-h") {

@@ -20,6 +20,11 @@ struct Options {
     std::string script;
     std::string screenshot;
     bool autoplay = false;
+    /// The bot fights the battles only; the menus are left to the player or the script.
+    bool autoplayFights = false;
+    /// Off a phone a stand-in answers the game's host calls as the phone would (video ads, exit);
+    /// false leaves them unanswered, for scripts that answer with their own host lines.
+    bool hostStandIn = true;
     bool showcase = false;  ///< the engine showcase instead of the game
     bool help = false;
 };

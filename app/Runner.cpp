@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/DesktopHost.h"
 #include "app/GameApplication.h"
 #include "app/ScriptPlayer.h"
 #include "engine/anim/AnimationSystem.h"
@@ -29,6 +30,8 @@
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "foundation/GameSetting.h"
+#include "foundation/HostCallbackPump.h"
+#include "foundation/MessageToJava.h"
 #include "foundation/SP_GameSetting.h"
 #include "foundation/SaveMoment.h"
 #include "scenes/GameScenes.h"
@@ -71,13 +74,26 @@ struct Game {
     Game(const Options& options, std::vector<ScriptPlayer::Command> commands)
         : script(engine, std::move(commands)),
           audio(options.headless ? nullptr : SdlAudioBackend::Open()),
-          canvas(render) {
+          canvas(render),
+          hostStandIn(DesktopHost::Wanted(options.hostStandIn)) {
         for (EngineSystem* system : std::initializer_list<EngineSystem*>{
-                 &script, &input, &events, &physics, &tweens, &animation, &audio, &render})
+                 &hostAnswers, &script, &input, &events, &physics, &tweens, &animation, &audio, &render})
             engine.AddSystem(system);
+        // Off the phone the stand-in answers the host's calls as the phone would.
+        if (hostStandIn) {
+            engine.AddSystem(&host);
+            MessageToJava::SetTransport(&host);
+            MessageToJava::SetPlatformCheck([] { return true; });
+        }
+    }
+    ~Game() {
+        if (!hostStandIn) return;
+        MessageToJava::SetTransport(nullptr);
+        MessageToJava::SetPlatformCheck({});
     }
 
     Engine engine;
+    HostCallbackPump hostAnswers;
     ScriptPlayer script;
     InputSystem input;
     PhysicsSystem physics;
@@ -87,6 +103,8 @@ struct Game {
     AnimationSystem animation;
     RenderSystem render;
     CanvasRenderer canvas;
+    DesktopHost host;
+    bool hostStandIn;
 };
 
 // The script's timed commands, or false (said on one line) when it cannot be read or parsed.
@@ -138,7 +156,8 @@ bool PrepareRun(const Options& options) {
     SaveMoment::Recover();
     Random::InitState(options.seed.value_or(static_cast<uint64_t>(SDL_GetTicks64()) ^ 0x9e3779b97f4a7c15ULL));
     Input::Reset();
-    GameSetting::autoPlay = options.autoplay;
+    GameSetting::autoPlay = options.autoplay || options.autoplayFights;
+    GameSetting::autoPlayMenus = options.autoplay;
     return true;
 }
 
@@ -148,7 +167,7 @@ bool LoadFirstScene(Game& game, const Options& options) {
     RegisterGameScenes(scenes);
     const GameMode mode = ModeOf(options.mode);
     scenes.SetMode(mode);
-    int first = StartScene(mode, options.scene, options.level);
+    int first = OpeningScene(mode, options.scene, options.level);
     if (!options.fighter.empty())
         SP_GameSetting::curPlayer = options.fighter == "B" ? PlayerType::PlayerB : PlayerType::PlayerA;
     if (options.showcase) {

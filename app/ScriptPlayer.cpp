@@ -12,9 +12,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/render/Screen.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "foundation/GameSetting.h"
 #include "foundation/HostCallbacks.h"
 
 namespace {
@@ -155,17 +155,13 @@ void ScriptPlayer::Run(const Command& c) {
 
 void ScriptPlayer::Click(const Command& c) {
     const std::string& path = c.words[1];
-    GameObject* target = engine_.scene().Find(path);
-    RectTransform* rect = RectTransform::Of(target);
-    const Canvas* canvas = rect ? Canvas::RootOf(*rect->transform) : nullptr;
-    if (!canvas) {
+    const GameObject* target = engine_.scene().Find(path);
+    const RectTransform* rect = RectTransform::Of(target);
+    Vector2 window;
+    if (!rect || !RectTransformUtility::CentreToWindowPoint(*rect, window)) {
         Log::Error("script line " + std::to_string(c.line) + ": click: no shown UI object \"" + path + "\"");
         return;
     }
-    // The centre of the rectangle as the canvas shows it, then where a finger would touch the window.
-    Vector2 centre{};
-    for (Vector2 corner : rect->CornersIn(*canvas->transform)) centre = centre + corner * 0.25f;
-    const Vector2 window = Screen::letterbox().DesignToWindow(Canvas::CanvasToDesignPoint(centre));
     Input::QueuePointer(window, true);
     clickRelease_ = window;
 }
@@ -181,6 +177,16 @@ Json ScriptPlayer::Probe(Engine& engine, const std::string& label) {
     out["time"] = Time::time;
     out["unscaledTime"] = Time::unscaledTime;
     out["timeScale"] = Time::timeScale;
+    // The campaign's choices that travel from scene to scene: the level, the next scene, the switches.
+    Json& settings = out["settings"];
+    settings = Json::MakeObject();
+    settings["curLevelId"] = GameSetting::curLevelId;
+    settings["passLevelId"] = GameSetting::passLevelId;
+    settings["NextSceneId"] = GameSetting::NextSceneId;
+    settings["isGame"] = GameSetting::isGame;
+    settings["isTest"] = GameSetting::isTest;
+    settings["isMusic"] = GameSetting::isMusic;
+    settings["isSound"] = GameSetting::isSound;
     // Values are grouped by the object that shows them ("GameManager", "Main Camera"); objects of
     // one name share a group.
     Json& values = out["values"];

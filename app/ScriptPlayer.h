@@ -39,8 +39,9 @@ public:
 
     void BeginFrame() override;
 
-    /// The game's state as one JSON object: scene, frame, times, time scale and, under "values",
-    /// what active components expose, grouped by their object's name.
+    /// The game's state as one JSON object: scene, frame, times, time scale, the campaign's
+    /// settings (level, next scene, switches) under "settings" and, under "values", what active
+    /// components expose, grouped by their object's name.
     static Json Probe(Engine& engine, const std::string& label);
 
 private:

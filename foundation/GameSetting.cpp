@@ -15,4 +15,5 @@ void GameSetting::ResetToDefaults() {
     BottomPosY = -2.0f;
     joystickDynamic = false;
     autoPlay = false;
+    autoPlayMenus = false;
 }

@@ -31,6 +31,8 @@ public:
     static inline bool joystickDynamic = false;
     /// A bot plays the battle through the player's own input (the --autoplay run).
     static inline bool autoPlay = false;
+    /// The bot also presses through the menus: start screen, level select, revive offer, results.
+    static inline bool autoPlayMenus = false;
 
     /// Puts every field back to its launch value (tests; the values live for the process).
     static void ResetToDefaults();

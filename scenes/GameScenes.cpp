@@ -5,15 +5,18 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "foundation/CampaignScenes.h"
 #include "foundation/GameSetting.h"
 #include "foundation/SP_GameSetting.h"
 #include "scenes/Layers.h"
 #include "scenes/StandInScreens.h"
+#include "scenes/campaign/BattlePreload.h"
 #include "scenes/campaign/BattleScene.h"
 #include "scenes/campaign/BattleTemplates.h"
 #include "scenes/campaign/BossTemplates.h"
 #include "scenes/campaign/EnemyTemplates.h"
 #include "scenes/campaign/HeroTemplate.h"
+#include "scenes/campaign/MenuScenes.h"
 #include "scenes/championship/ArenaBossTemplates.h"
 #include "scenes/championship/ArenaScene.h"
 #include "scenes/championship/FighterTemplates.h"
@@ -28,17 +31,10 @@ constexpr int kFirstBossId = 3001;
 // Until their own screens exist, simple stand-ins hold their places.
 void RegisterStandIns(SceneManager& scenes, GameMode mode, const std::string& prefix,
                       const std::string& title) {
-    const bool campaign = mode == GameMode::Campaign;
     const char* names[] = {"start", "select", "loading", "battle"};
-    for (int i = 0; i < 4; ++i) {
-        const std::string name = prefix + "/" + names[i];
-        if (i == 2 && campaign)
-            scenes.Register(mode, i, name, StandInScreens::BuildLoading);
-        else
-            scenes.Register(mode, i, name, [title, campaign](Scene& scene) {
-                StandInScreens::BuildTitle(scene, title, campaign);
-            });
-    }
+    for (int i = 0; i < 4; ++i)
+        scenes.Register(mode, i, prefix + "/" + names[i],
+                        [title](Scene& scene) { StandInScreens::BuildTitle(scene, title); });
 }
 }  // namespace
 
@@ -54,14 +50,18 @@ void RegisterGameTemplates() {
 
 void RegisterGameScenes(SceneManager& scenes) {
     RegisterGameTemplates();
-    RegisterStandIns(scenes, GameMode::Campaign, "campaign", "Campaign");
-    scenes.Register(GameMode::Campaign, 3, "campaign/battle", BuildBattleScene);
+    scenes.Register(GameMode::Campaign, CampaignScenes::Start, "campaign/start", BuildStartScene);
+    scenes.Register(GameMode::Campaign, CampaignScenes::LevelSelect, "campaign/select",
+                    BuildLevelSelectScene);
+    scenes.Register(GameMode::Campaign, CampaignScenes::Loading, "campaign/loading", BuildLoadingScene);
+    scenes.Register(GameMode::Campaign, CampaignScenes::Battle, "campaign/battle", BuildBattleScene,
+                    BattlePreloadSteps());
     RegisterStandIns(scenes, GameMode::Championship, "championship", "Championship");
     scenes.Register(GameMode::Championship, 3, "championship/arena", BuildArenaScene);
     RegisterClassicScenes(scenes);
 }
 
-int StartScene(GameMode mode, int scene, int level) {
+int OpeningScene(GameMode mode, int scene, int level) {
     // The level a battle opens with, as the level select would have chosen it; in the
     // championship the rung of the ladder, whose boss the select screen would have set.
     if (level >= 0 && mode == GameMode::Championship) {
@@ -77,5 +77,5 @@ int StartScene(GameMode mode, int scene, int level) {
         GameSetting::curLevelId = level;
     }
     if (scene >= 0) return scene;
-    return level >= 0 ? 3 : 0;
+    return level >= 0 ? CampaignScenes::Battle : CampaignScenes::Start;
 }

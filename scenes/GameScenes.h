@@ -11,4 +11,4 @@ enum class GameMode;
 
 /// The scene the program opens in: `scene` when given (>= 0), the battle when a level is given,
 /// else the mode's start screen.
-int StartScene(GameMode mode, int scene, int level);
+int OpeningScene(GameMode mode, int scene, int level);

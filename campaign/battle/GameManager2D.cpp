@@ -1,6 +1,7 @@
 #include "campaign/battle/GameManager2D.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "campaign/battle/CharacterManager.h"
@@ -23,6 +24,8 @@
 #include "engine/tween/Tweener.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "foundation/CampaignFiles.h"
+#include "foundation/CampaignScenes.h"
 #include "foundation/GameSetting.h"
 #include "foundation/JoystickPlacement.h"
 #include "foundation/MessageToJava.h"
@@ -32,16 +35,16 @@
 #include "foundation/XmlManager.h"
 
 namespace {
-const std::string kMapInfo = "MapInfo";
-const std::string kLevelLock = "levelLock";
-const std::string kEnemyList = "EnemyList";
-const std::string kInfoPath = "/Infos/Info";
+const std::string& kMapInfo = CampaignFiles::MapInfo;
+const std::string& kLevelLock = CampaignFiles::levelLock;
+const std::string& kEnemyList = CampaignFiles::EnemyList;
+const std::string& kInfoPath = CampaignFiles::InfoPath;
 
 // Scene numbers of the campaign.
-constexpr int kStartScene = 0;
-constexpr int kLevelSelectScene = 1;
-constexpr int kLoadingScene = 2;
-constexpr int kBattleScene = 3;
+constexpr int kStartScene = CampaignScenes::Start;
+constexpr int kLevelSelectScene = CampaignScenes::LevelSelect;
+constexpr int kLoadingScene = CampaignScenes::Loading;
+constexpr int kBattleScene = CampaignScenes::Battle;
 
 // The arrow check and the win check walk the enemies only this often (frames).
 constexpr int kCheckEveryFrames = 50;
@@ -529,20 +532,45 @@ void GameManager2D::OnCloseKnapsackClick() {
     isCourse = false;
 }
 
+namespace {
+// Shown on screen: active, and not shrunk to nothing waiting for its pop-in.
+bool Shown(const GameObject* go) {
+    return go != nullptr && go->activeInHierarchy() && std::fabs(go->transform.lossyScale().x) > 0.01f;
+}
+}  // namespace
+
 void GameManager2D::OnProbe(Json& out) {
     out["timerTime"] = timerTime;
     out["isGame"] = GameSetting::isGame;
     out["gameState"] = static_cast<int>(gameState);
+    out["curLevelId"] = curLevelId;
+    out["isCourse"] = isCourse;
+    out["isBoss"] = isBoss;
+    out["isVedio"] = isVedio;
+    out["isBug"] = isBug;
+    out["isLose"] = isLose;
     out["myMoney"] = myMoney;
     out["getMoney"] = getMoney;
     out["hitCount"] = hitCount;
     out["maxCombo"] = maxCombo;
+    out["passTime"] = passTime;
+    out["myTime"] = myTime;
     out["queue"] = static_cast<int>(mSpawnDataList.size());
     out["timeScale"] = Time::timeScale;
-    const GameObject* ahead = goTips[0].Get();
-    const GameObject* back = goTips[1].Get();
-    out["tipAhead"] = ahead != nullptr && ahead->activeSelf();
-    out["tipBack"] = back != nullptr && back->activeSelf();
-    const GameObject* revive = showVedioWindow.Get();
-    out["showVedioWindow"] = revive != nullptr && revive->activeInHierarchy();
+    out["tipAhead"] = Shown(goTips[0].Get());
+    out["tipBack"] = Shown(goTips[1].Get());
+    out["showVedioWindow"] = Shown(showVedioWindow.Get());
+    // The panels and banners of the battle screen, by what the player sees.
+    const GameObject* pauseMenu = scene().Find("Canvas/PauseMenu");
+    out["isPause"] = Shown(pauseMenu);
+    Json& panels = out["panels"];
+    panels = Json::MakeObject();
+    const Tweener* result = mTween.Get();
+    panels["GameResult"] = Shown(result ? result->gameObject : nullptr);
+    panels["PauseMenu"] = Shown(pauseMenu);
+    panels["Knapsack"] = Shown(scene().Find("Canvas/Knapsack"));
+    panels["ShowVedioWindow"] = Shown(showVedioWindow.Get());
+    panels["bossWarn"] = Shown(bossWarn.Get());
+    panels["CourseWindow"] = Shown(courseWindow.Get());
+    panels["fightControls"] = Shown(fightControls.Get());
 }

@@ -157,8 +157,9 @@ public:
     void Start() override;
     /// The battle's frame step; nothing while GameSetting::isGame is false.
     void Update() override;
-    /// timerTime, isGame, gameState, myMoney, getMoney, hitCount, maxCombo, queue, timeScale and
-    /// the arrows shown ("tipAhead", "tipBack").
+    /// The clock, the run and revive flags (isGame, isCourse, isBoss, isVedio, isPause: the pause
+    /// menu is up), the level, money, hits and combo, the queue, the arrows shown, and under
+    /// "panels" which panels and banners are on screen.
     void OnProbe(Json& out) override;
 
     /// Reads the level's row of "MapInfo"; a level without a row does not start.

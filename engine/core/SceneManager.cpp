@@ -1,19 +1,28 @@
 #include "engine/core/SceneManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
+namespace {
+// A background load's progress once its scene is prepared and waits to be allowed in.
+constexpr float kPrepared = 0.9f;
+}  // namespace
+
 SceneManager& SceneManager::Get() { return Engine::current()->sceneManager(); }
 
-void SceneManager::Register(GameMode mode, int buildIndex, std::string name, Builder build) {
+void SceneManager::Register(GameMode mode, int buildIndex, std::string name, Builder build,
+                            std::vector<PreloadStep> preload) {
     for (auto& e : entries_)
         if (e.mode == mode && e.buildIndex == buildIndex) {
             e.name = std::move(name);
             e.build = std::move(build);
+            e.preload = std::move(preload);
             return;
         }
-    entries_.push_back({mode, buildIndex, std::move(name), std::move(build)});
+    entries_.push_back({mode, buildIndex, std::move(name), std::move(build), std::move(preload)});
 }
 
 bool SceneManager::Has(GameMode mode, int buildIndex) const {
@@ -73,9 +82,17 @@ bool SceneManager::LoadNow(Scene& scene, int buildIndex) {
 
 bool SceneManager::EndOfFrame(Scene& scene) {
     if (async_) {
-        const int steps = backgroundFrames > 0 ? backgroundFrames : 1;
-        if (asyncFrames_ < steps) ++asyncFrames_;
-        async_->progress = 0.9f * static_cast<float>(asyncFrames_) / static_cast<float>(steps);
+        const Entry* e = FindEntry(async_->buildIndex);
+        const std::vector<PreloadStep>* preload = e && !e->preload.empty() ? &e->preload : nullptr;
+        const int steps = preload ? static_cast<int>(preload->size()) : std::max(backgroundFrames, 1);
+        if (asyncFrames_ < steps) {
+            if (preload) (*preload)[static_cast<size_t>(asyncFrames_)]();
+            ++asyncFrames_;
+        }
+        // Exactly 0.9 once prepared: a loading screen waits for that very value.
+        async_->progress = asyncFrames_ >= steps
+                               ? kPrepared
+                               : kPrepared * static_cast<float>(asyncFrames_) / static_cast<float>(steps);
         if (asyncFrames_ >= steps && async_->allowSceneActivation) {
             auto op = std::move(async_);
             async_.reset();

@@ -9,9 +9,9 @@ class Scene;
 /// The three ways to play; each has its own scenes numbered from 0.
 enum class GameMode { Campaign, Championship, Classic };
 
-/// A scene load running in the background. Progress climbs to 0.9 while the scene is prepared and
-/// stays there until activation is allowed; then the switch happens at the end of that frame and
-/// progress reads 1.
+/// A scene load running in the background. Progress climbs to 0.9 while the scene is prepared (its
+/// preload steps run, one a frame) and stays there until activation is allowed; then the scene is
+/// built at the end of that frame and progress reads 1.
 class AsyncOperation {
 public:
     float progress = 0;
@@ -25,11 +25,16 @@ public:
 class SceneManager {
 public:
     using Builder = std::function<void(Scene&)>;
+    /// One piece of a background load's work (loading the scene's sounds, pictures, data), so a
+    /// loading screen can show the load moving.
+    using PreloadStep = std::function<void()>;
 
     /// The scene manager of the running engine.
     static SceneManager& Get();
 
-    void Register(GameMode mode, int buildIndex, std::string name, Builder build);
+    /// `preload` runs, a step a frame, when the scene is loaded in the background.
+    void Register(GameMode mode, int buildIndex, std::string name, Builder build,
+                  std::vector<PreloadStep> preload = {});
     bool Has(GameMode mode, int buildIndex) const;
 
     GameMode mode() const { return mode_; }
@@ -43,7 +48,7 @@ public:
     /// Starts a background load; the switch waits for allowSceneActivation.
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
 
-    /// Frames a background load takes to reach 0.9.
+    /// Frames a background load of a scene without preload steps takes to reach 0.9.
     int backgroundFrames = 5;
 
     /// Called by the engine at the end of every frame: advances background loads, and replaces the
@@ -61,6 +66,7 @@ private:
         int buildIndex;
         std::string name;
         Builder build;
+        std::vector<PreloadStep> preload;
     };
     const Entry* FindEntry(int buildIndex) const;
 

@@ -1,8 +1,13 @@
 #include "engine/ui/CanvasRenderer.h"
 
+#include <algorithm>
+
+#include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 void DrawTree(RenderBackend& backend, const Transform& t, const Transform& canvasSpace) {
@@ -12,7 +17,20 @@ void DrawTree(RenderBackend& backend, const Transform& t, const Transform& canva
     for (size_t i = 0; i < components.size(); ++i)
         if (auto* g = dynamic_cast<Graphic*>(components[i].get()); g && g->enabled())
             g->Draw(backend, canvasSpace);
+    const auto* mask = t.gameObject->GetComponent<RectMask2D>();
+    const RectTransform* maskRect = mask && mask->enabled() ? RectTransform::Of(t.gameObject) : nullptr;
+    if (maskRect) {
+        // The children are clipped to the box around the mask's corners, in design pixels.
+        Vector2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+        for (Vector2 corner : maskRect->CornersIn(canvasSpace)) {
+            const Vector2 d = Canvas::CanvasToDesignPoint(corner);
+            low = {std::min(low.x, d.x), std::min(low.y, d.y)};
+            high = {std::max(high.x, d.x), std::max(high.y, d.y)};
+        }
+        backend.PushClip({low.x, low.y, high.x - low.x, high.y - low.y});
+    }
     for (const Transform* child : t.children()) DrawTree(backend, *child, canvasSpace);
+    if (maskRect) backend.PopClip();
 }
 }  // namespace
 

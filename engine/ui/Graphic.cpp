@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 
 RectTransform* Graphic::rectTransform() const { return RectTransform::Of(gameObject); }
@@ -22,7 +23,8 @@ bool Graphic::Raycast(const Transform& canvasSpace, Vector2 canvasPoint) const {
     const Vector2 scale = transform->lossyScale();
     if (std::fabs(scale.x * scale.y) < 1e-9f) return false;
     const Vector2 local = rt->PointFrom(canvasSpace, canvasPoint);
-    return rt->rect().Contains(local) && IsRaycastLocationValid(local);
+    return rt->rect().Contains(local) && IsRaycastLocationValid(local) &&
+           RectMask2D::Reveals(*transform, canvasSpace, canvasPoint);
 }
 
 void Graphic::Awake() {

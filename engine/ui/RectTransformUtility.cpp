@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransformUtility.h"
 
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -15,6 +16,15 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
     const Transform* space = CanvasSpace(rect);
     if (!space) return false;
     local = rect.PointFrom(*space, Canvas::ScreenToCanvasPoint(screen));
+    return true;
+}
+
+bool RectTransformUtility::CentreToWindowPoint(const RectTransform& rect, Vector2& window) {
+    const Transform* space = CanvasSpace(rect);
+    if (!space) return false;
+    Vector2 centre{};
+    for (Vector2 corner : rect.CornersIn(*space)) centre = centre + corner * 0.25f;
+    window = Screen::letterbox().DesignToWindow(Canvas::CanvasToDesignPoint(centre));
     return true;
 }
 

@@ -16,6 +16,9 @@ public:
     /// A world point as `camera` shows it, in `rect`'s local units; false when off any canvas.
     static bool WorldPointToLocalPointInRectangle(const RectTransform& rect, const Camera& camera,
                                                   Vector2 world, Vector2& local);
+    /// Where the centre of `rect` appears in the window (pixels from the top left, where Input
+    /// reports the pointer): the point a finger presses to press it. False when it is on no canvas.
+    static bool CentreToWindowPoint(const RectTransform& rect, Vector2& window);
     /// Where the pivot of `rect` appears on the screen; (0, 0) when it is on no canvas.
     static Vector2 PivotToScreenPoint(const RectTransform& rect);
 };

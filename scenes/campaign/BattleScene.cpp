@@ -6,15 +6,19 @@
 #include "campaign/battle/CharacterManager.h"
 #include "campaign/battle/EnemyManager.h"
 #include "campaign/battle/GameManager2D.h"
+#include "campaign/battle/GameReslut.h"
 #include "campaign/battle/ItemManager.h"
 #include "campaign/battle/MainCamera.h"
 #include "campaign/battle/Map.h"
+#include "campaign/battle/ScoreManager.h"
+#include "campaign/battle/ShowVedioWindow.h"
 #include "campaign/battle/SpawnManager.h"
 #include "campaign/hero/EJRefence.h"
 #include "campaign/hero/HeroControl2D.h"
 #include "campaign/hero/SkillId.h"
 #include "campaign/hero/ToggleJoy.h"
 #include "campaign/menus/HeroInfoManager2D.h"
+#include "campaign/menus/RoadAutoPlayer.h"
 #include "campaign/menus/SkillManager2D.h"
 #include "campaign/menus/SkillShortcut2D.h"
 #include "engine/audio/AudioClip.h"
@@ -38,6 +42,7 @@
 #include "scenes/campaign/BossTemplates.h"
 #include "scenes/campaign/EnemyTemplates.h"
 #include "scenes/campaign/HeroTemplate.h"
+#include "scenes/campaign/MenuArt.h"
 #include "scenes/ui/UiKit.h"
 
 namespace {
@@ -135,22 +140,26 @@ World BuildWorld(Scene& scene) {
     return w;
 }
 
-// A labelled number on the result panel; returns the number's text.
-Text* ResultLine(Scene& scene, Transform* panel, float y, const std::string& caption) {
-    Label(scene, {.name = caption,
+// A labelled number on the result panel: the caption on the left, its number clear of it on the
+// right; returns the number's text.
+Text* ResultLine(Scene& scene, Transform* panel, float y, const std::string& name,
+                 const std::string& caption) {
+    Label(scene, {.name = name,
                   .parent = panel,
-                  .position = {-90, y},
-                  .size = {220, 44},
+                  .position = {-130, y},
+                  .size = {220, 48},
                   .text = caption,
-                  .fontSize = 26,
-                  .align = TextAlign::Right});
-    return Label(scene, {.name = caption + "Count",
-                         .parent = panel,
-                         .position = {90, y},
-                         .size = {160, 44},
-                         .text = "0",
-                         .fontSize = 30,
-                         .align = TextAlign::Left});
+                  .fontSize = 28,
+                  .align = TextAlign::Left});
+    Text* number = Label(scene, {.name = name + "Count",
+                                 .parent = panel,
+                                 .position = {50, y},
+                                 .size = {120, 48},
+                                 .text = "0",
+                                 .fontSize = 32,
+                                 .align = TextAlign::Left});
+    number->color = kGold;
+    return number;
 }
 
 // An on/off switch showing the battle's toggle pictures; the click flips the setting.
@@ -461,49 +470,125 @@ void BuildBag(Scene& scene, Transform* root, GameManager2D& b, Button* shop) {
 }
 
 void BuildResultPanel(Scene& scene, Transform* root, GameManager2D& b) {
-    // The result panel grows in when the battle ends.
-    Image* result = Panel(scene, {.name = "GameResult", .parent = root, .size = {560, 500}, .color = kPanel});
+    // The result panel grows in over a dim screen when the battle ends; the dim takes every press
+    // meant for what lies under it (the pause button does nothing while the panel is up).
+    Image* result = Panel(scene, {.name = "GameResult", .parent = root, .size = {1280, 720}, .color = kDim});
     Transform* rp = result->transform;
-    b.mTween = PopIn(result->gameObject, 0.35f);
-    b.GameResultTitle = Panel(
-        scene, {.name = "title", .parent = rp, .anchor = kTop, .position = {0, -70}, .size = {360, 100}});
+    TweenScale* entrance = PopIn(result->gameObject, 0.35f);
+    b.mTween = entrance;
+    Panel(scene, {.name = "board",
+                  .parent = rp,
+                  .size = {560, 540},
+                  .sprite = MenuArt::Picture("UI/menu/panel_result", {560, 540})});
+    b.GameResultTitle =
+        Panel(scene, {.name = "title", .parent = rp, .position = {0, 185}, .size = {360, 100}});
     b.winTitleSprite = Sprite::Create("UI/title_win", 0, 0, 360, 100);
     b.loseTitleSprite = Sprite::Create("UI/title_lose", 0, 0, 360, 100);
-    b.comboCount = ResultLine(scene, rp, 70, "Best combo");
-    b.timeCount = ResultLine(scene, rp, 10, "Time");
-    b.coinCount = ResultLine(scene, rp, -50, "Coins");
+    b.comboCount = ResultLine(scene, rp, 80, "combo", "Best combo");
+    b.timeCount = ResultLine(scene, rp, 20, "time", "Time");
+    b.coinCount = ResultLine(scene, rp, -40, "coin", "Coins");
+
+    // The grade and its coin bonus, once the panel has come in.
+    auto* coins = result->gameObject->AddComponent<GameReslut>();
+    coins->text_coin = b.coinCount;
+    auto* score = result->gameObject->AddComponent<ScoreManager>();
+    score->scoreSprites = MenuArt::GradePictures();
+    Image* grade = Panel(scene, {.name = "score", .parent = rp, .position = {170, 50}, .size = {128, 128}});
+    grade->raycastTarget = false;
+    score->_score = grade;
+    score->tween = PopIn(grade->gameObject, 0.3f);
+    Text* bonus = Label(
+        scene, {.name = "plusCoin", .parent = rp, .position = {170, -50}, .size = {160, 48}, .fontSize = 32});
+    bonus->color = kGold;
+    bonus->bold = true;
+    score->text_plusCoin = bonus;
+    Weak<ScoreManager> scorer = score;
+    entrance->onFinished = [scorer, shown = false]() mutable {
+        if (ScoreManager* s = scorer.Get(); s && !shown) {
+            shown = true;
+            s->ShowScore();
+        }
+    };
+
     LabelButton(scene, {.name = "btn_continue",
                         .parent = rp,
-                        .position = {0, -170},
-                        .size = {280, 84},
-                        .color = kButton,
+                        .position = {0, -180},
+                        .size = MenuArt::kButtonSize,
                         .caption = "Continue",
-                        .onClick = [] {
-                            if (GameManager2D* m = GameManager2D::share.Get()) m->OnGaemResultContinueClick();
-                        }});
+                        .onClick =
+                            [] {
+                                if (GameManager2D* m = GameManager2D::share.Get())
+                                    m->OnGaemResultContinueClick();
+                            },
+                        .sprite = MenuArt::Picture(MenuArt::kRedButton, MenuArt::kButtonSize)});
 }
 
 void BuildOverlays(Scene& scene, Transform* root, GameManager2D& b) {
-    // Hosts of the revive offer and the tutorial, filled by their own screens.
-    GameObject* revive = Stretch(scene, "ShowVedioWindow", root)->gameObject;
-    revive->AddComponent<Image>()->color = kDim;
-    Label(scene, {.name = "title",
-                  .parent = &revive->transform,
-                  .position = {0, 60},
-                  .size = {700, 80},
-                  .text = "Watch a video to get back up?",
-                  .fontSize = 38});
-    LabelButton(scene, {.name = "btn_relive",
-                        .parent = &revive->transform,
-                        .position = {0, -60},
-                        .size = {300, 84},
-                        .color = kButton,
-                        .caption = "Revive",
-                        .onClick = [] {
-                            if (GameManager2D* m = GameManager2D::share.Get()) m->OnReliveClick();
-                        }});
+    // The revive offer: a video ad for one more life, with the host's answers (ShowVedioWindow).
+    Image* dim =
+        Panel(scene, {.name = "ShowVedioWindow", .parent = root, .size = {1280, 720}, .color = kDim});
+    GameObject* revive = dim->gameObject;
+    Transform* rw = dim->transform;
+    Panel(scene, {.name = "board",
+                  .parent = rw,
+                  .size = {760, 480},
+                  .sprite = MenuArt::Picture("UI/menu/panel_revive", {760, 480})});
+    auto* window = revive->AddComponent<ShowVedioWindow>();
+    Text* title = Label(
+        scene, {.name = "title", .parent = rw, .position = {0, 120}, .size = {660, 120}, .fontSize = 32});
+    title->wrap = true;
+    window->title_text = title;
+    Text* count = Label(scene, {.name = "count",
+                                .parent = rw,
+                                .position = {0, 10},
+                                .size = {200, 110},
+                                .text = "5",
+                                .fontSize = 96});
+    count->bold = true;
+    count->color = kGold;
+    window->count_text = count;
+    Weak<ShowVedioWindow> offer = window;
+    auto call = [offer](void (ShowVedioWindow::*method)()) {
+        return [offer, method] {
+            if (ShowVedioWindow* w = offer.Get()) (w->*method)();
+        };
+    };
+    struct Choice {
+        const char* name;
+        float x;
+        const char* face;
+        const char* caption;
+        std::function<void()> onClick;
+    };
+    // In the order of the window's buttons: watch, decline, confirm, back to menu, watch again,
+    // decline again.
+    const Choice choices[] = {
+        {"btn_watch", -180, MenuArt::kGreenButton, "Watch", call(&ShowVedioWindow::OnOkClick)},
+        {"btn_decline", 180, MenuArt::kRedButton, "No thanks", call(&ShowVedioWindow::OnNoClick)},
+        {"btn_relive", 0, MenuArt::kGreenButton, "Revive",
+         [] {
+             if (GameManager2D* m = GameManager2D::share.Get()) m->OnReliveClick();
+         }},
+        {"btn_menu", 0, MenuArt::kRedButton, "Menu", call(&ShowVedioWindow::OnNoClick)},
+        {"btn_again", -180, MenuArt::kGreenButton, "Watch again", call(&ShowVedioWindow::OnOkClick)},
+        {"btn_quit", 180, MenuArt::kRedButton, "No thanks", call(&ShowVedioWindow::OnNoClick)},
+    };
+    for (size_t i = 0; i < window->btns.size(); ++i) {
+        const Choice& c = choices[i];
+        window->btns[i] = LabelButton(scene, {.name = c.name,
+                                              .parent = rw,
+                                              .position = {c.x, -150},
+                                              .size = MenuArt::kButtonSize,
+                                              .caption = c.caption,
+                                              .onClick = c.onClick,
+                                              .sprite = MenuArt::Picture(c.face, MenuArt::kButtonSize)})
+                              ->gameObject;
+    }
     revive->SetActive(false);
     b.showVedioWindow = revive;
+    // The --autoplay bot takes the offer and continues from the result panel like a player.
+    if (GameSetting::autoPlayMenus) scene.CreateObject("RoadAutoPlayer")->AddComponent<RoadAutoPlayer>();
+
     GameObject* courseBg = Stretch(scene, "CourseBg", root)->gameObject;
     courseBg->AddComponent<Image>()->color = kDim;
     b.courseBg = courseBg;

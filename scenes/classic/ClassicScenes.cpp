@@ -29,9 +29,9 @@
 #include "engine/ui/Text.h"
 #include "foundation/GameSetting.h"
 #include "foundation/LevelEvent.h"
-#include "scenes/StandInScreens.h"
 #include "scenes/campaign/BattleScene.h"
 #include "scenes/campaign/HeroTemplate.h"
+#include "scenes/campaign/MenuScenes.h"
 #include "scenes/classic/ClassicTemplates.h"
 #include "scenes/ui/UiKit.h"
 
@@ -226,8 +226,7 @@ void RegisterClassicScenes(SceneManager& scenes) {
     RegisterClassicTemplates();
     scenes.Register(GameMode::Classic, ClassicScene::kMenu, "classic/menu", BuildLevelMenu);
     scenes.Register(GameMode::Classic, ClassicScene::kSelect, "classic/select", BuildLevelMenu);
-    scenes.Register(GameMode::Classic, ClassicScene::kLoading, "classic/loading",
-                    StandInScreens::BuildLoading);
+    scenes.Register(GameMode::Classic, ClassicScene::kLoading, "classic/loading", BuildLoadingScene);
     scenes.Register(GameMode::Classic, ClassicScene::kBattle, "classic/battle", BuildClassicBattle);
     scenes.Register(GameMode::Classic, ClassicScene::kViewer, "classic/viewer", BuildViewer);
 }

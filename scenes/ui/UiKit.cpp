@@ -57,7 +57,8 @@ Button* LabelButton(Scene& scene, LabelButtonDef def) {
                                 .anchor = def.anchor,
                                 .position = def.position,
                                 .size = def.size,
-                                .color = def.color});
+                                .color = def.color,
+                                .sprite = def.sprite});
     auto* button = face->gameObject->AddComponent<Button>();
     button->targetGraphic = face;
     if (def.onClick) button->onClick.AddListener(std::move(def.onClick));

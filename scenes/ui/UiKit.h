@@ -42,7 +42,8 @@ struct LabelDef {
     TextAlign align = TextAlign::Center;
 };
 
-/// A panel with a caption (none when empty) that calls `onClick` when clicked.
+/// A panel with a caption (none when empty) that calls `onClick` when clicked; its face is the
+/// picture `sprite` when given (a drawn button), else a flat `color`.
 struct LabelButtonDef {
     std::string name{};
     Transform* parent = nullptr;
@@ -52,6 +53,7 @@ struct LabelButtonDef {
     Color color = Color::White();
     std::string caption{};
     std::function<void()> onClick{};
+    SpriteRef sprite = nullptr;
 };
 
 /// An empty UI object pinned at `anchor` of its parent.

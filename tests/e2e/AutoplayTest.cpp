@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/e2e/BrawlProcess.h"
+#include "tests/e2e/ProbeText.h"
 
 // The bot plays whole campaign levels in the real program: the default balance must let a fair
 // player win in the level's reference time, and a hero without strength must fall.
@@ -22,27 +23,12 @@ namespace fs = std::filesystem;
 BrawlRun Autoplay(int level, int seed, double seconds, const fs::path& data) {
     std::ostringstream script;
     script << "at " << seconds << " probe\nat " << seconds << " quit\n";
-    return RunBrawlProgram("--headless --autoplay --mode campaign --level " + std::to_string(level) +
+    return RunBrawlProgram("--headless --autoplay-fights --mode campaign --level " + std::to_string(level) +
                                " --seed " + std::to_string(seed) + " --data-dir " + data.string(),
                            script.str());
 }
 
-std::string Text(const fs::path& file) {
-    std::ifstream in(file);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// The attribute `name` of the first element in `xml` whose attribute `key` is `value`; -1 if none.
-double Attribute(const std::string& xml, const std::string& key, int value, const std::string& name) {
-    std::smatch row;
-    if (!std::regex_search(xml, row,
-                           std::regex("<Info[^>]*\\b" + key + "=\"" + std::to_string(value) + "\"[^>]*>")))
-        return -1;
-    std::smatch m;
-    const std::string element = row[0];
-    if (!std::regex_search(element, m, std::regex("\\b" + name + "=\"(-?[0-9.]+)\""))) return -1;
-    return std::stod(m[1]);
-}
+using ProbeText::Attribute;
 
 double Number(const std::string& probe, const std::string& key) {
     std::smatch m;
@@ -78,7 +64,7 @@ TEST_P(AutoplayWins, TheBotWinsInTheReferenceTimeAndTheNextLevelOpens) {
     ASSERT_EQ(r.probes.size(), 1u) << r.log;
     EXPECT_EQ(Number(r.probes[0], "gameState"), 1) << "the win panel: " << r.probes[0];
 
-    const std::string maps = Text(data / "MapInfo.xml");
+    const std::string maps = ProbeText::FileText(data / "MapInfo.xml");
     const double reference = Attribute(maps, "levelId", level, "time");
     ASSERT_GT(reference, 0) << maps;
     const double passTime = Attribute(maps, "levelId", level, "passTime");
@@ -86,7 +72,7 @@ TEST_P(AutoplayWins, TheBotWinsInTheReferenceTimeAndTheNextLevelOpens) {
     EXPECT_LE(passTime, reference);
     EXPECT_GT(Attribute(maps, "levelId", level, "combo"), 0) << maps;
     if (level < kLastLevel) {
-        EXPECT_EQ(Attribute(Text(data / "levelLock.xml"), "id", level + 1, "lock"), 1)
+        EXPECT_EQ(Attribute(ProbeText::FileText(data / "levelLock.xml"), "id", level + 1, "lock"), 1)
             << "the next level is unlocked";
     }
 }
@@ -114,7 +100,8 @@ TEST(Autoplay, AHeroWithoutStrengthFallsAndIsOfferedTheRevive) {
     ASSERT_EQ(r.probes.size(), 1u) << r.log;
     EXPECT_NE(r.probes[0].find("\"showVedioWindow\":true"), std::string::npos) << r.probes[0];
     EXPECT_EQ(Number(r.probes[0], "gameState"), 0) << "the battle waits on the offer";
-    EXPECT_NE(Attribute(Text(data / "levelLock.xml"), "id", 3, "lock"), 1) << "nothing was unlocked";
+    EXPECT_NE(Attribute(ProbeText::FileText(data / "levelLock.xml"), "id", 3, "lock"), 1)
+        << "nothing was unlocked";
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ BrawlRun Classic(const std::string& args, const fs::path& data, const std::strin
 
 TEST(ClassicMode, TheLevelMenuShowsTheListsLocksAndAWinOpensTheNextLevel) {
     const fs::path data = Data("menu");
-    const BrawlRun r = Classic("--seed 1 --autoplay", data,
+    const BrawlRun r = Classic("--seed 1 --autoplay-fights", data,
                                "at 0.5 probe menu\n"
                                "at 0.6 screenshot " +
                                    (data.parent_path() / "menu.png").string() +
@@ -92,15 +92,19 @@ TEST(ClassicMode, AFallenHeroIsOfferedTheReviveAndTheSecondFallLoses) {
     std::ofstream(data / "HeroInfo.xml") << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Infos>\n"
                                             "  <Info hp=\"240\" mp=\"100\" atk=\"16\" def=\"0\" CHM=\"50\" "
                                             "CMM=\"50\" CAM=\"80\" CDM=\"100\" money=\"200\" />\n</Infos>\n";
-    const BrawlRun r = Classic("--level 0 --seed 1", data,
+    // The revive's video is answered by host lines, as the phone would answer it.
+    const BrawlRun r = Classic("--level 0 --seed 1 --host none", data,
                                "at 1 probe start\n"
                                "at 1.1 key press R\n"  // a hit as large as the hero's health
                                "at 4 probe fallen\n"
-                               "at 4.5 click Canvas/ShowVedioWindow/btn_relive\n"
-                               "at 5 probe revived\n"
-                               "at 5.5 key press R\n"
-                               "at 12 probe lost\n"
-                               "at 12.1 quit\n");
+                               "at 4.5 click Canvas/ShowVedioWindow/btn_watch\n"
+                               "at 5 host LoadVedioSeccessFromJava true\n"
+                               "at 6 host ReliveFromJava true\n"
+                               "at 6.5 click Canvas/ShowVedioWindow/btn_relive\n"
+                               "at 7 probe revived\n"
+                               "at 7.5 key press R\n"
+                               "at 14 probe lost\n"
+                               "at 14.1 quit\n");
     ASSERT_EQ(r.exitCode, 0) << r.log;
     ASSERT_EQ(r.probes.size(), 4u) << r.log;
     EXPECT_EQ(Number(Group(r.probes[0], "Hero"), "heroState"), 0) << "idle";
@@ -125,8 +129,8 @@ TEST_P(ClassicBot, TheBotWinsTheLevelWithThePlayersKeysAndTheNextLevelOpens) {
     const auto [level, seed] = GetParam();
     const fs::path data = Data("bot" + std::to_string(level) + "-" + std::to_string(seed));
     const BrawlRun r =
-        Classic("--autoplay --level " + std::to_string(level) + " --seed " + std::to_string(seed), data,
-                "at 150 probe\nat 150 quit\n");
+        Classic("--autoplay-fights --level " + std::to_string(level) + " --seed " + std::to_string(seed),
+                data, "at 150 probe\nat 150 quit\n");
     ASSERT_EQ(r.exitCode, 0) << r.log;
     ASSERT_EQ(r.probes.size(), 1u) << r.log;
     EXPECT_EQ(Number(Group(r.probes[0], "GameManager"), "gameState"), 1) << r.probes[0];
@@ -157,7 +161,7 @@ TEST(ClassicMode, EachBossShowsItsBlowAndItsSkillInProbes) {
         for (int i = 1; i <= 1200; ++i) script << "at " << i * 0.1 << " probe\n";
         script << "at 120.1 quit\n";
         const BrawlRun r =
-            Classic("--autoplay --seed 1 --level " + std::to_string(level), data, script.str());
+            Classic("--autoplay-fights --seed 1 --level " + std::to_string(level), data, script.str());
         ASSERT_EQ(r.exitCode, 0) << r.log;
         std::set<int> states;
         for (const std::string& probe : r.probes) {

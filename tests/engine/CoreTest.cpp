@@ -310,6 +310,32 @@ TEST(Scenes, BackgroundLoadReportsProgressAndWaitsForActivation) {
     EXPECT_NE(GameObject::Find("b"), nullptr);
 }
 
+TEST(Scenes, ABackgroundLoadRunsTheScenesPreloadStepsOneAFrameBeforeItIsBuilt) {
+    Engine engine;
+    std::vector<int> ran;
+    std::vector<float> progress;
+    engine.sceneManager().Register(GameMode::Campaign, 0, "a", [](Scene& s) { s.CreateObject("a"); });
+    engine.sceneManager().Register(GameMode::Campaign, 3, "b",
+                                   [&ran](Scene& s) { ran.push_back(0), s.CreateObject("b"); },
+                                   {[&ran] { ran.push_back(1); }, [&ran] { ran.push_back(2); },
+                                    [&ran] { ran.push_back(3); }, [&ran] { ran.push_back(4); }});
+    engine.sceneManager().LoadNow(engine.scene(), 0);
+    auto op = SceneManager::LoadSceneAsync(3);
+    op->allowSceneActivation = false;
+    for (int i = 0; i < 6; ++i) {
+        engine.Frame(kFrame);
+        progress.push_back(op->progress);
+    }
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 3, 4})) << "each step once, in order, and the scene held back";
+    const float expected[] = {0.225f, 0.45f, 0.675f, 0.9f, 0.9f, 0.9f};
+    for (size_t i = 0; i < progress.size(); ++i) EXPECT_FLOAT_EQ(progress[i], expected[i]) << "frame " << i;
+    EXPECT_EQ(progress.back(), 0.9f) << "exactly 0.9 once prepared";
+    op->allowSceneActivation = true;
+    engine.Frame(kFrame);
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 3, 4, 0}));
+    EXPECT_NE(GameObject::Find("b"), nullptr);
+}
+
 TEST(Hierarchy, FindByNamePathAndTagAndTransforms) {
     Engine engine;
     Scene& s = engine.scene();

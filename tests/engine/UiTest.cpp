@@ -14,6 +14,7 @@
 #include "engine/ui/IPointerEnterHandler.h"
 #include "engine/ui/IPointerExitHandler.h"
 #include "engine/ui/IPointerUpHandler.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -291,6 +292,31 @@ TEST_F(UiEventTest, HitsSkipWhatCannotTakeThem) {
         front->transform->SetLocalScale(c.scale);
         EXPECT_EQ(events.Raycast(screen).gameObject->name, c.hit);
         EXPECT_EQ(events.RaycastAll(screen).size(), std::string(c.hit) == "front" ? 2u : 1u);
+    }
+}
+
+TEST_F(UiEventTest, AMaskLetsItsChildrenBeHitOnlyInsideIt) {
+    // A 200-wide window onto a strip: the part of a child outside the window cannot be hit.
+    ImageAt("back", {0, 0}, {600, 300});
+    RectTransform* window = Element("window", nullptr, {0, 0}, {200, 100});
+    window->gameObject->AddComponent<RectMask2D>();
+    ImageAt("child", {100, 0}, {200, 100}, window->transform);
+    EXPECT_EQ(events.Raycast(Canvas::CanvasToScreenPoint({50, 0})).gameObject->name, "child");
+    EXPECT_EQ(events.Raycast(Canvas::CanvasToScreenPoint({150, 0})).gameObject->name, "back");
+    window->gameObject->GetComponent<RectMask2D>()->SetEnabled(false);
+    EXPECT_EQ(events.Raycast(Canvas::CanvasToScreenPoint({150, 0})).gameObject->name, "child");
+}
+
+TEST_F(UiEventTest, TheCentreOfAnElementIsWhereAFingerPressesIt) {
+    for (Vector2 size : {Vector2{1280, 720}, Vector2{1920, 1080}, Vector2{1000, 1000}}) {
+        Screen::SetOutputSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        RectTransform* target = Element("target", nullptr, {-300, 200}, {88, 88}, {0.5f, 0.5f});
+        target->gameObject->AddComponent<Image>();
+        Vector2 at;
+        ASSERT_TRUE(RectTransformUtility::CentreToWindowPoint(*target, at));
+        EXPECT_EQ(events.Raycast(Screen::letterbox().WindowToScreen(at)).gameObject, target->gameObject)
+            << size.x << " x " << size.y;
+        engine.scene().DestroyImmediate(target->gameObject);
     }
 }
 

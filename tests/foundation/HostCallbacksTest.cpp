@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/HostInbox.h"
+#include "foundation/HostCallbackPump.h"
 #include "foundation/HostCallbacks.h"
 #include "tests/foundation/FoundationTestSupport.h"
 
@@ -58,5 +61,29 @@ TEST_F(HostCallbacksTest, OnlyTheFourCallbacksAreDelivered) {
             EXPECT_EQ(LineCount(log), 1) << log;
         }
     }
+}
+}  // namespace
+
+namespace {
+TEST_F(HostCallbacksTest, AnswersPostedFromTheHostsThreadArriveAtTheStartOfTheNextFrameThroughTheAllowlist) {
+    Engine engine;
+    HostCallbackPump pump;
+    engine.AddSystem(&pump);
+    auto* window = engine.scene().CreateObject("ShowVedioWindow")->AddComponent<CallbackReceiver>();
+    auto* other = engine.scene().CreateObject("Elsewhere")->AddComponent<CallbackReceiver>();
+    std::thread host([] {
+        HostInbox::Post({"", "LoadVedioSeccessFromJava", "true"});
+        HostInbox::Post({"Elsewhere", "ReliveFromJava", "false"});
+        HostInbox::Post({"Elsewhere", "OnGameWin", ""});
+    });
+    host.join();
+    EXPECT_TRUE(window->received.empty()) << "nothing runs on the host's thread";
+    const std::string log = CaptureLog([&] { engine.Frame(1.0f / 60); });
+    EXPECT_EQ(window->received, std::vector<std::string>{"LoadVedioSeccessFromJava:true"})
+        << "to its receiver";
+    EXPECT_EQ(other->received, std::vector<std::string>{"ReliveFromJava:false"}) << "to the object named";
+    EXPECT_EQ(LineCount(log), 1) << "the method off the allowlist is refused: " << log;
+    engine.Frame(1.0f / 60);
+    EXPECT_EQ(window->received.size(), 1u) << "each answer once";
 }
 }  // namespace

@@ -7,6 +7,26 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/platform/HostInbox.h"
+
+namespace {
+std::string Utf8(JNIEnv* env, jstring text) {
+    if (!text) return {};
+    const char* chars = env->GetStringUTFChars(text, nullptr);
+    std::string out = chars ? chars : "";
+    if (chars) env->ReleaseStringUTFChars(text, chars);
+    return out;
+}
+}  // namespace
+
+// The activity's answers (`nativeHostCallback(objectName, method, text)`, from its own thread) wait
+// in the inbox for the main thread.
+extern "C" JNIEXPORT void JNICALL Java_org_libsdl_app_SDLActivity_nativeHostCallback(JNIEnv* env, jclass,
+                                                                                     jstring objectName,
+                                                                                     jstring method,
+                                                                                     jstring text) {
+    HostInbox::Post({Utf8(env, objectName), Utf8(env, method), Utf8(env, text)});
+}
 
 void AndroidHostTransport::Call(std::string_view method, int arg) {
     auto* env = static_cast<JNIEnv*>(SDL_AndroidGetJNIEnv());
