@@ -98,8 +98,8 @@ TEST_F(RecordsTest, ABadOrOutOfRangeNumberTakesItsDefaultAndKeepsTheFileAside) {
         return "<Infos><Info " + markup + "/></Infos>";
     };
     // The defaults shipped in resources/xml/HeroInfo.xml and EnemyList.xml.
-    const XmlDocument defaults = XmlManager::GetXmlDoc("HeroInfo");
-    const XmlElement heroDefault = defaults.SelectSingleNode("/Infos/Info");
+    const XmlDocument shipped = XmlManager::GetXmlDoc("HeroInfo");
+    const XmlElement heroDefault = shipped.SelectSingleNode("/Infos/Info");
     const struct {
         std::string markup;
         const char* attribute;
