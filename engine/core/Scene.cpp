@@ -417,6 +417,7 @@ void Scene::DestroyComponentNow(Component& c) {
     auto it = std::find_if(owner.components_.begin(), owner.components_.end(),
                            [&c](const std::unique_ptr<Component>& p) { return p.get() == &c; });
     if (it != owner.components_.end()) owner.components_.erase(it);
+    owner.lookups_.clear();
 }
 
 void Scene::FreeGone() {
