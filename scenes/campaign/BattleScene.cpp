@@ -179,8 +179,8 @@ void Translucent(Selectable& control) {
 }
 
 // A pause-menu switch's caption stands to the right of its 88-unit box (design units).
-constexpr Vector2 kCaptionBesideBox{150, 40};
-constexpr Vector2 kBesideBox{44 + 10 + kCaptionBesideBox.x / 2, 0};
+constexpr Vector2 kCaptionBesideBox{140, 40};
+constexpr Vector2 kBesideBox{44 + 8 + kCaptionBesideBox.x / 2, 0};
 
 // An on/off switch showing the battle's toggle pictures; the click flips the setting.
 Image* Switch(Scene& scene, const std::string& name, Transform* parent, Vector2 position,
@@ -252,10 +252,11 @@ Weak<Toggle> PlacementToggle(Scene& scene, Transform* parent, Vector2 position, 
                                .parent = parent,
                                .position = position,
                                .size = {88, 88},
-                               .color = {0.92f, 0.92f, 0.92f, 1}});
-    Image* check = Panel(
-        scene,
-        {.name = "check", .parent = box->transform, .size = {60, 60}, .color = {0.15f, 0.65f, 0.25f, 1}});
+                               .sprite = Sprite::Create("UI/hud/check_box")});
+    Image* check = Panel(scene, {.name = "check",
+                                 .parent = box->transform,
+                                 .size = {60, 60},
+                                 .sprite = Sprite::Create("UI/hud/check_mark")});
     check->raycastTarget = false;
     auto* toggle = box->gameObject->AddComponent<Toggle>();
     toggle->graphic = check;
@@ -348,11 +349,12 @@ Button* BuildHud(Scene& scene, Transform* root, GameManager2D& b, HeroSceneRefs&
     if (Text* count = b._countText.Get()) Outlined(*count);
     b.hitTween = PopIn(hits->gameObject, 0.15f);
 
+    // Below the boss bar's drop (which ends 175 under the top edge), never under it.
     Image* warn = Panel(scene, {.name = "bossWarn",
                                 .parent = ui,
-                                .position = {0, 160},
+                                .position = {0, 90},
                                 .size = {620, 110},
-                                .color = {0.6f, 0.05f, 0.05f, 0.85f}});
+                                .sprite = Sprite::Create("UI/hud/boss_warning")});
     Label(scene, {.name = "text",
                   .parent = warn->transform,
                   .size = {620, 110},
@@ -399,7 +401,8 @@ void BuildFightControls(Scene& scene, Transform* root, GameManager2D& b, HeroSce
 }
 
 // The pause button and its menu: resume, restart, back to the start screen, sound switches, stick placement.
-void BuildPauseMenu(Scene& scene, Transform* root, GameManager2D& b) {
+// Returns the (hidden) menu.
+GameObject* BuildPauseMenu(Scene& scene, Transform* root, GameManager2D& b) {
     Button* pauseButton = LabelButton(scene, {.name = "btn_pause",
                                               .parent = root,
                                               .anchor = kTopRight,
@@ -412,7 +415,7 @@ void BuildPauseMenu(Scene& scene, Transform* root, GameManager2D& b) {
     Image* pausePanel = Panel(scene, {.name = "panel",
                                       .parent = &pause->transform,
                                       .size = {520, 640},
-                                      .sprite = MenuArt::Picture("UI/menu/panel_dialog", {520, 640})});
+                                      .sprite = Sprite::Create("UI/hud/panel_pause")});
     Transform* pp = pausePanel->transform;
     Label(scene, {.name = "title",
                   .parent = pp,
@@ -457,18 +460,19 @@ void BuildPauseMenu(Scene& scene, Transform* root, GameManager2D& b) {
                                 if (GameManager2D* m = GameManager2D::share.Get()) m->OnPauseMenuClick();
                             },
                         .sprite = MenuArt::Picture(MenuArt::kRedButton, MenuArt::kButtonSize)});
-    b.soundToggle = Switch(scene, "soundToggle", pp, {-200, -150}, "Sound", [] {
+    b.soundToggle = Switch(scene, "soundToggle", pp, {-184, -150}, "Sound", [] {
         if (GameManager2D* m = GameManager2D::share.Get()) m->OnToggleSoundClick();
     });
-    b.musicToggle = Switch(scene, "musicToggle", pp, {40, -150}, "Music", [] {
+    b.musicToggle = Switch(scene, "musicToggle", pp, {56, -150}, "Music", [] {
         if (GameManager2D* m = GameManager2D::share.Get()) m->OnToggleMusicClick();
     });
     auto* placement = pausePanel->gameObject->AddComponent<ToggleJoy>();
-    placement->toggles = {PlacementToggle(scene, pp, {-200, -255}, "Fixed stick"),
-                          PlacementToggle(scene, pp, {40, -255}, "Free stick")};
+    placement->toggles = {PlacementToggle(scene, pp, {-184, -255}, "Fixed stick"),
+                          PlacementToggle(scene, pp, {56, -255}, "Free stick")};
     b.toggle_open = Sprite::Create("UI/toggle_open", 0, 0, 88, 88);
     b.toggle_close = Sprite::Create("UI/toggle_close", 0, 0, 88, 88);
     pause->SetActive(false);
+    return pause;
 }
 
 void BuildBag(Scene& scene, Transform* root, GameManager2D& b, Button* shop) {
@@ -607,8 +611,10 @@ void BuildScreen(Scene& scene, GameManager2D& b, const World& w, HeroSceneRefs& 
     Stretch(scene, "BarManager", root);
     Button* shop = BuildHud(scene, root, b, hero);
     BuildFightControls(scene, root, b, hero);
-    BuildPauseMenu(scene, root, b);
+    GameObject* pauseMenu = BuildPauseMenu(scene, root, b);
     BuildBag(scene, root, b, shop);
+    // The open pause menu covers the bag's quick slots, which stand on the screen's bottom edge.
+    pauseMenu->transform.SetAsLastSibling();
     BuildResultPanel(scene, root, b);
     BuildOverlays(scene, root, b);
 }
