@@ -269,7 +269,11 @@ void GameManager2D::AddHitCount() {
     hitCount += 1;
     Backward(hitTween);
     Forward(hitTween);
-    SetText(_countText, std::to_string(hitCount));
+    SetText(_countText, HitCountText(hitCount));
+}
+
+std::string GameManager2D::HitCountText(int32_t hits) {
+    return std::to_string(hits) + (hits == 1 ? " Hit" : " Hits");
 }
 
 // Gains stop at the most coins a save file may hold, so the balance always reads back.

@@ -168,6 +168,8 @@ public:
 
     /// One more hit in the running series; the counter pops.
     void AddHitCount();
+    /// The hit counter's line: "1 Hit", "12 Hits".
+    static std::string HitCountText(int32_t hits);
     /// myMoney and getMoney grow by `value`; texts refreshed.
     void AddMoney(int32_t value);
     /// myMoney shrinks by `value` (callers check the balance first); texts refreshed.

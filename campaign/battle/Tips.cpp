@@ -42,12 +42,14 @@ void Grow(Transform* t) {
     Tween::Scale(t, 1.1f, 0.3f).SetUnscaled();
 }
 
-// The rise runs on real time; the fade follows the game's time scale.
+// The rise runs on real time; the fade, after a hold at full strength, follows the game's time scale.
 void Rise(GameObject* tip) {
     Tween::LocalMoveY(&tip->transform, Screen::height() - 50, 2).SetUnscaled();
     if (Graphic* g = tip->GetComponentInChildren<Graphic>())
         Tween::Fade(
-            g, [g] { return g->color; }, [g](Color c) { g->color = c; }, 0, 1);
+            g, [g] { return g->color; }, [g](Color c) { g->color = c; }, 0,
+            Tips::lifeTime - Tips::riseHoldTime)
+            .SetDelay(Tips::riseHoldTime);
 }
 
 void Jump(Transform* t, Vector2 to, float height, float duration) {
@@ -101,6 +103,16 @@ GameObject* Picture(SpriteRef sprite, Vector2 position) {
 
 GameObject* Tips::DrawText(const std::string& text, Vector2 position, TweenType type) {
     return MakeText("Prefabs/tips", text, position, type, std::nullopt);
+}
+
+GameObject* Tips::DrawDamage(int32_t value, Vector2 position, TweenType type, bool heavy) {
+    GameObject* tip = DrawText("-" + std::to_string(value), position, type);
+    if (!tip || !heavy) return tip;
+    if (Text* label = tip->GetComponentInChildren<Text>()) {
+        label->fontSize *= heavyBlowScale;
+        label->color = heavyBlowColor;
+    }
+    return tip;
 }
 
 GameObject* Tips::DrawTextForHero(const std::string& text, Vector2 position, TweenType type, Color color) {

@@ -20,9 +20,19 @@ class Tips {
 public:
     /// Seconds from making a tip to its destruction, whatever its animation's length.
     static constexpr float lifeTime = 0.8f;
+    /// Seconds of game time a rising tip stays fully opaque before it fades out over the rest of
+    /// its life: a half-faded number reads as a smudge on a busy floor.
+    static constexpr float riseHoldTime = 0.45f;
 
-    /// A text from "Prefabs/tips" (damage numbers over enemies and bosses).
+    /// Damage numbers of a heavy blow (one that knocks its target down) are this much bigger and
+    /// drawn in this colour, so the blows that count stand out.
+    static constexpr float heavyBlowScale = 1.4f;
+    static constexpr Color heavyBlowColor{1, 0.45f, 0.15f, 1};
+
+    /// A text from "Prefabs/tips".
     static GameObject* DrawText(const std::string& text, Vector2 position, TweenType type);
+    /// The damage number "-value" over an enemy or a boss, bigger and hotter for a heavy blow.
+    static GameObject* DrawDamage(int32_t value, Vector2 position, TweenType type, bool heavy);
     /// A text from "Prefabs/tips_hero" over the hero, in `color` (white without one).
     static GameObject* DrawTextForHero(const std::string& text, Vector2 position, TweenType type,
                                        Color color);

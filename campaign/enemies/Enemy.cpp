@@ -321,7 +321,7 @@ void Enemy::SetCanControl() { canControl = true; }
 void Enemy::CostHP(int32_t value) {
     hp = std::max(SaturatingMath::Subtract(hp, value), 0);
     if (BarFollow* bar = myBar.Get()) bar->SetBarValue(static_cast<float>(hp), static_cast<float>(mStartHP));
-    Tips::DrawText("-" + std::to_string(value), mTransform->position() + Vector2{0, 0.5f}, TweenType::ToUp);
+    Tips::DrawDamage(value, mTransform->position() + Vector2{0, 0.5f}, TweenType::ToUp, isBigDamage);
     if (GameManager2D* battle = GameManager2D::share.Get()) battle->AddHitCount();
     if (MainCamera* cam = MainCamera::share()) cam->ShakeZoom();
     if (hp <= 0) isDead = true;

@@ -329,8 +329,7 @@ void Boss::TakeBigDamage(int32_t v) {
 void Boss::CheckHP(int32_t v) {
     if (hp > 0) {
         hp -= static_cast<float>(v);
-        Tips::DrawText("-" + std::to_string(v), transform->position() + Vector2{0, kTipHeight},
-                       TweenType::ToJump);
+        Tips::DrawDamage(v, transform->position() + Vector2{0, kTipHeight}, TweenType::ToJump, isBigDamage);
         if (BarFollow* bar = gameObject->GetComponent<BarFollow>())
             bar->SetBarValue(std::max(hp, 0.0f), mStartHP);
         if (mBossBar* bar = mBossBar::share.Get()) {

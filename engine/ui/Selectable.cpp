@@ -32,5 +32,5 @@ void Selectable::OnPointerUp(PointerEventData&) {
 void Selectable::UpdateTint() {
     Graphic* g = targetGraphic.Get();
     if (!g) return;
-    g->tint = !interactable_ ? disabledColor : (pressed_ ? pressedColor : Color::White());
+    g->tint = !interactable_ ? disabledColor : (pressed_ ? pressedColor : normalColor);
 }

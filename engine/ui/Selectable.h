@@ -13,6 +13,8 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
 public:
     /// Tinted to show the state; the Graphic on the same object unless set before the first frame.
     Weak<Graphic> targetGraphic;
+    /// The tint at rest: a translucent control over the action shows fully only while pressed.
+    Color normalColor = Color::White();
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
 

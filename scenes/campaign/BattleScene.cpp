@@ -58,8 +58,6 @@ using namespace BattlePaths;
 constexpr Color kPanel{0.1f, 0.12f, 0.18f, 0.88f};
 constexpr Color kDim{0, 0, 0, 0.55f};
 constexpr Color kButton{0.22f, 0.42f, 0.78f, 1};
-constexpr Color kAttack{0.82f, 0.26f, 0.2f, 1};
-constexpr Color kSkill{0.85f, 0.6f, 0.15f, 1};
 constexpr Color kGold{1, 0.84f, 0.25f, 1};
 
 // Pixels of a background picture; its width sets how far apart the tiles are laid.
@@ -166,6 +164,27 @@ Text* ResultLine(Scene& scene, Transform* panel, float y, const std::string& nam
     return number;
 }
 
+// Bold with a dark outline: HUD figures over a changing background.
+void Outlined(Text& text) {
+    constexpr Vector2 kOutline{2, 2};  // design pixels
+    text.bold = true;
+    text.effect = TextEffect::Outline;
+    text.effectColor = {0, 0, 0, 1};
+    text.effectDistance = kOutline;
+}
+
+// Fight controls stand over the action: seen through at rest, fully shown while pressed.
+constexpr Color kControlAtRest{1, 1, 1, 0.55f};
+
+void Translucent(Selectable& control) {
+    control.normalColor = kControlAtRest;
+    control.pressedColor = Color::White();
+}
+
+// A pause-menu switch's caption stands to the right of its 88-unit box (design units).
+constexpr Vector2 kCaptionBesideBox{140, 40};
+constexpr Vector2 kBesideBox{44 + 8 + kCaptionBesideBox.x / 2, 0};
+
 // An on/off switch showing the battle's toggle pictures; the click flips the setting.
 Image* Switch(Scene& scene, const std::string& name, Transform* parent, Vector2 position,
               const std::string& caption, std::function<void()> onClick) {
@@ -175,10 +194,11 @@ Image* Switch(Scene& scene, const std::string& name, Transform* parent, Vector2 
     button->onClick.AddListener(std::move(onClick));
     Label(scene, {.name = "label",
                   .parent = face->transform,
-                  .position = {0, -64},
-                  .size = {160, 32},
+                  .position = kBesideBox,
+                  .size = kCaptionBesideBox,
                   .text = caption,
-                  .fontSize = 22});
+                  .fontSize = 24,
+                  .align = TextAlign::Left});
     return face;
 }
 
@@ -189,16 +209,22 @@ Image* Bar(Scene& scene, const std::string& name, Transform* parent, Vector2 pos
                                  .parent = parent,
                                  .anchor = kTopLeft,
                                  .position = position,
-                                 .size = {300, 26},
-                                 .color = {0.05f, 0.05f, 0.08f, 0.85f}});
-    Image* fill =
-        Panel(scene, {.name = name + "Bar", .parent = frame->transform, .size = {294, 20}, .color = color});
+                                 .size = {320, 36},
+                                 .sprite = Sprite::Create("UI/hud/bar_frame")});
+    Image* fill = Panel(scene, {.name = name + "Bar",
+                                .parent = frame->transform,
+                                .size = {308, 24},
+                                .color = color,
+                                .sprite = Sprite::Create("UI/hud/bar_fill")});
     fill->type = Image::Type::Filled;
     fill->fillMethod = Image::FillMethod::Horizontal;
     fill->raycastTarget = false;
     frame->raycastTarget = false;
-    text =
-        Label(scene, {.name = name + "Text", .parent = frame->transform, .size = {300, 26}, .fontSize = 18});
+    // The figures stay readable at half scale on a phone: big, bold, outlined over the fill.
+    Text* figures =
+        Label(scene, {.name = name + "Text", .parent = frame->transform, .size = {320, 36}, .fontSize = 28});
+    Outlined(*figures);
+    text = figures;
     return fill;
 }
 
@@ -210,6 +236,7 @@ SkillShortcut2D* Shortcut(Scene& scene, const std::string& name, Transform* pare
         {.name = name, .parent = parent, .anchor = kBottomRight, .position = position, .size = {104, 104}});
     auto* button = face->gameObject->AddComponent<Button>();
     button->targetGraphic = face;
+    Translucent(*button);
     Image* mask = Panel(
         scene, {.name = "mask", .parent = face->transform, .size = {104, 104}, .color = {0, 0, 0, 0.6f}});
     mask->type = Image::Type::Filled;
@@ -227,20 +254,22 @@ Weak<Toggle> PlacementToggle(Scene& scene, Transform* parent, Vector2 position, 
     Image* box = Panel(scene, {.name = caption,
                                .parent = parent,
                                .position = position,
-                               .size = {44, 44},
-                               .color = {0.92f, 0.92f, 0.92f, 1}});
-    Image* check = Panel(
-        scene,
-        {.name = "check", .parent = box->transform, .size = {28, 28}, .color = {0.15f, 0.65f, 0.25f, 1}});
+                               .size = {88, 88},
+                               .sprite = Sprite::Create("UI/hud/check_box")});
+    Image* check = Panel(scene, {.name = "check",
+                                 .parent = box->transform,
+                                 .size = {60, 60},
+                                 .sprite = Sprite::Create("UI/hud/check_mark")});
     check->raycastTarget = false;
     auto* toggle = box->gameObject->AddComponent<Toggle>();
     toggle->graphic = check;
     Label(scene, {.name = "label",
                   .parent = box->transform,
-                  .position = {0, -40},
-                  .size = {180, 30},
+                  .position = kBesideBox,
+                  .size = kCaptionBesideBox,
                   .text = caption,
-                  .fontSize = 20});
+                  .fontSize = 24,
+                  .align = TextAlign::Left});
     return toggle;
 }
 
@@ -254,7 +283,7 @@ Button* BuildHud(Scene& scene, Transform* root, GameManager2D& b, HeroSceneRefs&
                                  .anchor = kTopLeft,
                                  .position = {130, -40},
                                  .size = {220, 56},
-                                 .color = kPanel});
+                                 .sprite = Sprite::Create("UI/hud/purse")});
     Panel(scene, {.name = "coin",
                   .parent = purse->transform,
                   .anchor = kLeft,
@@ -274,52 +303,61 @@ Button* BuildHud(Scene& scene, Transform* root, GameManager2D& b, HeroSceneRefs&
                                        .anchor = kTopLeft,
                                        .position = {84, -118},
                                        .size = {128, 88},
-                                       .color = kButton,
-                                       .caption = "Bag"});
-    hero.hp_bar = Bar(scene, "hp", ui, {410, -30}, {0.85f, 0.2f, 0.2f, 1}, hero.hp_text);
-    hero.mp_bar = Bar(scene, "mp", ui, {410, -64}, {0.25f, 0.45f, 0.95f, 1}, hero.mp_text);
+                                       .sprite = Sprite::Create("UI/hud/btn_bag")});
+    Label(scene, {.name = "caption",
+                  .parent = shop->transform,
+                  .position = {22, 0},
+                  .size = {70, 88},
+                  .text = "Bag",
+                  .fontSize = 28});
+    hero.hp_bar = Bar(scene, "hp", ui, {420, -26}, {0.85f, 0.2f, 0.2f, 1}, hero.hp_text);
+    hero.mp_bar = Bar(scene, "mp", ui, {420, -68}, {0.25f, 0.45f, 0.95f, 1}, hero.mp_text);
 
+    // The arrows stand above the skill buttons, clear of the thumb's cluster.
     Image* ahead = Panel(scene, {.name = "goTipRight",
                                  .parent = ui,
                                  .anchor = kRight,
-                                 .position = {-70, 40},
+                                 .position = {-70, 80},
                                  .size = {96, 96},
-                                 .color = kGold});
-    Label(scene,
-          {.name = "arrow", .parent = ahead->transform, .size = {96, 96}, .text = "GO >", .fontSize = 26});
+                                 .sprite = Sprite::Create("UI/hud/go_right")});
+    Label(scene, {.name = "arrow",
+                  .parent = ahead->transform,
+                  .position = {-6, 0},
+                  .size = {80, 48},
+                  .text = "GO",
+                  .fontSize = 28});
     Image* back = Panel(scene, {.name = "goTipLeft",
                                 .parent = ui,
                                 .anchor = kLeft,
-                                .position = {70, 40},
+                                .position = {70, 80},
                                 .size = {96, 96},
-                                .color = kGold});
-    Label(scene,
-          {.name = "arrow", .parent = back->transform, .size = {96, 96}, .text = "< GO", .fontSize = 26});
+                                .sprite = Sprite::Create("UI/hud/go_left")});
+    Label(scene, {.name = "arrow",
+                  .parent = back->transform,
+                  .position = {6, 0},
+                  .size = {80, 48},
+                  .text = "GO",
+                  .fontSize = 28});
     b.goTips[0] = ahead->gameObject;
     b.goTips[1] = back->gameObject;
 
-    RectTransform* hits = UiKit::Rect(scene, "HitCount", ui, kRight, {-110, 200}, {200, 90});
+    // The count and its word on one line, wide enough for any count a battle reaches.
+    RectTransform* hits = UiKit::Rect(scene, "HitCount", ui, kTopRight, {-210, -160}, {360, 90});
     b._countText = Label(scene, {.name = "count",
                                  .parent = hits->transform,
-                                 .position = {-45, 0},
-                                 .size = {110, 90},
-                                 .text = "0",
-                                 .fontSize = 60,
+                                 .size = {360, 90},
+                                 .text = GameManager2D::HitCountText(0),
+                                 .fontSize = 56,
                                  .align = TextAlign::Right});
-    Label(scene, {.name = "hits",
-                  .parent = hits->transform,
-                  .position = {55, -12},
-                  .size = {80, 40},
-                  .text = "Hits",
-                  .fontSize = 26,
-                  .align = TextAlign::Left});
+    if (Text* count = b._countText.Get()) Outlined(*count);
     b.hitTween = PopIn(hits->gameObject, 0.15f);
 
+    // Below the boss bar's drop (which ends 175 under the top edge), never under it.
     Image* warn = Panel(scene, {.name = "bossWarn",
                                 .parent = ui,
-                                .position = {0, 160},
+                                .position = {0, 90},
                                 .size = {620, 110},
-                                .color = {0.6f, 0.05f, 0.05f, 0.85f}});
+                                .sprite = Sprite::Create("UI/hud/boss_warning")});
     Label(scene, {.name = "text",
                   .parent = warn->transform,
                   .size = {620, 110},
@@ -340,14 +378,15 @@ void BuildFightControls(Scene& scene, Transform* root, GameManager2D& b, HeroSce
     Button* attack = LabelButton(scene, {.name = "btn_attack",
                                          .parent = c,
                                          .anchor = kBottomRight,
-                                         .position = {-140, 140},
+                                         .position = {-130, 130},
                                          .size = {168, 168},
-                                         .color = kAttack,
-                                         .caption = "ATK"});
+                                         .sprite = Sprite::Create("UI/SP/btn_attack")});
+    Translucent(*attack);
+    // The skills in a tight arc around the attack button, under the thumb.
     auto* skills = controls->AddComponent<HeroControl2D>();
-    skills->skillShortcuts = {Shortcut(scene, "ShortCut1", c, {-330, 96}, SkillId::kSkill1),
-                              Shortcut(scene, "ShortCut2", c, {-300, 250}, SkillId::kSkill2),
-                              Shortcut(scene, "ShortCut3", c, {-160, 330}, SkillId::kSkill3)};
+    skills->skillShortcuts = {Shortcut(scene, "ShortCut1", c, {-300, 80}, SkillId::kSkill1),
+                              Shortcut(scene, "ShortCut2", c, {-270, 225}, SkillId::kSkill2),
+                              Shortcut(scene, "ShortCut3", c, {-130, 290}, SkillId::kSkill3)};
     VirtualJoystick* joystick =
         VirtualJoystick::Create(scene, c, Sprite::Create("UI/joystick_base", 0, 0, 176, 176),
                                 Sprite::Create("UI/joystick_knob", 0, 0, 88, 88));
@@ -365,24 +404,26 @@ void BuildFightControls(Scene& scene, Transform* root, GameManager2D& b, HeroSce
 }
 
 // The pause button and its menu: resume, restart, back to the start screen, sound switches, stick placement.
-void BuildPauseMenu(Scene& scene, Transform* root, GameManager2D& b) {
+// Returns the (hidden) menu.
+GameObject* BuildPauseMenu(Scene& scene, Transform* root, GameManager2D& b) {
     Button* pauseButton = LabelButton(scene, {.name = "btn_pause",
                                               .parent = root,
                                               .anchor = kTopRight,
                                               .position = {-64, -56},
-                                              .size = {96, 88},
-                                              .color = kButton,
-                                              .caption = "II"});
+                                              .size = {96, 96},
+                                              .sprite = Sprite::Create("UI/SP/btn_pause")});
 
     GameObject* pause = Stretch(scene, "PauseMenu", root)->gameObject;
     pause->AddComponent<Image>()->color = kDim;
-    Image* pausePanel =
-        Panel(scene, {.name = "panel", .parent = &pause->transform, .size = {520, 640}, .color = kPanel});
+    Image* pausePanel = Panel(scene, {.name = "panel",
+                                      .parent = &pause->transform,
+                                      .size = {520, 640},
+                                      .sprite = Sprite::Create("UI/hud/panel_pause")});
     Transform* pp = pausePanel->transform;
     Label(scene, {.name = "title",
                   .parent = pp,
                   .anchor = kTop,
-                  .position = {0, -50},
+                  .position = {0, -55},
                   .size = {400, 60},
                   .text = "Paused",
                   .fontSize = 44});
@@ -393,44 +434,48 @@ void BuildPauseMenu(Scene& scene, Transform* root, GameManager2D& b) {
     });
     LabelButton(scene, {.name = "btn_resume",
                         .parent = pp,
-                        .position = {0, 120},
-                        .size = {300, 80},
-                        .color = kButton,
+                        .position = {0, 165},
+                        .size = MenuArt::kButtonSize,
                         .caption = "Resume",
-                        .onClick = [pauseMenu] {
-                            if (GameManager2D* m = GameManager2D::share.Get()) m->OnPauseCloseClick();
-                            if (GameObject* menu = pauseMenu.Get()) menu->SetActive(false);
-                        }});
+                        .onClick =
+                            [pauseMenu] {
+                                if (GameManager2D* m = GameManager2D::share.Get()) m->OnPauseCloseClick();
+                                if (GameObject* menu = pauseMenu.Get()) menu->SetActive(false);
+                            },
+                        .sprite = MenuArt::Picture(MenuArt::kBlueButton, MenuArt::kButtonSize)});
     LabelButton(scene, {.name = "btn_restart",
                         .parent = pp,
-                        .position = {0, 25},
-                        .size = {300, 80},
-                        .color = kButton,
+                        .position = {0, 60},
+                        .size = MenuArt::kButtonSize,
                         .caption = "Restart",
-                        .onClick = [] {
-                            if (GameManager2D* m = GameManager2D::share.Get()) m->OnPasueRestartClick();
-                        }});
+                        .onClick =
+                            [] {
+                                if (GameManager2D* m = GameManager2D::share.Get()) m->OnPasueRestartClick();
+                            },
+                        .sprite = MenuArt::Picture(MenuArt::kBlueButton, MenuArt::kButtonSize)});
     LabelButton(scene, {.name = "btn_menu",
                         .parent = pp,
-                        .position = {0, -70},
-                        .size = {300, 80},
-                        .color = kButton,
+                        .position = {0, -45},
+                        .size = MenuArt::kButtonSize,
                         .caption = "Menu",
-                        .onClick = [] {
-                            if (GameManager2D* m = GameManager2D::share.Get()) m->OnPauseMenuClick();
-                        }});
-    b.soundToggle = Switch(scene, "soundToggle", pp, {-90, -180}, "Sound", [] {
+                        .onClick =
+                            [] {
+                                if (GameManager2D* m = GameManager2D::share.Get()) m->OnPauseMenuClick();
+                            },
+                        .sprite = MenuArt::Picture(MenuArt::kRedButton, MenuArt::kButtonSize)});
+    b.soundToggle = Switch(scene, "soundToggle", pp, {-184, -150}, "Sound", [] {
         if (GameManager2D* m = GameManager2D::share.Get()) m->OnToggleSoundClick();
     });
-    b.musicToggle = Switch(scene, "musicToggle", pp, {90, -180}, "Music", [] {
+    b.musicToggle = Switch(scene, "musicToggle", pp, {56, -150}, "Music", [] {
         if (GameManager2D* m = GameManager2D::share.Get()) m->OnToggleMusicClick();
     });
     auto* placement = pausePanel->gameObject->AddComponent<ToggleJoy>();
-    placement->toggles = {PlacementToggle(scene, pp, {-90, -262}, "Fixed stick"),
-                          PlacementToggle(scene, pp, {90, -262}, "Free stick")};
+    placement->toggles = {PlacementToggle(scene, pp, {-184, -255}, "Fixed stick"),
+                          PlacementToggle(scene, pp, {56, -255}, "Free stick")};
     b.toggle_open = Sprite::Create("UI/toggle_open", 0, 0, 88, 88);
     b.toggle_close = Sprite::Create("UI/toggle_close", 0, 0, 88, 88);
     pause->SetActive(false);
+    return pause;
 }
 
 void BuildBag(Scene& scene, Transform* root, GameManager2D& b, Button* shop) {
@@ -576,8 +621,10 @@ void BuildScreen(Scene& scene, GameManager2D& b, const World& w, HeroSceneRefs& 
     Button* shop = BuildHud(scene, root, b, hero);
     BuildFightControls(scene, root, b, hero);
     BuildChat(scene, root);
-    BuildPauseMenu(scene, root, b);
+    GameObject* pauseMenu = BuildPauseMenu(scene, root, b);
     BuildBag(scene, root, b, shop);
+    // The open pause menu covers the bag's quick slots, which stand on the screen's bottom edge.
+    pauseMenu->transform.SetAsLastSibling();
     BuildResultPanel(scene, root, b);
     BuildOverlays(scene, root, b);
 }

@@ -45,6 +45,10 @@ SpriteRenderer* Body(GameObject* go, SpriteRef sprite, const char* layer = "Defa
 }
 
 // A text tip: a UI rectangle holding an outlined number.
+// A floating number's outline: thick and near black, so it reads on sky, stone and grass alike.
+constexpr Vector2 kTipOutline{3, 3};  // design pixels
+constexpr Color kTipOutlineColor{0.08f, 0.04f, 0.02f, 1};
+
 GameObject* TextTip(Scene& scene, const char* name, Color color, float size) {
     GameObject* tip = scene.CreateObject(name);
     tip->AddComponent<RectTransform>()->SetSizeDelta({220, 60});
@@ -57,7 +61,8 @@ GameObject* TextTip(Scene& scene, const char* name, Color color, float size) {
     text->alignment = TextAlign::Center;
     text->verticalAlignment = TextVerticalAlign::Middle;
     text->effect = TextEffect::Outline;
-    text->effectDistance = {2, 2};
+    text->effectDistance = kTipOutline;
+    text->effectColor = kTipOutlineColor;
     text->raycastTarget = false;
     return tip;
 }
@@ -147,7 +152,7 @@ GameObject* CaskProp(Scene& scene, const std::shared_ptr<AnimatorController>& br
 
 void RegisterBattleTemplates() {
     Resources::RegisterTemplate("Prefabs/tips", [](Scene& s) {
-        return TextTip(s, "tips", {1, 0.85f, 0.2f, 1}, 30);
+        return TextTip(s, "tips", {1, 0.96f, 0.45f, 1}, 40);
     });
     Resources::RegisterTemplate("Prefabs/tips_hero",
                                 [](Scene& s) { return TextTip(s, "tips_hero", Color::White(), 28); });

@@ -155,7 +155,7 @@ TEST_F(BattleTest, AHitSeriesFoldsIntoTheBestAfterMoreThanASecond) {
         Frames(1);
         for (int i = 0; i < c.hits; ++i) s.battle->AddHitCount();
         EXPECT_EQ(s.battle->hitCount, c.hits);
-        EXPECT_EQ(s.battle->_countText->text, std::to_string(c.hits));
+        EXPECT_EQ(s.battle->_countText->text, std::to_string(c.hits) + " Hits");
         Frames(60);  // exactly 1 s: not yet
         EXPECT_TRUE(s.battle->isHit);
         EXPECT_EQ(s.battle->maxCombo, 5);
@@ -165,6 +165,12 @@ TEST_F(BattleTest, AHitSeriesFoldsIntoTheBestAfterMoreThanASecond) {
         EXPECT_EQ(s.battle->maxCombo, c.expectedBest);
         engine.scene().Clear();
     }
+}
+
+TEST(HitCounter, SaysHitInTheSingularOnlyForOne) {
+    EXPECT_EQ(GameManager2D::HitCountText(1), "1 Hit");
+    EXPECT_EQ(GameManager2D::HitCountText(2), "2 Hits");
+    EXPECT_EQ(GameManager2D::HitCountText(100), "100 Hits");
 }
 
 TEST_F(BattleTest, AHitRestartsTheSecond) {

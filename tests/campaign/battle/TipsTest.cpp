@@ -54,6 +54,16 @@ TEST_F(TipsTest, TipIsTheFirstChildOfTheUiLayerOverItsWorldPoint) {
     EXPECT_NEAR(tip->transform.localScale().x, 1.1f, 1e-4f);
 }
 
+TEST_F(TipsTest, AHeavyBlowsDamageNumberIsBiggerAndHotter) {
+    const Text* plain = Tips::DrawDamage(12, {0, 0}, TweenType::ToUp, false)->GetComponent<Text>();
+    const Text* heavy = Tips::DrawDamage(40, {0, 0}, TweenType::ToUp, true)->GetComponent<Text>();
+    EXPECT_EQ(plain->text, "-12");
+    EXPECT_EQ(heavy->text, "-40");
+    EXPECT_EQ(plain->color, Color::Yellow());
+    EXPECT_EQ(heavy->color, Tips::heavyBlowColor);
+    EXPECT_FLOAT_EQ(heavy->fontSize, plain->fontSize * Tips::heavyBlowScale);
+}
+
 TEST_F(TipsTest, HeroTipsAreWhiteUnlessToldOtherwise) {
     GameObject* white = Tips::DrawTextForHero("-3", {0, 0}, TweenType::ToJump);
     GameObject* red = Tips::DrawTextForHero("Miss", {0, 0}, TweenType::ToUp, Color::Red());
@@ -76,13 +86,15 @@ TEST_F(TipsTest, InSlowMotionTheRiseKeepsFullSpeedAndTheFadeSlows) {
     Time::timeScale = 0.2f;
     GameObject* tip = Tips::DrawText("9", {0, 0}, TweenType::ToUp);
     const Text* text = tip->GetComponent<Text>();
-    Frames(121);  // 2 s of real time: the rise is done, 0.4 s of the 1 s fade has passed
+    Frames(121);  // 2 s of real time: the rise is done, 0.4 s of game time: still held
     EXPECT_NEAR(tip->transform.localPosition().y, Screen::height() - 50, 1e-3f);
-    EXPECT_GT(text->color.a, 0.2f);
-    EXPECT_LT(text->color.a, 1);
+    EXPECT_FLOAT_EQ(text->color.a, 1);
+    Frames(90);  // 0.7 s of game time: most of the fade has passed
+    EXPECT_GT(text->color.a, 0);
+    EXPECT_LT(text->color.a, 0.5f);
     // 0.8 s of game time is 4 s of real time at 0.2.
     Weak<GameObject> alive = tip;
-    Frames(115);
+    Frames(25);
     EXPECT_TRUE(alive);
     Frames(10);
     EXPECT_FALSE(alive);

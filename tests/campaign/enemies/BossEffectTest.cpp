@@ -13,10 +13,10 @@ namespace {
 
 /// The hero of the enemy fixture with its body box (tag "Hero") and a pick-up area (tag
 /// "HeroPick", a child): each 1 × 1 around (0, -1).
-class BossEffectTest : public EnemyTest {
+class BossEffectTest : public EnemyFixture {
 protected:
     void SetUp() override {
-        EnemyTest::SetUp();
+        EnemyFixture::SetUp();
         hero->AddComponent<BoxCollider2D>()->isTrigger = true;
         GameObject* pick = scene().CreateObject("pick", &hero->transform);
         pick->tag = std::string(Tags::HeroPick);
@@ -137,7 +137,7 @@ TEST_F(BossEffectTest, TravelsAlongItsOwnAxisAndATurnedCopyGoesTheOtherWay) {
     }
 }
 
-TEST_F(EnemyTest, CharacterDamageOnlyReacts) {
+TEST_F(EnemyFixture, CharacterDamageOnlyReacts) {
     struct Case {
         const char* tag;
         bool big;

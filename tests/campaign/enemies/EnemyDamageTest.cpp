@@ -11,7 +11,7 @@ namespace {
 
 // The hero stands exactly at the reach and the depth tolerance (values exact in binary), or
 // just beyond one of them.
-TEST_F(EnemyTest, AttackEventReachesTheHeroUpToBothBoundsInclusive) {
+TEST_F(EnemyFixture, AttackEventReachesTheHeroUpToBothBoundsInclusive) {
     struct Case {
         const char* name;
         Vector2 hero;
@@ -47,7 +47,7 @@ TEST_F(EnemyTest, AttackEventReachesTheHeroUpToBothBoundsInclusive) {
     }
 }
 
-TEST_F(EnemyTest, SparkOnTheHeroIsMirroredWhenTheEnemyFacesRight) {
+TEST_F(EnemyFixture, SparkOnTheHeroIsMirroredWhenTheEnemyFacesRight) {
     for (const bool right : {false, true}) {
         Enemy* enemy = Spawn({1, -1});
         enemy->isRight = right;
@@ -61,7 +61,7 @@ TEST_F(EnemyTest, SparkOnTheHeroIsMirroredWhenTheEnemyFacesRight) {
     }
 }
 
-TEST_F(EnemyTest, SmallHitPushesTheEnemyAwayForAFifthOfASecond) {
+TEST_F(EnemyFixture, SmallHitPushesTheEnemyAwayForAFifthOfASecond) {
     Enemy* enemy = Spawn({3, -1});
     DamageOf(enemy)->TakeDamage(10);
     EXPECT_EQ(enemy->hp, 90);
@@ -76,7 +76,7 @@ TEST_F(EnemyTest, SmallHitPushesTheEnemyAwayForAFifthOfASecond) {
 
 // A throw's length and fall depend on who is thrown and whether it is already in the air; a
 // juggle keeps the line from which the first hit threw the enemy.
-TEST_F(EnemyTest, BigHitThrowsByKindAndAJuggleKeepsTheFirstStartLine) {
+TEST_F(EnemyFixture, BigHitThrowsByKindAndAJuggleKeepsTheFirstStartLine) {
     struct Case {
         int32_t id;
         bool juggle;
@@ -107,7 +107,7 @@ TEST_F(EnemyTest, BigHitThrowsByKindAndAJuggleKeepsTheFirstStartLine) {
 
 // The full-screen skill's three waves, 0.3 s apart, on an enemy the first wave kills: each wave
 // shows its number, counts as a hit and throws the dying body up again.
-TEST_F(EnemyTest, ADyingEnemyInTheAirIsJuggledUntilItLies) {
+TEST_F(EnemyFixture, ADyingEnemyInTheAirIsJuggledUntilItLies) {
     Enemy* enemy = Spawn({3, -1}, 10);
     Weak<GameObject> body = enemy->gameObject;
     for (int wave = 0; wave < 3; ++wave) {
@@ -125,7 +125,7 @@ TEST_F(EnemyTest, ADyingEnemyInTheAirIsJuggledUntilItLies) {
 
 // Blows every tenth of a second, whatever they are, cannot hold a dying body in the air: it
 // lies and goes within a bounded time.
-TEST_F(EnemyTest, AJuggledDyingBodyLandsWithinABoundedTime) {
+TEST_F(EnemyFixture, AJuggledDyingBodyLandsWithinABoundedTime) {
     for (const bool big : {false, true}) {
         SCOPED_TRACE(big ? "big blows" : "small blows");
         Enemy* enemy = Spawn({3, -1}, 10);
@@ -148,7 +148,7 @@ TEST_F(EnemyTest, AJuggledDyingBodyLandsWithinABoundedTime) {
 
 // Lined up with the hero, an enemy strikes every think time of game time, whatever the frame rate
 // (the time past each strike counts toward the next).
-TEST_F(EnemyTest, ALinedUpEnemyStrikesAsOftenAtAnyFrameRate) {
+TEST_F(EnemyFixture, ALinedUpEnemyStrikesAsOftenAtAnyFrameRate) {
     std::vector<int32_t> strikes;
     for (const float dt : {1.0f / 30, 1.0f / 120}) {
         Enemy* enemy = Spawn({1, -1});
@@ -163,7 +163,7 @@ TEST_F(EnemyTest, ALinedUpEnemyStrikesAsOftenAtAnyFrameRate) {
 }
 
 /// An enemy whose state machine has a one-second skill, entered by "skill" = 1.
-class EnemySkillTest : public EnemyTest {
+class EnemySkillTest : public EnemyFixture {
 protected:
     Enemy* InSkill(float normalizedTime) {
         Enemy* enemy = Spawn({3, -1}, 100, 2003);
@@ -221,7 +221,7 @@ TEST_F(EnemySkillTest, FacingIsFrozenDuringASkill) {
     EXPECT_FLOAT_EQ(enemy->transform->localScale().x, -1);
 }
 
-TEST_F(EnemyTest, EachEnemyKeepsOneCryOfItsVoiceSet) {
+TEST_F(EnemyFixture, EachEnemyKeepsOneCryOfItsVoiceSet) {
     for (int kind : {1001, 1002}) {
         Enemy* enemy = Spawn({3, -1}, 100, kind, kind);
         const EnemyDamage* damage = DamageOf(enemy);
@@ -240,7 +240,7 @@ TEST_F(EnemyTest, EachEnemyKeepsOneCryOfItsVoiceSet) {
     }
 }
 
-TEST_F(EnemyTest, StopsWhenTheHeroIsDead) {
+TEST_F(EnemyFixture, StopsWhenTheHeroIsDead) {
     Enemy* enemy = Spawn({1, -1});
     AnimatorOf(enemy)->SetBool("walk", true);
     heroMove->isDead = true;

@@ -13,7 +13,7 @@ namespace {
 
 Vector2 Pos(const Enemy* e) { return e->transform->position(); }
 
-TEST_F(EnemyTest, WaitsOneSecondAfterWakingThenWalksToTheHero) {
+TEST_F(EnemyFixture, WaitsOneSecondAfterWakingThenWalksToTheHero) {
     GameObject* go = scene().Instantiate(OrdinaryEnemyTemplates()[0], {4, -1});
     Enemy* enemy = go->GetComponent<Enemy>();
     Frames(1);
@@ -27,7 +27,7 @@ TEST_F(EnemyTest, WaitsOneSecondAfterWakingThenWalksToTheHero) {
     EXPECT_LT(Pos(enemy).x, 4);
 }
 
-TEST_F(EnemyTest, StandsStillWhileTheBattleIsHalted) {
+TEST_F(EnemyFixture, StandsStillWhileTheBattleIsHalted) {
     Enemy* enemy = Spawn({4, -1});
     GameSetting::isGame = false;
     Seconds(2);
@@ -35,7 +35,7 @@ TEST_F(EnemyTest, StandsStillWhileTheBattleIsHalted) {
     EXPECT_FALSE(AnimatorOf(enemy)->GetBool("walk"));
 }
 
-TEST_F(EnemyTest, EngagesAtExactlyItsReachAndWalksFromJustBeyond) {
+TEST_F(EnemyFixture, EngagesAtExactlyItsReachAndWalksFromJustBeyond) {
     struct Case {
         float gap;
         bool engages;
@@ -57,7 +57,7 @@ TEST_F(EnemyTest, EngagesAtExactlyItsReachAndWalksFromJustBeyond) {
     }
 }
 
-TEST_F(EnemyTest, LinesUpWithTheHerosDepthBeforeStriking) {
+TEST_F(EnemyFixture, LinesUpWithTheHerosDepthBeforeStriking) {
     Enemy* enemy = Spawn({1, -0.5f});
     hero->transform.SetPosition({0, -1.5f});
     Frames(1);
@@ -67,7 +67,7 @@ TEST_F(EnemyTest, LinesUpWithTheHerosDepthBeforeStriking) {
     ASSERT_TRUE(FramesUntil([&] { return std::fabs(Pos(enemy).y + 1.5f) < enemy->dis_atk_min_y; }, 2));
 }
 
-TEST_F(EnemyTest, FirstStrikeComesThinkTimeAfterLiningUpThenEveryThinkTime) {
+TEST_F(EnemyFixture, FirstStrikeComesThinkTimeAfterLiningUpThenEveryThinkTime) {
     Enemy* enemy = Spawn({1, -1});
     std::vector<float> strikes;
     float t = 0;
@@ -84,7 +84,7 @@ TEST_F(EnemyTest, FirstStrikeComesThinkTimeAfterLiningUpThenEveryThinkTime) {
     EXPECT_EQ(HeroLost(), 3 * 8);
 }
 
-TEST_F(EnemyTest, FacesTheHeroAndKeepsItsFacingAtTheHerosX) {
+TEST_F(EnemyFixture, FacesTheHeroAndKeepsItsFacingAtTheHerosX) {
     struct Case {
         float heroX;
         float startScale;
@@ -105,7 +105,7 @@ TEST_F(EnemyTest, FacesTheHeroAndKeepsItsFacingAtTheHerosX) {
 
 // A killing blow shows its whole value, throws the enemy, and the enemy dies on its second
 // landing: smoke and a coin there, the object gone 0.2 s later.
-TEST_F(EnemyTest, KillingHitOfThirtyOnTenHitPointsDiesOnTheSecondLanding) {
+TEST_F(EnemyFixture, KillingHitOfThirtyOnTenHitPointsDiesOnTheSecondLanding) {
     for (const bool big : {false, true}) {
         SCOPED_TRACE(big ? "big hit" : "small hit");
         Enemy* enemy = Spawn({3, -1}, 10);
@@ -135,7 +135,7 @@ TEST_F(EnemyTest, KillingHitOfThirtyOnTenHitPointsDiesOnTheSecondLanding) {
     }
 }
 
-TEST_F(EnemyTest, CoinIsWorthTheRewardAndLandsBesideTheEnemy) {
+TEST_F(EnemyFixture, CoinIsWorthTheRewardAndLandsBesideTheEnemy) {
     Enemy* enemy = Spawn({3, -1}, 10);
     DamageOf(enemy)->TakeDamage(10);
     ASSERT_TRUE(FramesUntil([&] { return enemy->islineGround; }));
@@ -146,7 +146,7 @@ TEST_F(EnemyTest, CoinIsWorthTheRewardAndLandsBesideTheEnemy) {
     EXPECT_TRUE(shift == 0 || shift == -1) << shift;
 }
 
-TEST_F(EnemyTest, BossDeathSlowsTheGameForAFifthOfASecond) {
+TEST_F(EnemyFixture, BossDeathSlowsTheGameForAFifthOfASecond) {
     struct Case {
         int32_t id;
         float slowed;
@@ -163,7 +163,7 @@ TEST_F(EnemyTest, BossDeathSlowsTheGameForAFifthOfASecond) {
     }
 }
 
-TEST_F(EnemyTest, KnockedDownEnemyLiesBeforeGettingUp) {
+TEST_F(EnemyFixture, KnockedDownEnemyLiesBeforeGettingUp) {
     struct Case {
         int32_t id;
         float delay;
@@ -189,7 +189,7 @@ TEST_F(EnemyTest, KnockedDownEnemyLiesBeforeGettingUp) {
     }
 }
 
-TEST_F(EnemyTest, ThrowsBackwardFromItsFacingAndTheShadowStaysOnTheLine) {
+TEST_F(EnemyFixture, ThrowsBackwardFromItsFacingAndTheShadowStaysOnTheLine) {
     Enemy* enemy = Spawn({3, -1});
     enemy->transform->SetLocalScale({1, 1});
     enemy->Jump(2, 3, 2, 0.5f);
@@ -208,7 +208,7 @@ TEST_F(EnemyTest, ThrowsBackwardFromItsFacingAndTheShadowStaysOnTheLine) {
 
 // A knock-back's delayed stop that lands during the rise of a throw must not leave the enemy
 // hanging in the air with gravity still off.
-TEST_F(EnemyTest, ThrowStoppedMidRiseStillComesDown) {
+TEST_F(EnemyFixture, ThrowStoppedMidRiseStillComesDown) {
     Enemy* enemy = Spawn({3, -1});
     DamageOf(enemy)->TakeDamage(1);
     Seconds(0.15f);
@@ -217,7 +217,7 @@ TEST_F(EnemyTest, ThrowStoppedMidRiseStillComesDown) {
     EXPECT_FLOAT_EQ(Pos(enemy).y, -1);
 }
 
-TEST_F(EnemyTest, HitsWhileLyingAreDropped) {
+TEST_F(EnemyFixture, HitsWhileLyingAreDropped) {
     Enemy* enemy = Spawn({3, -1});
     DamageOf(enemy)->TakeBigDamage(5);
     ASSERT_TRUE(FramesUntil([&] { return enemy->islineGround; }));
@@ -228,13 +228,13 @@ TEST_F(EnemyTest, HitsWhileLyingAreDropped) {
     EXPECT_EQ(Tips().size(), tips);
 }
 
-TEST_F(EnemyTest, HitsBeforeTheFirstFrameAreDropped) {
+TEST_F(EnemyFixture, HitsBeforeTheFirstFrameAreDropped) {
     GameObject* go = scene().Instantiate(OrdinaryEnemyTemplates()[0], {3, -1});
     go->GetComponent<EnemyDamage>()->TakeDamage(10);
     EXPECT_EQ(go->GetComponent<Enemy>()->hp, 100);
 }
 
-TEST_F(EnemyTest, RecordBeyondTheHerosReachIsPulledOntoTheBand) {
+TEST_F(EnemyFixture, RecordBeyondTheHerosReachIsPulledOntoTheBand) {
     struct Case {
         Vector2 at;
         Vector2 placed;
@@ -257,7 +257,7 @@ TEST_F(EnemyTest, RecordBeyondTheHerosReachIsPulledOntoTheBand) {
     }
 }
 
-TEST_F(EnemyTest, TellsItsDepthOrderWhenItIsInTheAir) {
+TEST_F(EnemyFixture, TellsItsDepthOrderWhenItIsInTheAir) {
     Enemy* enemy = Spawn({3, -1});
     const CheckOrder* order = enemy->gameObject->GetComponent<CheckOrder>();
     enemy->Jump(0, 5, 2, 0.5f);
@@ -268,7 +268,7 @@ TEST_F(EnemyTest, TellsItsDepthOrderWhenItIsInTheAir) {
     EXPECT_TRUE(order->isGround);
 }
 
-class EnemySoundTest : public EnemyTest {
+class EnemySoundTest : public EnemyFixture {
 protected:
     AudioClip first{"first", "first.wav", 0.5f};
     AudioClip second{"second", "second.wav", 0.5f};

@@ -42,7 +42,7 @@
 /// (coins) and the tip template. The hero is its data, movement and damage with 1000 HP and no
 /// defence, so each blow shows as lost HP. Enemies come from the game's own templates. 60 frames
 /// a second.
-class EnemyTest : public testing::Test {
+class EnemyFixture : public testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60;
     static constexpr int32_t kHeroHP = 1000;
