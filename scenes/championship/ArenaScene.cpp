@@ -10,6 +10,7 @@
 #include "championship/SP_GameManager.h"
 #include "championship/SP_GameResult.h"
 #include "championship/SP_ItemManager.h"
+#include "championship/SP_LadderAutoPlayer.h"
 #include "championship/SP_MainCamera.h"
 #include "championship/SP_MapManager.h"
 #include "championship/SP_PauseMenu.h"
@@ -54,7 +55,7 @@ constexpr Vector2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1}, kCentre{0.5f, 
 constexpr Color kGold{1, 0.84f, 0.25f, 1};
 // The panels' buttons and switches, design units.
 constexpr Vector2 kPanelButton{170, 88};
-constexpr float kPanelButtonSpacing = 185;
+constexpr float kPanelButtonSpacing = 175;
 constexpr Vector2 kSwitch{88, 88};
 constexpr Vector2 kPauseButton{96, 96};
 // The panels pop in over this long (seconds), also while the time stands still.
@@ -294,7 +295,7 @@ void BuildResultPanel(Scene& scene, Transform* root, SP_GameManager& manager) {
                   .align = TextAlign::Right});
     result->time_text = Label(scene, {.name = "time_text",
                                       .parent = content,
-                                      .position = {90, 0},
+                                      .position = {120, 0},
                                       .size = {160, 60},
                                       .text = "0",
                                       .fontSize = 40,
@@ -526,4 +527,6 @@ void BuildArenaScene(Scene& scene) {
                                "Canvas/HeroControl/btn_skill3/mask"};
         for (int i = 0; i < 3; ++i) bot->skillMasks[i] = scene.Find(masks[i]);
     }
+    if (GameSetting::autoPlayMenus)
+        scene.CreateObject("LadderAutoPlayer")->AddComponent<SP_LadderAutoPlayer>();
 }

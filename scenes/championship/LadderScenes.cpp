@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "championship/SP_LadderAutoPlayer.h"
 #include "championship/SP_Loading.h"
 #include "championship/SP_MainMenu.h"
 #include "championship/SP_SelectIcon.h"
@@ -18,7 +19,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/GameSetting.h"
 #include "foundation/LevelEvent.h"
+#include "foundation/SP_GameSetting.h"
 #include "scenes/campaign/MenuArt.h"
 #include "scenes/campaign/MenuScenes.h"
 #include "scenes/ui/UiKit.h"
@@ -97,6 +100,12 @@ Button* Fighter(Scene& scene, Transform* root, SP_MainMenu* menu, bool a) {
     return portrait;
 }
 
+// The --autoplay bot presses through the screens like a player.
+void AddBot(Scene& scene) {
+    if (GameSetting::autoPlayMenus)
+        scene.CreateObject("LadderAutoPlayer")->AddComponent<SP_LadderAutoPlayer>();
+}
+
 }  // namespace
 
 void BuildLadderMainScene(Scene& scene) {
@@ -159,6 +168,7 @@ void BuildLadderMainScene(Scene& scene) {
                                         .onClick = Call(menu, &SP_MainMenu::OnClick_Music),
                                         .sprite = menu->btnMusic_open});
     menu->btn_music = music->gameObject->GetComponent<Image>();
+    AddBot(scene);
 }
 
 void BuildLadderSelectScene(Scene& scene) {
@@ -166,7 +176,7 @@ void BuildLadderSelectScene(Scene& scene) {
     GameObject* host = scene.CreateObject("SP_SelectManager", root);
     host->AddComponent<RectTransform>();
     auto* select = host->AddComponent<SP_SelectManager>();
-    Music(host)->Play();
+    Music(host)->playOnAwake = SP_GameSetting::isMusic;
 
     Text* heading = Label(scene, {.name = "heading",
                                   .parent = root,
@@ -245,8 +255,9 @@ void BuildLadderSelectScene(Scene& scene) {
                         .position = {130, 70},
                         .size = kSmallButtonSize,
                         .caption = "Back",
-                        .onClick = [] { SceneManager::LoadScene(0); },
+                        .onClick = [] { SceneManager::LoadScene(SP_GameSetting::scene_main); },
                         .sprite = Picture(kSmallButton, kSmallButtonSize)});
+    AddBot(scene);
 }
 
 void BuildLadderLoadingScene(Scene& scene) {

@@ -129,4 +129,25 @@ TEST(ChampionshipLadder, ADamagedLadderFileIsKeptAsideAndTheDefaultUsed) {
     EXPECT_NE(run.log.find("Damaged save file"), std::string::npos) << run.log;
 }
 
+
+TEST(ChampionshipLadder, TheBotClimbsTheWholeLadderFromTheMainMenu) {
+    for (const char* seed : {"1", "2", "3"}) {
+        const fs::path data = FreshTestFolder(std::string("climb") + seed) / "data";
+        const BrawlRun run =
+            RunBrawlProgram(std::string("--headless --autoplay --mode championship --seed ") + seed +
+                                " --data-dir " + data.string(),
+                            "at 600 quit\n");
+        ASSERT_EQ(run.exitCode, 0) << run.log;
+        const std::string ladder = Read(data / "LevelLock.xml");
+        EXPECT_EQ(ladder.find("unLock=\"0\""), std::string::npos) << "seed " << seed << ":\n" << ladder;
+        // Five wins open rungs 1 to 5; the bot always takes the newest open rung, so a sixth win is
+        // the last rung's.
+        size_t wins = 0;
+        for (size_t at = run.log.find("host stand-in: pass"); at != std::string::npos;
+             at = run.log.find("host stand-in: pass", at + 1))
+            ++wins;
+        EXPECT_GE(wins, 6u) << "seed " << seed << ":\n" << run.log;
+    }
+}
+
 }  // namespace
