@@ -5,6 +5,7 @@
 #include "championship/SP_GameManager.h"
 #include "championship/SP_PauseMenu.h"
 #include "championship/SP_SelectManager.h"
+#include "championship/SP_UI.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -30,6 +31,8 @@ void SP_GameResult::ShowTitle(const SpriteRef& sprite) {
 void SP_GameResult::UpdateContent() {
     const SP_GameManager* manager = SP_GameManager::share.Get();
     if (Text* text = time_text.Get()) text->text = std::to_string(manager ? manager->gameTime_current : 0);
+    const SP_UI* counter = SP_UI::share.Get();
+    if (Text* text = combo_text.Get()) text->text = std::to_string(counter ? counter->maxCombo : 0);
 }
 
 void SP_GameResult::OnClick_Menu() { SP_PauseMenu::OnClick_Menu(); }

@@ -17,13 +17,15 @@ public:
     SpriteRef sp_win;
     SpriteRef sp_lose;
     Weak<Text> time_text;
+    /// The best combo of the match. Scene.
+    Weak<Text> combo_text;
 
     /// Sets `share`.
     void Awake() override;
     /// The win title, and the next rung opens in the ladder's file.
     void SetWin();
     void SetLose();
-    /// time_text shows the match clock's remaining value.
+    /// time_text shows the match clock's remaining value, combo_text the best combo.
     void UpdateContent();
     /// The pause menu's way to the main menu and its restart.
     void OnClick_Menu();

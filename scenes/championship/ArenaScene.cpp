@@ -19,6 +19,7 @@
 #include "championship/SP_SkillButton.h"
 #include "championship/SP_SpawnManager.h"
 #include "championship/SP_Supplies.h"
+#include "championship/SP_UI.h"
 #include "championship/Sp_ItemSuppliesTips.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -60,6 +61,8 @@ constexpr Vector2 kSwitch{88, 88};
 constexpr Vector2 kPauseButton{96, 96};
 // The panels pop in over this long (seconds), also while the time stands still.
 constexpr float kPanelPop = 0.35f;
+// The hit counter pops in over this long (seconds).
+constexpr float kHitPop = 0.15f;
 
 // The arena's camera: its far framing (orthographic size) and where it looks, world units.
 constexpr float kFarSize = 2.3f;
@@ -182,6 +185,36 @@ Hud BuildHud(Scene& scene, Transform* ui, SP_GameManager& manager) {
     clock->color = kGold;
     manager.text_gameTime = clock;
 
+    // The hit counter under the boss bar: it pops in with every blow of a run.
+    RectTransform* hits = UiKit::Rect(scene, "HitCounter", ui, kTopRight, {-180, -170}, {220, 90});
+    auto* counter = hits->gameObject->AddComponent<SP_UI>();
+    Text* count = Label(scene, {.name = "count",
+                                .parent = hits->transform,
+                                .position = {-40, 0},
+                                .size = {120, 90},
+                                .text = "0",
+                                .fontSize = 64,
+                                .align = TextAlign::Right});
+    count->bold = true;
+    count->color = kGold;
+    Label(scene, {.name = "caption",
+                  .parent = hits->transform,
+                  .position = {70, -8},
+                  .size = {100, 40},
+                  .text = "Hits",
+                  .fontSize = 30,
+                  .align = TextAlign::Left});
+    counter->_countText = count;
+    auto* hitPop = hits->gameObject->AddComponent<TweenScale>();
+    hitPop->playOnStart = false;
+    hitPop->ignoreTimeScale = true;
+    hitPop->duration = kHitPop;
+    hitPop->from = {0, 0};
+    hitPop->to = {1, 1};
+    hitPop->ease = Ease::OutBack;
+    hits->transform->SetLocalScale({0, 0});
+    counter->hitTween = hitPop;
+
     // The arrows toward a supply off screen.
     auto* arrows = ui->gameObject->AddComponent<Sp_ItemSuppliesTips>();
     for (bool right : {true, false}) {
@@ -285,21 +318,27 @@ void BuildResultPanel(Scene& scene, Transform* root, SP_GameManager& manager) {
     result->sp_win = Sprite::Create("UI/title_win", 0, 0, 360, 100);
     result->sp_lose = Sprite::Create("UI/title_lose", 0, 0, 360, 100);
     Transform* content =
-        UiKit::Rect(scene, "content", board->transform, kCentre, {0, -40}, {480, 120})->transform;
-    Label(scene, {.name = "time_caption",
-                  .parent = content,
-                  .position = {-90, 0},
-                  .size = {220, 60},
-                  .text = "Time left",
-                  .fontSize = 30,
-                  .align = TextAlign::Right});
-    result->time_text = Label(scene, {.name = "time_text",
-                                      .parent = content,
-                                      .position = {120, 0},
-                                      .size = {160, 60},
-                                      .text = "0",
-                                      .fontSize = 40,
-                                      .align = TextAlign::Left});
+        UiKit::Rect(scene, "content", board->transform, kCentre, {0, -10}, {480, 120})->transform;
+    // Two rows: the time left and the best combo, each a caption and its number.
+    const char* rows[][2] = {{"time", "Time left"}, {"combo", "Best combo"}};
+    for (int i = 0; i < 2; ++i) {
+        const float y = i == 0 ? 28.0f : -28.0f;
+        Label(scene, {.name = std::string(rows[i][0]) + "_caption",
+                      .parent = content,
+                      .position = {-90, y},
+                      .size = {220, 56},
+                      .text = rows[i][1],
+                      .fontSize = 30,
+                      .align = TextAlign::Right});
+        Text* value = Label(scene, {.name = std::string(rows[i][0]) + "_text",
+                                    .parent = content,
+                                    .position = {120, y},
+                                    .size = {160, 56},
+                                    .text = "0",
+                                    .fontSize = 40,
+                                    .align = TextAlign::Left});
+        (i == 0 ? result->time_text : result->combo_text) = value;
+    }
     Weak<SP_GameResult> panel = result;
     auto call = [panel](void (SP_GameResult::*method)()) {
         return [panel, method] {
