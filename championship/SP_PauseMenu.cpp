@@ -30,9 +30,9 @@ void SP_PauseMenu::Awake() {
     dynamicToggle = Part<Toggle>(*gameObject, "JoyController/Dynamic/toggle");
     staticToggle = Part<Toggle>(*gameObject, "JoyController/Static/toggle");
     InitSoundAndMusic();
+    // Before the toggles' group starts, or it would switch on its first toggle over the stored choice.
+    InitJoystick();
 }
-
-void SP_PauseMenu::Start() { InitJoystick(); }
 
 void SP_PauseMenu::InitSoundAndMusic() {
     if (Image* music = chose_music.Get()) music->sprite = SP_GameSetting::isMusic ? sp_open : sp_close;

@@ -31,10 +31,9 @@ public:
     /// The match's joystick, placed as the toggles say. Scene.
     Weak<VirtualJoystick> joystick;
 
-    /// Sets `share`, finds the panel's parts and shows the switches.
+    /// Sets `share`, finds the panel's parts, shows the switches and turns on the toggle of the
+    /// stored joystick placement.
     void Awake() override;
-    /// Turns on the toggle of the stored joystick placement.
-    void Start() override;
     /// isMusic, isSound, isDynamicJoy.
     void OnProbe(Json& out) override;
 
