@@ -9,6 +9,8 @@ packages=(
   librsvg2-dev libcairo2-dev
   fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang-format
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -166,6 +166,8 @@ std::vector<Template> ArenaBossTemplates() {
 }
 
 std::vector<SpriteRef> ArenaBossIcons() {
-    // Until each boss has its portrait, the bar shows the boss mark.
-    return std::vector<SpriteRef>(std::size(kBosses), Sprite::Create("UI/boss/icon_boss"));
+    std::vector<SpriteRef> icons;
+    for (const ArenaBossLook& look : kBosses)
+        icons.push_back(Sprite::Create("UI/boss/boss_" + std::to_string(look.id)));
+    return icons;
 }

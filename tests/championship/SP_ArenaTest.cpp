@@ -4,6 +4,7 @@
 #include "championship/SP_MapManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "tests/championship/ArenaFixture.h"
 
 namespace {
@@ -83,6 +84,22 @@ TEST_F(SP_ArenaTest, TheBossesFallSlowsTheGameAndDarkensTheStageForAMoment) {
     EXPECT_FLOAT_EQ(Time::timeScale, 1);
     Seconds(1);
     EXPECT_EQ(map->mapList[0].Get()->color, Color::White());
+}
+
+// Each boss is drawn as its own figure and the boss bar shows its own portrait, not the first one's.
+class SP_ArenaBossLookTest : public ArenaFixture {};
+
+TEST_F(SP_ArenaBossLookTest, TheBossBarShowsTheChosenBossesPortraitOverItsOwnFigure) {
+    SP_GameSetting::curEnemyId = 3005;
+    Build();
+    Seconds(1.1f);
+    ASSERT_TRUE(boss());
+    const auto* figure = boss()->gameObject->GetComponent<SpriteRenderer>();
+    ASSERT_TRUE(figure && figure->sprite);
+    EXPECT_EQ(figure->sprite->texture.rfind("Sprites/SP/Boss/3005/", 0), 0u) << figure->sprite->texture;
+    const auto* portrait = Get<Image>("Canvas/UI/BossBar/icon");
+    ASSERT_TRUE(portrait && portrait->sprite);
+    EXPECT_EQ(portrait->sprite->texture, "UI/boss/boss_3005");
 }
 
 }  // namespace

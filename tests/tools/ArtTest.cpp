@@ -158,15 +158,19 @@ TEST_F(ArtTest, EveryDrawingAndFrameBecomesAPictureOfItsOwnSizeThatShowsSomethin
 
 // Guards the link between the animations and the art: every frame an animation names is a
 // picture of exactly the region its figure's sprite shows (the sizes of HeroTemplate.cpp,
-// EnemyTemplates.cpp and BossTemplates.cpp), since a frame keeps the region of the sprite it replaces.
+// EnemyTemplates.cpp, BossTemplates.cpp and ArenaBossTemplates.cpp), since a
+// frame keeps the region of the sprite it replaces.
 TEST_F(ArtTest, EveryAnimationFrameIsAPictureOfItsFiguresSize) {
     ASSERT_EQ(firstExit, 0) << firstErrors;
     const std::map<std::string, std::pair<int, int>> figures = {
-        {"Sprites/hero", {110, 120}},       {"Sprites/enemy/1001", {110, 125}},
-        {"Sprites/enemy/1002", {95, 115}},  {"Sprites/enemy/1003", {140, 150}},
-        {"Sprites/enemy/1004", {105, 135}}, {"Sprites/boss/2001", {170, 190}},
-        {"Sprites/boss/2002", {210, 220}},  {"Sprites/boss/2003", {180, 200}},
-        {"Sprites/boss/2004", {180, 210}},
+        {"Sprites/hero", {110, 120}},         {"Sprites/enemy/1001", {110, 125}},
+        {"Sprites/enemy/1002", {95, 115}},    {"Sprites/enemy/1003", {140, 150}},
+        {"Sprites/enemy/1004", {105, 135}},   {"Sprites/boss/2001", {170, 190}},
+        {"Sprites/boss/2002", {210, 220}},    {"Sprites/boss/2003", {180, 200}},
+        {"Sprites/boss/2004", {180, 210}},    {"Sprites/SP/Boss/3001", {170, 190}},
+        {"Sprites/SP/Boss/3002", {210, 220}}, {"Sprites/SP/Boss/3003", {180, 200}},
+        {"Sprites/SP/Boss/3004", {180, 210}}, {"Sprites/SP/Boss/3005", {140, 150}},
+        {"Sprites/SP/Boss/3006", {105, 135}},
     };
     const std::string anims = std::string(BRAWL_RESOURCE_DIR) + "/Anim";
     int checked = 0;
@@ -220,6 +224,12 @@ TEST_F(ArtTest, TheGameFindsEveryPictureItDrawsAtTheSizeItExpects) {
         {"Sprites/boss/2002/bolt1", 60, 50},
         {"Sprites/boss/2002/shockwave", 300, 80},
         {"Sprites/effects/hero_skill1", 90, 60},
+        {"UI/boss/boss_3001", 100, 100},
+        {"UI/boss/boss_3002", 100, 100},
+        {"UI/boss/boss_3003", 100, 100},
+        {"UI/boss/boss_3004", 100, 100},
+        {"UI/boss/boss_3005", 100, 100},
+        {"UI/boss/boss_3006", 100, 100},
         {"Sprites/effects/hero_skill3_fog", 1000, 560},
         {"UI/joystick_base", 176, 176},
         {"UI/joystick_knob", 88, 88},
