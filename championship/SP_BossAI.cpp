@@ -12,6 +12,7 @@
 #include "championship/SP_PlayerDamage.h"
 #include "championship/SP_PlayerData.h"
 #include "championship/SP_SpawnManager.h"
+#include "championship/SP_UI.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -562,6 +563,7 @@ void SP_BossAI::TakeBigDamage(int32_t val) {
 }
 
 void SP_BossAI::CostHP(int32_t val) {
+    if (SP_UI* counter = SP_UI::share.Get()) counter->AddHitCount();
     lastHPValue = hp;
     hp = std::max(hp - val, 0);
     if (hp == 0) {

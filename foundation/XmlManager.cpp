@@ -10,7 +10,14 @@
 #include "foundation/SaveMoment.h"
 
 namespace {
-std::string DefaultPath(const std::string& name) { return "xml/" + name; }
+// The championship's own save files keep their defaults with the mode's data.
+constexpr const char* kChampionshipFiles[] = {"LevelLock"};
+
+std::string DefaultPath(const std::string& name) {
+    for (const char* file : kChampionshipFiles)
+        if (name == file) return "SP/xml/" + name;
+    return "xml/" + name;
+}
 
 using Values = std::vector<std::pair<std::string, std::string>>;
 

@@ -44,7 +44,8 @@ private:
     bool keptAside_ = false;
 };
 
-/// The campaign's XML files. Each has a read-only default, the resource "xml/" + name, and the
+/// The game's XML files. Each has a read-only default, the resource "xml/" + name ("SP/xml/" + name
+/// for the championship's "LevelLock"), and the
 /// player's copy, name + ".xml" in the data folder. The first read copies the default; later
 /// reads and writes use the copy. Nothing is cached: every call parses the whole file and every
 /// write saves the whole file. Main thread only.

@@ -9,7 +9,6 @@
 #include "foundation/GameSetting.h"
 #include "foundation/SP_GameSetting.h"
 #include "scenes/Layers.h"
-#include "scenes/StandInScreens.h"
 #include "scenes/campaign/BattlePreload.h"
 #include "scenes/campaign/BattleScene.h"
 #include "scenes/campaign/BattleTemplates.h"
@@ -20,22 +19,13 @@
 #include "scenes/championship/ArenaBossTemplates.h"
 #include "scenes/championship/ArenaScene.h"
 #include "scenes/championship/FighterTemplates.h"
+#include "scenes/championship/LadderScenes.h"
 #include "scenes/classic/ClassicScenes.h"
 
 namespace {
 // The championship ladder: rung n fights boss kFirstBossId + n.
 constexpr int kRungs = 6;
 constexpr int kFirstBossId = 3001;
-
-// Each mode has a start screen (0), a select screen (1), a loading screen (2) and its fight (3).
-// Until their own screens exist, simple stand-ins hold their places.
-void RegisterStandIns(SceneManager& scenes, GameMode mode, const std::string& prefix,
-                      const std::string& title) {
-    const char* names[] = {"start", "select", "loading", "battle"};
-    for (int i = 0; i < 4; ++i)
-        scenes.Register(mode, i, prefix + "/" + names[i],
-                        [title](Scene& scene) { StandInScreens::BuildTitle(scene, title); });
-}
 }  // namespace
 
 void RegisterGameTemplates() {
@@ -57,8 +47,14 @@ void RegisterGameScenes(SceneManager& scenes) {
     scenes.Register(GameMode::Campaign, CampaignScenes::Loading, "campaign/loading", BuildLoadingScene);
     scenes.Register(GameMode::Campaign, CampaignScenes::Battle, "campaign/battle", BuildBattleScene,
                     BattlePreloadSteps());
-    RegisterStandIns(scenes, GameMode::Championship, "championship", "Championship");
-    scenes.Register(GameMode::Championship, 3, "championship/arena", BuildArenaScene);
+    scenes.Register(GameMode::Championship, SP_GameSetting::scene_main, "championship/main",
+                    BuildLadderMainScene);
+    scenes.Register(GameMode::Championship, SP_GameSetting::scene_select, "championship/select",
+                    BuildLadderSelectScene);
+    scenes.Register(GameMode::Championship, SP_GameSetting::scene_loading, "championship/loading",
+                    BuildLadderLoadingScene);
+    scenes.Register(GameMode::Championship, SP_GameSetting::scene_play, "championship/arena",
+                    BuildArenaScene);
     RegisterClassicScenes(scenes);
 }
 

@@ -24,10 +24,12 @@ constexpr float kCycleStartWait = 0.1f;
 
 void Loading::Start() {
     _nowprocess = 0;
-    async = SceneManager::LoadSceneAsync(GameSetting::NextSceneId);
+    async = SceneManager::LoadSceneAsync(NextScene());
     async->allowSceneActivation = false;
     if (loadingText) StartCoroutine(AnimateText());
 }
+
+int32_t Loading::NextScene() const { return GameSetting::NextSceneId; }
 
 void Loading::Update() {
     if (!async) return;

@@ -26,6 +26,8 @@ public:
 
     void Start() override;
     void Update() override;
+    /// The scene the screen loads: the campaign's GameSetting::NextSceneId.
+    virtual int32_t NextScene() const;
     /// The percent shown, the load's progress and the scene it loads.
     void OnProbe(Json& out) override;
 

@@ -27,6 +27,10 @@ void RoadAutoPlayer::Update() {
     if (nextThink_ < 0) nextThink_ = Time::unscaledTime + thinkTime;
     if (Time::unscaledTime < nextThink_) return;
     nextThink_ = Time::unscaledTime + thinkTime;
+    Think();
+}
+
+void RoadAutoPlayer::Think() {
     switch (SceneManager::Get().activeBuildIndex()) {
         case CampaignScenes::Start:
             OnStartScreen();

@@ -21,13 +21,17 @@ public:
     /// What it pressed last ("pressed").
     void OnProbe(Json& out) override;
 
+protected:
+    /// One look at the screen, every `thinkTime` seconds: what a player would press now.
+    virtual void Think();
+    /// Presses and releases the centre of the shown UI object at `path`; false when it is not shown.
+    bool Press(const std::string& path);
+    bool Shown(const std::string& path) const;
+
 private:
     void OnStartScreen();
     void OnLevelSelect();
     void InBattle();
-    /// Presses and releases the centre of the shown UI object at `path`; false when it is not shown.
-    bool Press(const std::string& path);
-    bool Shown(const std::string& path) const;
 
     double nextThink_ = -1;
     bool releasing_ = false;

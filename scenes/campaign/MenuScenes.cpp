@@ -262,12 +262,7 @@ void BuildLevelSelectScene(Scene& scene) {
     AddBot(scene);
 }
 
-void BuildLoadingScene(Scene& scene) {
-    Transform* root = MenuCanvas(scene);
-    GameObject* screen = scene.CreateObject("Loading", root);
-    screen->AddComponent<RectTransform>();
-    auto* loading = screen->AddComponent<Loading>();
-
+void BuildLoadingBar(Scene& scene, Transform* root, Loading* loading) {
     Image* frame = Panel(scene, {.name = "bar",
                                  .parent = root,
                                  .position = {0, -120},
@@ -298,4 +293,11 @@ void BuildLoadingScene(Scene& scene) {
                                          .text = "Loading",
                                          .fontSize = 40,
                                          .align = TextAlign::Left});
+}
+
+void BuildLoadingScene(Scene& scene) {
+    Transform* root = MenuCanvas(scene);
+    GameObject* screen = scene.CreateObject("Loading", root);
+    screen->AddComponent<RectTransform>();
+    BuildLoadingBar(scene, root, screen->AddComponent<Loading>());
 }

@@ -1,6 +1,7 @@
 #include "scenes/championship/ArenaScene.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "championship/SP_AutoPlayer.h"
@@ -9,13 +10,16 @@
 #include "championship/SP_GameManager.h"
 #include "championship/SP_GameResult.h"
 #include "championship/SP_ItemManager.h"
+#include "championship/SP_LadderAutoPlayer.h"
 #include "championship/SP_MainCamera.h"
 #include "championship/SP_MapManager.h"
+#include "championship/SP_PauseMenu.h"
 #include "championship/SP_PlayerButton.h"
 #include "championship/SP_PlayerData.h"
 #include "championship/SP_SkillButton.h"
 #include "championship/SP_SpawnManager.h"
 #include "championship/SP_Supplies.h"
+#include "championship/SP_UI.h"
 #include "championship/Sp_ItemSuppliesTips.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -35,8 +39,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "foundation/GameSetting.h"
 #include "foundation/SP_GameSetting.h"
+#include "scenes/campaign/MenuArt.h"
 #include "scenes/championship/ArenaBossTemplates.h"
 #include "scenes/championship/FighterTemplates.h"
 #include "scenes/ui/UiKit.h"
@@ -47,6 +54,15 @@ using namespace UiKit;
 
 constexpr Vector2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1}, kCentre{0.5f, 0.5f}, kBottomRight{1, 0};
 constexpr Color kGold{1, 0.84f, 0.25f, 1};
+// The panels' buttons and switches, design units.
+constexpr Vector2 kPanelButton{170, 88};
+constexpr float kPanelButtonSpacing = 175;
+constexpr Vector2 kSwitch{88, 88};
+constexpr Vector2 kPauseButton{96, 96};
+// The panels pop in over this long (seconds), also while the time stands still.
+constexpr float kPanelPop = 0.35f;
+// The hit counter pops in over this long (seconds).
+constexpr float kHitPop = 0.15f;
 
 // The arena's camera: its far framing (orthographic size) and where it looks, world units.
 constexpr float kFarSize = 2.3f;
@@ -169,6 +185,36 @@ Hud BuildHud(Scene& scene, Transform* ui, SP_GameManager& manager) {
     clock->color = kGold;
     manager.text_gameTime = clock;
 
+    // The hit counter under the boss bar: it pops in with every blow of a run.
+    RectTransform* hits = UiKit::Rect(scene, "HitCounter", ui, kTopRight, {-180, -170}, {220, 90});
+    auto* counter = hits->gameObject->AddComponent<SP_UI>();
+    Text* count = Label(scene, {.name = "count",
+                                .parent = hits->transform,
+                                .position = {-40, 0},
+                                .size = {120, 90},
+                                .text = "0",
+                                .fontSize = 64,
+                                .align = TextAlign::Right});
+    count->bold = true;
+    count->color = kGold;
+    Label(scene, {.name = "caption",
+                  .parent = hits->transform,
+                  .position = {70, -8},
+                  .size = {100, 40},
+                  .text = "Hits",
+                  .fontSize = 30,
+                  .align = TextAlign::Left});
+    counter->_countText = count;
+    auto* hitPop = hits->gameObject->AddComponent<TweenScale>();
+    hitPop->playOnStart = false;
+    hitPop->ignoreTimeScale = true;
+    hitPop->duration = kHitPop;
+    hitPop->from = {0, 0};
+    hitPop->to = {1, 1};
+    hitPop->ease = Ease::OutBack;
+    hits->transform->SetLocalScale({0, 0});
+    counter->hitTween = hitPop;
+
     // The arrows toward a supply off screen.
     auto* arrows = ui->gameObject->AddComponent<Sp_ItemSuppliesTips>();
     for (bool right : {true, false}) {
@@ -272,21 +318,191 @@ void BuildResultPanel(Scene& scene, Transform* root, SP_GameManager& manager) {
     result->sp_win = Sprite::Create("UI/title_win", 0, 0, 360, 100);
     result->sp_lose = Sprite::Create("UI/title_lose", 0, 0, 360, 100);
     Transform* content =
-        UiKit::Rect(scene, "content", board->transform, kCentre, {0, -40}, {480, 120})->transform;
-    Label(scene, {.name = "time_caption",
-                  .parent = content,
-                  .position = {-90, 0},
-                  .size = {220, 60},
-                  .text = "Time left",
-                  .fontSize = 30,
-                  .align = TextAlign::Right});
-    result->time_text = Label(scene, {.name = "time_text",
-                                      .parent = content,
-                                      .position = {90, 0},
-                                      .size = {160, 60},
-                                      .text = "0",
-                                      .fontSize = 40,
-                                      .align = TextAlign::Left});
+        UiKit::Rect(scene, "content", board->transform, kCentre, {0, -10}, {480, 120})->transform;
+    // Two rows: the time left and the best combo, each a caption and its number.
+    const char* rows[][2] = {{"time", "Time left"}, {"combo", "Best combo"}};
+    for (int i = 0; i < 2; ++i) {
+        const float y = i == 0 ? 28.0f : -28.0f;
+        Label(scene, {.name = std::string(rows[i][0]) + "_caption",
+                      .parent = content,
+                      .position = {-90, y},
+                      .size = {220, 56},
+                      .text = rows[i][1],
+                      .fontSize = 30,
+                      .align = TextAlign::Right});
+        Text* value = Label(scene, {.name = std::string(rows[i][0]) + "_text",
+                                    .parent = content,
+                                    .position = {120, y},
+                                    .size = {160, 56},
+                                    .text = "0",
+                                    .fontSize = 40,
+                                    .align = TextAlign::Left});
+        (i == 0 ? result->time_text : result->combo_text) = value;
+    }
+    Weak<SP_GameResult> panel = result;
+    auto call = [panel](void (SP_GameResult::*method)()) {
+        return [panel, method] {
+            if (SP_GameResult* r = panel.Get()) (r->*method)();
+        };
+    };
+    const struct {
+        const char* name;
+        const char* caption;
+        void (SP_GameResult::*click)();
+        const char* face;
+    } buttons[] = {
+        {"btn_menu", "Menu", &SP_GameResult::OnClick_Menu, MenuArt::kSmallButton},
+        {"btn_restart", "Retry", &SP_GameResult::OnClick_Restart, MenuArt::kSmallButton},
+        {"btn_continue", "Continue", &SP_GameResult::OnClick_Continue, MenuArt::kSmallGreenButton},
+    };
+    for (int i = 0; i < 3; ++i)
+        LabelButton(scene, {.name = buttons[i].name,
+                            .parent = board->transform,
+                            .anchor = {0.5f, 0},
+                            .position = {(i - 1) * kPanelButtonSpacing, 70},
+                            .size = kPanelButton,
+                            .caption = buttons[i].caption,
+                            .onClick = call(buttons[i].click),
+                            .sprite = MenuArt::Picture(buttons[i].face, MenuArt::kSmallButtonSize)});
+}
+
+// A switch of the pause panel: its drawn face and the "chose" mark that shows on or off.
+void PauseSwitch(Scene& scene, Transform* parent, const char* name, const char* caption, float x,
+                 std::function<void()> onClick, const SpriteRef& on) {
+    Button* button = LabelButton(scene, {.name = name,
+                                         .parent = parent,
+                                         .position = {x, 0},
+                                         .size = kSwitch,
+                                         .onClick = std::move(onClick),
+                                         .sprite = MenuArt::Picture("UI/SP/switch", kSwitch)});
+    Panel(scene, {.name = "chose", .parent = button->transform, .size = kSwitch, .sprite = on})
+        ->raycastTarget = false;
+    Label(scene, {.name = "caption",
+                  .parent = button->transform,
+                  .position = {0, -64},
+                  .size = {160, 36},
+                  .text = caption,
+                  .fontSize = 24});
+}
+
+// A joystick placement choice: a toggle of the panel's group with its caption.
+Toggle* PlacementToggle(Scene& scene, Transform* parent, const char* name, const char* caption, float y,
+                        ToggleGroup* group) {
+    Transform* choice = UiKit::Rect(scene, name, parent, kCentre, {0, y}, {200, 88})->transform;
+    Image* box = Panel(scene, {.name = "toggle",
+                               .parent = choice,
+                               .position = {-56, 0},
+                               .size = kSwitch,
+                               .sprite = MenuArt::Picture("UI/SP/check_off", kSwitch)});
+    Image* tick = Panel(scene, {.name = "on",
+                                .parent = box->transform,
+                                .size = kSwitch,
+                                .sprite = MenuArt::Picture("UI/SP/check_on", kSwitch)});
+    tick->raycastTarget = false;
+    auto* toggle = box->gameObject->AddComponent<Toggle>();
+    toggle->graphic = tick;
+    toggle->SetGroup(group);
+    Label(scene, {.name = "caption",
+                  .parent = choice,
+                  .position = {50, 0},
+                  .size = {110, 40},
+                  .text = caption,
+                  .fontSize = 24,
+                  .align = TextAlign::Left});
+    return toggle;
+}
+
+void BuildPauseMenu(Scene& scene, Transform* root, SP_GameManager& manager) {
+    Weak<SP_GameManager> match = &manager;
+    Image* pauseFace = Panel(scene, {.name = "btn_pause",
+                                     .parent = root,
+                                     .anchor = kTopLeft,
+                                     .position = {70, -140},
+                                     .size = kPauseButton,
+                                     .sprite = Sprite::Create("UI/SP/btn_pause")});
+    auto* pause = pauseFace->gameObject->AddComponent<Button>();
+    pause->targetGraphic = pauseFace;
+    pause->onClick.AddListener([match] {
+        if (SP_GameManager* m = match.Get()) m->OnClick_Pause();
+    });
+
+    Image* board = Panel(scene, {.name = "PauseMenu",
+                                 .parent = root,
+                                 .size = {600, 460},
+                                 .sprite = MenuArt::Picture("UI/SP/pause", {600, 460})});
+    auto* pop = board->gameObject->AddComponent<TweenScale>();
+    pop->playOnStart = false;
+    pop->ignoreTimeScale = true;
+    pop->duration = kPanelPop;
+    pop->from = {0, 0};
+    pop->to = {1, 1};
+    pop->ease = Ease::OutBack;
+    board->gameObject->transform.SetLocalScale({0, 0});
+    manager.tween_PauseMenu = pop;
+    Text* title = Label(scene, {.name = "title",
+                                .parent = board->transform,
+                                .anchor = kTop,
+                                .position = {0, -50},
+                                .size = {400, 60},
+                                .text = "Paused",
+                                .fontSize = 44});
+    title->bold = true;
+    title->color = kGold;
+
+    // The panel's component finds its parts when it wakes, so they are built before it.
+    Transform* switches =
+        UiKit::Rect(scene, "Sound&&Music", board->transform, kCentre, {-150, 60}, {240, 120})->transform;
+    const SpriteRef on = MenuArt::Picture("UI/toggle_open", kSwitch);
+    const SpriteRef off = MenuArt::Picture("UI/toggle_close", kSwitch);
+    Transform* joy =
+        UiKit::Rect(scene, "JoyController", board->transform, kCentre, {150, 60}, {240, 200})->transform;
+    auto* group = joy->gameObject->AddComponent<ToggleGroup>();
+    PauseSwitch(
+        scene, switches, "btn_music", "Music", -60,
+        [] {
+            if (SP_PauseMenu* m = SP_PauseMenu::share.Get()) m->OnClick_Music();
+        },
+        on);
+    PauseSwitch(
+        scene, switches, "btn_sound", "Sound", 60,
+        [] {
+            if (SP_PauseMenu* m = SP_PauseMenu::share.Get()) m->OnClick_Sound();
+        },
+        on);
+    Toggle* dynamic = PlacementToggle(scene, joy, "Dynamic", "Follow", 46, group);
+    Toggle* fixed = PlacementToggle(scene, joy, "Static", "Fixed", -46, group);
+    for (Toggle* t : {dynamic, fixed})
+        t->onValueChanged.AddListener([](bool) {
+            if (SP_PauseMenu* m = SP_PauseMenu::share.Get()) m->SetJoystick();
+        });
+
+    const struct {
+        const char* name;
+        const char* caption;
+        std::function<void()> click;
+        const char* face;
+    } buttons[] = {
+        {"btn_menu", "Menu", [] { SP_PauseMenu::OnClick_Menu(); }, MenuArt::kSmallButton},
+        {"btn_restart", "Restart", [] { SP_PauseMenu::OnClick_Restrat(); }, MenuArt::kSmallButton},
+        {"btn_resume", "Resume",
+         [] {
+             if (SP_PauseMenu* m = SP_PauseMenu::share.Get()) m->OnClick_Resume();
+         },
+         MenuArt::kSmallGreenButton},
+    };
+    for (int i = 0; i < 3; ++i)
+        LabelButton(scene, {.name = buttons[i].name,
+                            .parent = board->transform,
+                            .anchor = {0.5f, 0},
+                            .position = {(i - 1) * kPanelButtonSpacing, 70},
+                            .size = kPanelButton,
+                            .caption = buttons[i].caption,
+                            .onClick = buttons[i].click,
+                            .sprite = MenuArt::Picture(buttons[i].face, MenuArt::kSmallButtonSize)});
+    auto* panel = board->gameObject->AddComponent<SP_PauseMenu>();
+    panel->sp_open = on;
+    panel->sp_close = off;
+    panel->joystick = manager.myJoystick;
 }
 
 // The chosen fighter, with the screen's bars wired in before it wakes.
@@ -341,6 +557,7 @@ void BuildArenaScene(Scene& scene) {
     const Hud hud = BuildHud(scene, ui, *manager);
     BuildFightControls(scene, root, *manager);
     BuildResultPanel(scene, root, *manager);
+    BuildPauseMenu(scene, root, *manager);
     PlaceFighter(scene, hud);
     if (GameSetting::autoPlay) {
         auto* bot = scene.CreateObject("AutoPlayer")->AddComponent<SP_AutoPlayer>();
@@ -349,4 +566,6 @@ void BuildArenaScene(Scene& scene) {
                                "Canvas/HeroControl/btn_skill3/mask"};
         for (int i = 0; i < 3; ++i) bot->skillMasks[i] = scene.Find(masks[i]);
     }
+    if (GameSetting::autoPlayMenus)
+        scene.CreateObject("LadderAutoPlayer")->AddComponent<SP_LadderAutoPlayer>();
 }
