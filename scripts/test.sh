@@ -7,12 +7,14 @@ scripts/install-deps.sh
 
 dir=build
 # Release without debug information builds fastest, and play.sh builds the same way in the same folder, so
-# switching between the two commands rebuilds nothing; the sanitizer build keeps its debug information.
+# switching between the two commands rebuilds nothing.
 flags=(-DCMAKE_BUILD_TYPE=Release)
 skip=()
 if [ "${1:-}" = "--sanitize" ]; then
   dir=build-sanitize
-  flags=(-DCMAKE_BUILD_TYPE=Debug -DBRAWL_SANITIZE=ON -DBRAWL_BENCH=OFF)
+  # Line tables are all a sanitizer report needs to name the line, and build much faster than full
+  # debug information.
+  flags=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DBRAWL_SANITIZE=ON -DBRAWL_BENCH=OFF)
   # Under the sanitizers the bot's whole campaigns and ladders and the art and sound makers' checks
   # of every generated file take most of the run's time; they run in the plain build, and the
   # bot's single battles, every unit test and every other end-to-end run still run sanitized.
