@@ -16,5 +16,9 @@ int main(int argc, char** argv) {
         std::fputs(UsageText(), stdout);
         return kExitOk;
     }
+    if (options->version) {
+        std::fputs(VersionText().c_str(), stdout);
+        return kExitOk;
+    }
     return RunGame(*options);
 }
