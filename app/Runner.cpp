@@ -20,6 +20,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/sdl/SdlInput.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/render/FrameTimeOverlay.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/sdl/OffscreenTarget.h"
 #include "engine/render/sdl/SdlWindow.h"
@@ -75,9 +76,11 @@ struct Game {
         : script(engine, std::move(commands)),
           audio(options.headless ? nullptr : SdlAudioBackend::Open()),
           canvas(render),
+          frameTimes(engine, render),
           hostStandIn(DesktopHost::Wanted(options.hostStandIn)) {
-        for (EngineSystem* system : std::initializer_list<EngineSystem*>{
-                 &hostAnswers, &script, &input, &events, &physics, &tweens, &animation, &audio, &render})
+        for (EngineSystem* system :
+             std::initializer_list<EngineSystem*>{&hostAnswers, &script, &input, &frameTimes, &events,
+                                                  &physics, &tweens, &animation, &audio, &render})
             engine.AddSystem(system);
         // Off the phone the stand-in answers the host's calls as the phone would.
         if (hostStandIn) {
@@ -103,6 +106,8 @@ struct Game {
     AnimationSystem animation;
     RenderSystem render;
     CanvasRenderer canvas;
+    // Made after the canvas, so its panel is drawn over the UI.
+    FrameTimeOverlay frameTimes;
     DesktopHost host;
     bool hostStandIn;
 };

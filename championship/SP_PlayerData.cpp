@@ -4,6 +4,7 @@
 
 #include "championship/SP_DataFile.h"
 #include "championship/SP_GameManager.h"
+#include "championship/SP_MainCamera.h"
 #include "championship/SP_PlayerAttack.h"
 #include "championship/SP_PlayerButton.h"
 #include "championship/SP_PlayerSuond.h"
@@ -54,6 +55,7 @@ void SP_PlayerData::Start() {
     startHP = hp;
     startMP = mp;
     UpdateInfo();
+    if (SP_MainCamera* camera = SP_MainCamera::share.Get()) camera->AddTarget(transform);
 }
 
 bool SP_PlayerData::GetAttr(const XmlElement& xe, const char* name, int32_t& out) {

@@ -4,6 +4,7 @@
 
 #include "championship/SP_CharacterManager.h"
 #include "championship/SP_GameManager.h"
+#include "championship/SP_MainCamera.h"
 #include "championship/SP_PlayerData.h"
 #include "championship/SP_PlayerSuond.h"
 #include "engine/anim/Animator.h"
@@ -17,6 +18,8 @@
 #include "foundation/MyShadow.h"
 
 namespace {
+// Seconds of idling before the camera closes in, and of action before it opens up.
+constexpr float kIdleBeforeNear = 1, kBusyBeforeFar = 0.5f;
 // Inputs within this of zero on both axes read as standing.
 constexpr float kDeadZone = 0.1f;
 // The forward hop of an attack: vertical impulse, gravity scale and height (world units).
@@ -54,6 +57,13 @@ void SP_PlayerMove::Update() {
         return;
     }
     if (!IsCurAnimaStateWhitTag("skill")) Controller();
+    // The camera closes in after a second of idling and opens up after half a second of action.
+    if (SP_MainCamera* camera = SP_MainCamera::share.Get()) {
+        if (IsCurAnimaStateWhitTag("idle"))
+            camera->SetNearSize(kIdleBeforeNear);
+        else
+            camera->SetFarSize(kBusyBeforeFar);
+    }
 }
 
 void SP_PlayerMove::SetMove(bool on) {

@@ -16,4 +16,5 @@ void GameSetting::ResetToDefaults() {
     joystickDynamic = false;
     autoPlay = false;
     autoPlayMenus = false;
+    battleFeel = true;
 }

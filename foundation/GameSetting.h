@@ -33,6 +33,10 @@ public:
     static inline bool autoPlay = false;
     /// The bot also presses through the menus: start screen, level select, revive offer, results.
     static inline bool autoPlayMenus = false;
+    /// The feel of a hit in the campaign battle (hit stop, shake, input buffer, the guard after
+    /// getting up, the cap on attackers; tuned in BattleFeel). Off, the battle keeps exactly its
+    /// own timings.
+    static inline bool battleFeel = true;
 
     /// Puts every field back to its launch value (tests; the values live for the process).
     static void ResetToDefaults();

@@ -12,6 +12,8 @@
 namespace {
 std::string DefaultPath(const std::string& name) { return "xml/" + name; }
 
+using Values = std::vector<std::pair<std::string, std::string>>;
+
 // The player's copy as the game sees it: the text an open save moment staged, else the file.
 bool CopyExists(const std::string& path) {
     return SaveMoment::Staged(path) || IOUntility::isFileExists(path);
@@ -24,9 +26,10 @@ bool LoadCopy(XmlDocument& document, const std::string& path) {
 
 // Writes by id or to all. With no id every element is written.
 bool Write(const std::string& name, const std::string& nodePath, const std::string* idName, int32_t id,
-           const std::string& keyName, const std::string& keyValue) {
+           const Values& values) {
     const std::string path = XmlManager::FilePath(name);
-    if (path.empty()) return false;
+    if (path.empty() || values.empty()) return false;
+    const std::string& keyName = values.front().first;
     if (!CopyExists(path)) {
         Log::Warn("Cannot write \"" + keyName + "\" to " + name + ": no save file \"" + path + "\" yet");
         return false;
@@ -40,7 +43,7 @@ bool Write(const std::string& name, const std::string& nodePath, const std::stri
     const std::string idText = std::to_string(id);
     for (XmlElement element : document.SelectNodes(nodePath)) {
         if (idName && !(element.HasAttribute(*idName) && element.GetAttribute(*idName) == idText)) continue;
-        element.SetAttribute(keyName, keyValue);
+        for (const auto& [key, value] : values) element.SetAttribute(key, value);
     }
     return XmlManager::SaveCopy(document, path);
 }
@@ -130,16 +133,26 @@ bool XmlManager::LoadReadOnly(const std::string& resourcePath, XmlDocument& out)
 
 bool XmlManager::SetXml(const std::string& name, const std::string& nodePath, const std::string& idName,
                         int32_t id, const std::string& keyName, const std::string& keyValue) {
-    return Write(name, nodePath, &idName, id, keyName, keyValue);
+    return Write(name, nodePath, &idName, id, {{keyName, keyValue}});
 }
 
 bool XmlManager::SetXml(const std::string& name, const std::string& nodePath, int32_t id,
                         const std::string& keyName, const std::string& keyValue) {
     const std::string idName = "id";
-    return Write(name, nodePath, &idName, id, keyName, keyValue);
+    return Write(name, nodePath, &idName, id, {{keyName, keyValue}});
 }
 
 bool XmlManager::SetXml(const std::string& name, const std::string& nodePath, const std::string& keyName,
                         const std::string& keyValue) {
-    return Write(name, nodePath, nullptr, 0, keyName, keyValue);
+    return Write(name, nodePath, nullptr, 0, {{keyName, keyValue}});
+}
+
+bool XmlManager::SetXml(const std::string& name, const std::string& nodePath, const Values& values) {
+    return Write(name, nodePath, nullptr, 0, values);
+}
+
+bool XmlManager::SetXml(const std::string& name, const std::string& nodePath, int32_t id,
+                        const Values& values) {
+    const std::string idName = "id";
+    return Write(name, nodePath, &idName, id, values);
 }

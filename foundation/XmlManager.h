@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/xml/XmlDocument.h"
@@ -75,6 +76,13 @@ public:
     /// Sets `keyName` = `keyValue` on every element at `nodePath`, then saves the file.
     static bool SetXml(const std::string& name, const std::string& nodePath, const std::string& keyName,
                        const std::string& keyValue);
+    /// Sets every attribute of `values` on every element at `nodePath` and saves the file once, so
+    /// the values land together or not at all.
+    static bool SetXml(const std::string& name, const std::string& nodePath,
+                       const std::vector<std::pair<std::string, std::string>>& values);
+    /// The same on the elements whose "id" is `id`.
+    static bool SetXml(const std::string& name, const std::string& nodePath, int32_t id,
+                       const std::vector<std::pair<std::string, std::string>>& values);
 
     /// Saves the player's copy at `path`: staged in the open save moment if there is one
     /// (SaveMoment), else written at once.

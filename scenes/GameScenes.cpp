@@ -46,6 +46,7 @@ void RegisterGameTemplates() {
     RegisterHeroTemplates();
     RegisterFighterTemplates();
     RegisterArenaBossTemplates();
+    RegisterArenaTemplates();
 }
 
 void RegisterGameScenes(SceneManager& scenes) {

@@ -1,14 +1,24 @@
 #include "campaign/battle/AutoPlayer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "campaign/battle/Casks.h"
 #include "campaign/battle/Coin.h"
 #include "campaign/battle/Drug.h"
+#include "campaign/menus/PackGrid.h"
+#include "campaign/menus/PackItem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "foundation/Constant.h"
 #include "foundation/GameSetting.h"
 #include "foundation/Tags.h"
@@ -27,15 +37,73 @@ constexpr float kReachX = 2.0f;
 constexpr float kTooClose = 0.6f;
 // Room kept between the mark and the edge of the view, world units.
 constexpr float kEdgeRoom = 0.5f;
+// A foe fought stays the target while no other is nearer by this much (in the cost of
+// NearestEnemy, world units).
+constexpr float kKeepTarget = 1.0f;
+// Where the hero looks for a cask in its way: this far ahead of and above its feet, and this far
+// on, world units (just beyond what stops its walk).
+constexpr float kFeetAhead = 0.5f;
+constexpr float kFeetHeight = 0.15f;
+constexpr float kCaskLook = 0.3f;
 
 float Sign(float v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
+
+// Frames a finger waits before it touches, so a window that pops in has settled (it takes 0.25 s).
+constexpr int kSettleFrames = 20;
+// Frames a finger holds a potion before it drags: a longer press lifts the stack.
+constexpr int kHoldFrames = 8;
+// Frames a drag takes from the lift to the drop.
+constexpr int kDragFrames = 4;
+// Frames a finger waits for what it means to touch to show up (a control the tutorial reveals).
+constexpr int kGiveUpFrames = 180;
+
+const std::string kBag = "Canvas/Knapsack/panel/";
+const std::string kBagButton = "Canvas/UI/btn_Shop";
+const std::string kBagCells = kBag + "PackWindow/grid";
+const std::string kQuickSlots = "Canvas/ShortCut/grid";
+
+// Where a finger presses to press `object`; empty when it is no UI object on a canvas.
+std::optional<Vector2> WindowPoint(const GameObject* object) {
+    const RectTransform* rect = RectTransform::Of(object);
+    Vector2 window;
+    if (!rect || !RectTransformUtility::CentreToWindowPoint(*rect, window)) return std::nullopt;
+    return window;
+}
+
+// The potion kind a cell shows, "" when it is empty.
+std::string PotionIn(const GameObject* cell) {
+    const PackGrid* grid = cell ? cell->GetComponent<PackGrid>() : nullptr;
+    const PackItem* item = grid && !grid->isNull ? grid->Item() : nullptr;
+    return item ? item->type : "";
+}
 
 }  // namespace
 
 void AutoPlayer::Update() {
     ReleaseKeys();
     // The result panel and the revive offer are the player's own choices; the bot leaves them be.
-    if (OnScreen("Canvas/GameResult") || OnScreen("Canvas/ShowVedioWindow") || Time::timeScale == 0) {
+    if (OnScreen("Canvas/GameResult") || OnScreen("Canvas/ShowVedioWindow")) {
+        gestures.clear();
+        doing = "wait";
+        Steer(0, 0);
+        return;
+    }
+    if (!tutorialQueued && OnScreen("Canvas/CourseWindow")) QueueTutorial();
+    if (Touch()) {
+        doing = "touch";
+        Steer(0, 0);
+        return;
+    }
+    drinkWait -= Time::deltaTime;
+    const Image* hp = hpBar.Get();
+    const Image* mp = mpBar.Get();
+    if (GameSetting::isGame && drinkWait <= 0) {
+        if (hp && hp->fillAmount < drinkHp) QueueDrink("hp");
+        // Mana potions are kept for the boss, whose bar then hangs in view.
+        if (gestures.empty() && mp && mp->fillAmount < skillMana && InView("Canvas/UI/BossBar"))
+            QueueDrink("mp");
+    }
+    if (Time::timeScale == 0) {
         doing = "wait";
         Steer(0, 0);
         return;
@@ -46,7 +114,8 @@ void AutoPlayer::Update() {
         return;
     }
     const Vector2 heroPos = hero->transform.position();
-    attackWait -= Time::deltaTime;
+    // Presses keep their cadence in seconds; a wait long over counts as just over.
+    attackWait = std::max(attackWait - Time::deltaTime, -Time::deltaTime);
     if (GameObject* enemy = NearestEnemy(heroPos)) {
         doing = "fight";
         Fight(hero, heroPos, enemy->transform.position());
@@ -55,14 +124,43 @@ void AutoPlayer::Update() {
     Vector2 item;
     if (NearestPickup(heroPos, item)) {
         doing = "pick";
-        Steer(std::fabs(item.x - heroPos.x) > 0.1f ? Sign(item.x - heroPos.x) : 0,
-              std::fabs(item.y - heroPos.y) > 0.1f ? Sign(item.y - heroPos.y) : 0);
+        Walk(hero, std::fabs(item.x - heroPos.x) > 0.1f ? Sign(item.x - heroPos.x) : 0,
+             std::fabs(item.y - heroPos.y) > 0.1f ? Sign(item.y - heroPos.y) : 0);
         return;
     }
     doing = "walk";
     // Nobody awake: walk on to the next group, toward the middle of the band.
     const float middle = (GameSetting::UpPosY + GameSetting::BottomPosY) / 2;
-    Steer(1, std::fabs(middle - heroPos.y) > 0.2f ? Sign(middle - heroPos.y) : 0);
+    Walk(hero, 1, std::fabs(middle - heroPos.y) > 0.2f ? Sign(middle - heroPos.y) : 0);
+}
+
+void AutoPlayer::Walk(GameObject* hero, float h, float v) {
+    const Vector2 at = hero->transform.position();
+    const int casks = LayerMask::GetMask({"Casks"});
+    const RaycastHit2D ahead =
+        h != 0 ? Physics2D::Raycast(at + Vector2{h * kFeetAhead, kFeetHeight}, {h, 0}, kCaskLook, casks)
+               : RaycastHit2D{};
+    const RaycastHit2D across =
+        v != 0 ? Physics2D::Raycast(at + Vector2{0, kFeetHeight}, {0, v}, kCaskLook, casks) : RaycastHit2D{};
+    if (ahead.collider) {
+        const Casks* cask = ahead.gameObject->GetComponent<Casks>();
+        if (cask && !cask->isBreake) {
+            doing = "break";
+            const bool facing = (hero->transform.localScale().x > 0) == (h > 0);
+            // One frame of stick turns the hero toward it; then blows until it breaks.
+            Steer(facing ? 0 : h, 0);
+            if (facing && attackWait <= 0) {
+                attackWait += kAttackEvery;
+                Press(0);
+            }
+            return;
+        }
+        // Breaking: step along the band past it.
+        if (v == 0) v = at.y + kFeetHeight >= ahead.point.y ? 1.0f : -1.0f;
+    }
+    // A cask straight up or down the band: sidestep along the road.
+    if (across.collider && h == 0) h = 1;
+    Steer(h, across.collider ? 0 : v);
 }
 
 void AutoPlayer::Fight(GameObject* hero, Vector2 heroPos, Vector2 enemyPos) {
@@ -84,7 +182,11 @@ void AutoPlayer::Fight(GameObject* hero, Vector2 heroPos, Vector2 enemyPos) {
     // Once striking, the hero keeps at it a little closer: the step of a turn must not send it
     // back to its mark.
     const float near = striking ? kTooClose / 2 : kTooClose;
-    const bool inReach = std::fabs(dx) < kReachX && std::fabs(dx) > near && Sign(-dx) == side;
+    // Pinned at the view's edge the hero strikes from where it stands, however close: walking round
+    // to the mark would take it through the enemy's blows, and the edge keeps a turn from carrying
+    // it on.
+    const bool pinned = heroPos.x > right - kEdgeRoom || heroPos.x < left + kEdgeRoom;
+    const bool inReach = std::fabs(dx) < kReachX && (pinned || (std::fabs(dx) > near && Sign(-dx) == side));
     striking = lined && inReach;
     if (lined && inReach) {
         const bool facingRight = hero->transform.localScale().x > 0;
@@ -95,7 +197,7 @@ void AutoPlayer::Fight(GameObject* hero, Vector2 heroPos, Vector2 enemyPos) {
         }
         Steer(0, 0);
         if (attackWait > 0) return;
-        attackWait = kAttackEvery;
+        attackWait += kAttackEvery;
         const Image* mp = mpBar.Get();
         if (mp && mp->fillAmount >= skillMana) {
             for (int tries = 0; tries < 3; ++tries) {
@@ -114,22 +216,139 @@ void AutoPlayer::Fight(GameObject* hero, Vector2 heroPos, Vector2 enemyPos) {
     const float mx = markX - heroPos.x;
     const float h = std::fabs(mx) > kMarkX ? Sign(mx) : 0;
     const float v = std::fabs(dy) > depthTolerance * 0.5f ? Sign(dy) : 0;
-    Steer(h, v);
+    Walk(hero, h, v);
 }
 
-GameObject* AutoPlayer::NearestEnemy(Vector2 hero) const {
+void AutoPlayer::QueueTutorial() {
+    tutorialQueued = true;
+    using K = Gesture::Kind;
+    auto tap = [](std::string path) { return Gesture{.kind = K::Tap, .path = std::move(path)}; };
+    auto key = [](int index) { return Gesture{.kind = K::Key, .key = index}; };
+    // One gesture per tip, in the tips' order: the stick, J, U, then the bag's lessons.
+    gestures = {
+        Gesture{.kind = K::Drag, .path = "Canvas/HeroControl/Joystick/Base", .offset = {60, 0}},
+        key(0),
+        key(1),
+        tap(kBagButton),
+        tap(kBag + "tab_shop"),
+        tap(kBag + "ShopWindow/rows/skill2002/btn_buy"),
+        tap("Canvas/Dialogue/btn_ok"),
+        tap(kBag + "tab_skill"),
+        tap(kBag + "SkillWindow/rows/skill2002/btn_load"),
+        tap(kBag + "tab_attr"),
+        tap(kBag + "AttrWindow/btn_addHP"),
+        tap(kBag + "AttrWindow/btn_ok"),
+        tap(kBag + "tab_pack"),
+        Gesture{.kind = K::Drag, .path = kBagCells + "0", .to = kQuickSlots + "10"},
+        tap(kQuickSlots + "10"),
+        tap(kBagButton),
+        tap(kBag + "btn_close"),
+    };
+}
+
+void AutoPlayer::QueueDrink(const std::string& type) {
+    Scene& scene = gameObject->scene();
+    for (int id = PackGrid::kFirstShortCutId; id < PackGrid::kFirstShortCutId + 4; ++id) {
+        const std::string slot = kQuickSlots + std::to_string(id);
+        if (PotionIn(scene.Find(slot)) == type) {
+            gestures.push_back({.kind = Gesture::Kind::Tap, .path = slot, .now = true});
+            drinkWait = drinkEvery;
+            drunk += 1;
+            return;
+        }
+    }
+    for (int id = 0; id < PackGrid::kFirstShortCutId; ++id) {
+        const std::string cell = kBagCells + std::to_string(id);
+        if (PotionIn(scene.Find(cell)) != type) continue;
+        using K = Gesture::Kind;
+        gestures.insert(gestures.end(), {Gesture{.kind = K::Tap, .path = kBagButton, .now = true},
+                                         Gesture{.kind = K::Tap, .path = kBag + "tab_pack"},
+                                         Gesture{.kind = K::Tap, .path = cell},
+                                         Gesture{.kind = K::Tap, .path = kBag + "btn_close"}});
+        drinkWait = drinkEvery;
+        drunk += 1;
+        return;
+    }
+}
+
+bool AutoPlayer::Touch() {
+    if (gestures.empty()) return false;
+    const Gesture g = gestures.front();
+    auto done = [this] {
+        gestures.pop_front();
+        touchStep = -1;
+        settleFrames = waitedFrames = 0;
+    };
+    if (g.kind == Gesture::Kind::Key) {
+        if (touchStep < 0) {
+            Press(g.key);
+            touchStep = 0;
+        } else {
+            done();
+        }
+        return true;
+    }
+    if (touchStep < 0) {
+        // The finger waits until what it means to touch has been on the screen a moment (a window
+        // pops in, the tutorial reveals a control), and gives up on what never shows (a skill the
+        // coins did not buy).
+        const bool shown = OnScreen(g.path.c_str());
+        if (g.now && waitedFrames == 0 && shown) settleFrames = kSettleFrames;
+        settleFrames = shown ? settleFrames + 1 : 0;
+        if (++waitedFrames > kGiveUpFrames) done();
+        if (settleFrames < kSettleFrames) return true;
+        touchStep = 0;
+    }
+    Scene& scene = gameObject->scene();
+    const std::optional<Vector2> from = WindowPoint(scene.Find(g.path));
+    if (!from) {
+        done();
+        return true;
+    }
+    const int step = touchStep++;
+    if (g.kind == Gesture::Kind::Tap) {
+        Input::QueuePointer(*from, step == 0);
+        if (step >= 1) done();
+        return true;
+    }
+    const std::optional<Vector2> target = g.to.empty() ? *from + g.offset : WindowPoint(scene.Find(g.to));
+    const Vector2 to = target ? *target : *from;
+    if (step == 0) {
+        Input::QueuePointer(*from, true);
+    } else if (step <= kHoldFrames) {
+        Input::QueuePointerMove(*from);
+    } else if (step <= kHoldFrames + kDragFrames) {
+        const float t = static_cast<float>(step - kHoldFrames) / kDragFrames;
+        Input::QueuePointerMove(*from + (to - *from) * t);
+    } else {
+        Input::QueuePointer(to, false);
+        done();
+    }
+    return true;
+}
+
+GameObject* AutoPlayer::NearestEnemy(Vector2 hero) {
+    // Depth is slow to walk; weigh it more than distance along the road.
+    auto cost = [hero](const GameObject* enemy) {
+        const Vector2 at = enemy->transform.position();
+        return std::fabs(at.x - hero.x) + 2 * std::fabs(at.y - hero.y);
+    };
     GameObject* best = nullptr;
     float bestCost = 0;
     for (GameObject* enemy : gameObject->scene().FindGameObjectsWithTag(Tags::Enemy)) {
         if (!enemy->activeInHierarchy()) continue;
-        const Vector2 at = enemy->transform.position();
-        // Depth is slow to walk; weigh it more than distance along the road.
-        const float cost = std::fabs(at.x - hero.x) + 2 * std::fabs(at.y - hero.y);
-        if (!best || cost < bestCost) {
+        const float c = cost(enemy);
+        if (!best || c < bestCost) {
             best = enemy;
-            bestCost = cost;
+            bestCost = c;
         }
     }
+    // Switching between two foes about as near each frame would leave the hero dithering
+    // between them: the one fought stays the target until another is clearly nearer.
+    GameObject* kept = target_.Get();
+    if (best && kept && kept != best && kept->activeInHierarchy() && cost(kept) < bestCost + kKeepTarget)
+        best = kept;
+    target_ = best;
     return best;
 }
 
@@ -148,6 +367,11 @@ bool AutoPlayer::NearestPickup(Vector2 hero, Vector2& at) const {
         }
     }
     return found;
+}
+
+bool AutoPlayer::InView(const char* path) const {
+    const std::optional<Vector2> at = WindowPoint(gameObject->scene().Find(path));
+    return OnScreen(path) && at && at->y >= 0 && at->y <= Screen::height();
 }
 
 bool AutoPlayer::OnScreen(const char* path) const {
@@ -184,4 +408,5 @@ void AutoPlayer::OnProbe(Json& out) {
     out["doing"] = doing;
     out["h"] = stickH;
     out["v"] = stickV;
+    out["drunk"] = drunk;
 }

@@ -1,4 +1,7 @@
 #pragma once
+#include <deque>
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Json.h"
 #include "engine/core/Math.h"
@@ -12,6 +15,9 @@ class GameObject;
 /// the skill buttons' cool-down masks) and answers through the joystick axes and the attack and
 /// skill keys (J, U, I, O). It never touches the battle's own objects. It stops acting while the
 /// result panel or the revive offer is on screen.
+///
+/// With its finger it plays the tutorial through, tip by tip, and drinks a potion when health or
+/// mana runs low: from a quick slot when one holds the right kind, else from the bag.
 class AutoPlayer : public Component {
 public:
     /// The hero's health and mana bars. Scene.
@@ -28,26 +34,61 @@ public:
     float skillMana = 0.35f;
     /// Distance within which a coin or potion is worth fetching, world units.
     float pickupRange = 7.0f;
+    /// Health fill below which a health potion is drunk; a mana potion is drunk in a boss fight when
+    /// mana is short of a skill (skillMana).
+    float drinkHp = 0.55f;
+    /// Seconds between two potions.
+    float drinkEvery = 2.0f;
 
     void Update() override;
     void OnDisable() override;
-    /// What the bot is doing: "fight", "pick", "walk" or "wait", and the stick it holds.
+    /// What the bot is doing: "fight", "pick", "walk", "break" (a cask in its way), "touch" (a
+    /// gesture on the screen) or "wait", the stick it holds and the potions it drank ("drunk").
     void OnProbe(Json& out) override;
 
 private:
+    // One thing the finger or a key does: press and release a UI object, a key, or drag from one
+    // object to another (or by `offset` window pixels when there is no `to`). A gesture made `now`
+    // touches what is on the screen at once instead of letting it settle first (the game runs).
+    struct Gesture {
+        enum class Kind { Tap, Key, Drag } kind = Kind::Tap;
+        std::string path{};
+        std::string to{};
+        Vector2 offset{};
+        int key = 0;
+        bool now = false;
+    };
+    void QueueTutorial();
+    void QueueDrink(const std::string& type);
+    // Runs the first gesture one frame further; false when there is none.
+    bool Touch();
+
     // The axes and keys the bot holds this frame.
     void Steer(float h, float v);
     void Press(int key);
     void ReleaseKeys();
     bool OnScreen(const char* path) const;
-    GameObject* NearestEnemy(Vector2 hero) const;
+    // On the screen and placed inside the window (not parked beyond its edge).
+    bool InView(const char* path) const;
+    GameObject* NearestEnemy(Vector2 hero);
     bool NearestPickup(Vector2 hero, Vector2& at) const;
     void Fight(GameObject* hero, Vector2 heroPos, Vector2 enemyPos);
+    /// Walks toward (h, v), breaking a whole cask that stands in the way (facing it and striking)
+    /// or stepping around one that is breaking.
+    void Walk(GameObject* hero, float h, float v);
 
     const char* doing = "wait";
     float stickH = 0, stickV = 0;
     int heldKey = -1;  // index into the key table while a key is down
     int nextSkill = 0;
-    bool striking = false;  // lined up and hitting the target last frame
-    float attackWait = 0;   // seconds until the next press
+    bool striking = false;     // lined up and hitting the target last frame
+    Weak<GameObject> target_;  // the enemy fought, kept until another is clearly nearer
+    float attackWait = 0;      // seconds until the next press
+    std::deque<Gesture> gestures;
+    int touchStep = -1;    // frames into touching with the first gesture; -1 before it touches
+    int settleFrames = 0;  // frames its object has been on the screen
+    int waitedFrames = 0;  // frames it has waited for its object
+    bool tutorialQueued = false;
+    float drinkWait = 0;  // seconds until the next potion may be drunk
+    int drunk = 0;
 };

@@ -1,5 +1,7 @@
 #include "campaign/battle/Casks.h"
 
+#include <string>
+
 #include "campaign/battle/ItemManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -8,6 +10,12 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
+
+namespace {
+// The lanes of casks drawn far ("BackGround") and near ("ForeGround"), world y.
+constexpr float kFarLaneY = -0.8f;
+constexpr float kNearLaneY = -2.1f;
+}  // namespace
 
 Casks::Casks() {
     Register("DestroyThis", &Casks::DestroyThis);
@@ -64,9 +72,18 @@ void Casks::ResetPos() {
         Log::Warn("Casks: \"" + gameObject->name + "\" has no child to choose its lane by");
         return;
     }
+    // A cask drawn with the actors (between the far and the near edge) already stands on its
+    // lane: sending it to the near lane would drop it, and its item, below the floor band.
     auto* first = mTransform->GetChild(0)->gameObject->GetComponent<SpriteRenderer>();
-    const bool far = first && first->sortingLayerName() == "BackGround";
-    mTransform->SetPosition({mTransform->position().x, far ? -0.8f : -2.1f});
+    const std::string layer = first ? first->sortingLayerName() : std::string();
+    if (layer == "BackGround")
+        mTransform->SetPosition({mTransform->position().x, kFarLaneY});
+    else if (layer != "Default")
+        mTransform->SetPosition({mTransform->position().x, kNearLaneY});
 }
 
-void Casks::OnProbe(Json& out) { out["isBreake"] = isBreake; }
+void Casks::OnProbe(Json& out) {
+    out["isBreake"] = isBreake;
+    out["x"] = mTransform->position().x;
+    out["y"] = mTransform->position().y;
+}

@@ -27,7 +27,8 @@ public:
     void Breake();
     /// Drops a potion or a bomb where it stands and removes the cask.
     void DestroyThis();
-    /// Keeps x; y = -0.8 when its first child draws far ("BackGround"), else -2.1.
+    /// Keeps x; y = -0.8 when its first child draws far ("BackGround"), -2.1 when it draws near;
+    /// a cask drawn with the actors ("Default") keeps its lane.
     void ResetPos();
 
 private:

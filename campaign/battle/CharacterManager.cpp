@@ -1,7 +1,12 @@
 #include "campaign/battle/CharacterManager.h"
 
 #include <algorithm>
+#include <cstdint>
 
+#include "campaign/battle/BattleFeel.h"
+#include "campaign/enemies/Enemy.h"
+#include "campaign/enemies/EnemyId.h"
+#include "engine/core/Time.h"
 #include "foundation/Tags.h"
 
 void CharacterManager::Awake() { _share = this; }
@@ -21,6 +26,41 @@ void CharacterManager::RemoveCharacter(GameObject* go) {
     auto it = std::find_if(characterList.begin(), characterList.end(),
                            [go](const Weak<GameObject>& entry) { return entry.Get() == go; });
     if (it != characterList.end()) characterList.erase(it);
+}
+
+bool CharacterManager::TakeAttackSlot(GameObject* enemy) {
+    // Places of enemies that are gone are free again.
+    std::erase_if(attackers_, [](const Weak<GameObject>& a) { return !a; });
+    for (const Weak<GameObject>& a : attackers_)
+        if (a.Get() == enemy) return true;
+    if (static_cast<int32_t>(attackers_.size()) + BossesAtHand() >= BattleFeel::maxAttackers) return false;
+    attackers_.emplace_back(enemy);
+    return true;
+}
+
+int32_t CharacterManager::BossesAtHand() {
+    // Counted once a frame: every enemy asks.
+    if (bossesCountedAt_ == Time::frameCount) return bossesAtHand_;
+    bossesCountedAt_ = Time::frameCount;
+    bossesAtHand_ = 0;
+    const GameObject* hero = currentHero.Get();
+    if (!hero) return 0;
+    int32_t& bosses = bossesAtHand_;
+    for (const Weak<GameObject>& entry : enemyList) {
+        const GameObject* go = entry.Get();
+        const Enemy* enemy = go ? go->GetComponent<Enemy>() : nullptr;
+        if (!enemy || !go->activeInHierarchy() || !EnemyId::IsBoss(enemy->enemyId) || enemy->isDead ||
+            enemy->isBigDamage)
+            continue;
+        if (Vector2::Distance(go->transform.position(), hero->transform.position()) <=
+            BattleFeel::waitDistance)
+            ++bosses;
+    }
+    return bosses;
+}
+
+void CharacterManager::LeaveAttackSlot(GameObject* enemy) {
+    std::erase_if(attackers_, [enemy](const Weak<GameObject>& a) { return !a || a.Get() == enemy; });
 }
 
 void CharacterManager::AddHero(Component* hero) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -41,4 +42,19 @@ public:
     /// The hero at `index`, or nullptr when there is none there (or it is gone).
     Component* GetCurrentHero(int index) const;
     std::vector<Weak<Component>>& GetHeroList() { return herosList; }
+
+    /// The cap on enemies attacking the hero at the same moment (BattleFeel::maxAttackers): true
+    /// when `enemy` holds one of the places or has just taken a free one.
+    bool TakeAttackSlot(GameObject* enemy);
+    /// Gives up the place `enemy` holds, if any.
+    void LeaveAttackSlot(GameObject* enemy);
+
+private:
+    // Bosses fight by their own rules but take their places among the attackers: those on their
+    // feet within the waiting distance of the hero.
+    int32_t BossesAtHand();
+
+    std::vector<Weak<GameObject>> attackers_;
+    int bossesCountedAt_ = -1;  // the frame bossesAtHand_ was counted in
+    int32_t bossesAtHand_ = 0;
 };

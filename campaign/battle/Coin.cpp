@@ -18,4 +18,8 @@ void Coin::OnTriggerEnter2D(Collider2D* other) {
     scene().Destroy(gameObject);
 }
 
-void Coin::OnProbe(Json& out) { out["addValue"] = addValue; }
+void Coin::OnProbe(Json& out) {
+    out["addValue"] = addValue;
+    out["x"] = transform->position().x;
+    out["y"] = transform->position().y;
+}

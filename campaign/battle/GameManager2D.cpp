@@ -11,6 +11,7 @@
 #include "campaign/enemies/Enemy.h"
 #include "campaign/hero/HeroMove.h"
 #include "campaign/menus/HeroInfoManager2D.h"
+#include "campaign/menus/Knapsack.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Json.h"
@@ -514,7 +515,7 @@ void GameManager2D::OnOpenKnapsackClick() {
     Time::timeScale = 0;
     SetJoystickEnabled(false);
     if (!isCourse) MessageToJava::ShopToJava();
-    knapsackIsShow = true;
+    if (Knapsack* bag = Knapsack::share.Get()) bag->isShow = true;
     // The tutorial's manager (CourseManager) completes its bag step; outside it nothing answers.
     scene().Broadcast("Compele_Shop");
 }
@@ -522,7 +523,7 @@ void GameManager2D::OnOpenKnapsackClick() {
 void GameManager2D::OnCloseKnapsackClick() {
     Time::timeScale = 1;
     SetJoystickEnabled(true);
-    knapsackIsShow = false;
+    if (Knapsack* bag = Knapsack::share.Get()) bag->isShow = false;
     if (!isCourse) return;
     // The tutorial is offered once: no level starts with it again.
     XmlManager::SetXml(kMapInfo, kInfoPath, "course", "0");

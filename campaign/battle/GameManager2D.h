@@ -41,9 +41,6 @@ public:
     static inline Weak<HeroMove> currentHeroMove;
     static inline Weak<HeroAttack> currentHeroAttack;
     static inline Weak<HeroDamage> currentHeroDamage;
-    /// Stands in for the potion bag's Knapsack.share.isShow until the bag exists; the bag replaces
-    /// it with its own flag.
-    static inline bool knapsackIsShow = false;
 
     GameState gameState = GameState::Gaming;
     /// Test build: copied into GameSetting::isTest before the first frame. Scene.

@@ -1,7 +1,9 @@
 #include "campaign/battle/MainCamera.h"
 
+#include <cmath>
 #include <string>
 
+#include "campaign/battle/BattleFeel.h"
 #include "campaign/battle/CharacterManager.h"
 #include "campaign/battle/GameManager2D.h"
 #include "engine/core/Json.h"
@@ -41,6 +43,7 @@ void MainCamera::TakeHero() {
 Camera* MainCamera::Cam() const { return mCamera.Get(); }
 
 void MainCamera::FixedUpdate() {
+    TakeOffHardShake();
     if (!hero) TakeHero();
     if (GameObject* h = hero.Get()) {
         const float hx = h->transform.position().x;
@@ -60,6 +63,12 @@ void MainCamera::FixedUpdate() {
 }
 
 void MainCamera::Update() {
+    TakeOffHardShake();
+    Frame();
+    PutOnHardShake();
+}
+
+void MainCamera::Frame() {
     GameObject* h = hero.Get();
     Camera* cam = Cam();
     if (!h || !cam) return;
@@ -68,7 +77,8 @@ void MainCamera::Update() {
     const float size = (hp.x <= leftPoint.x || isFar) ? _zoomSize : nearZoomSize;
     if (GameManager2D* battle = GameManager2D::share.Get(); battle && battle->isCourse) return;
     if (currentPosLeftPointX() < hp.x && hp.x < currentPosRightPointX())
-        cam->orthographicSize = Mathf::Lerp(cam->orthographicSize, size, Time::deltaTime * sizeSpeed);
+        cam->orthographicSize =
+            Mathf::Lerp(cam->orthographicSize, size, Mathf::EaseFactor(sizeSpeed, Time::deltaTime));
 }
 
 void MainCamera::SetNearSize(float wait) {
@@ -90,6 +100,32 @@ void MainCamera::SetFarSize(float wait) {
 }
 
 void MainCamera::Shake() { Tween::ShakePosition(mTransform, 0.5f, 0.2f, 10, 90); }
+
+void MainCamera::ShakeHard() {
+    if (BattleFeel::on()) hardShakeTime_ = 0;
+}
+
+void MainCamera::PutOnHardShake() {
+    if (hardShakeTime_ < 0) return;
+    const float t = hardShakeTime_;
+    hardShakeTime_ += Time::deltaTime;
+    if (t >= BattleFeel::shakeDuration) {
+        hardShakeTime_ = -1;
+        return;
+    }
+    // Two waves of unrelated rates, both starting at rest, shrinking to nothing.
+    const float fade = 1 - t / BattleFeel::shakeDuration;
+    const float amplitude = BattleFeel::shakeStrength * fade * fade;
+    const float phase = 2 * Mathf::PI * BattleFeel::shakeRate * t;
+    hardShakeOffset_ = Vector2{std::sin(phase), 0.5f * std::sin(1.37f * phase)} * amplitude;
+    mTransform->Translate(hardShakeOffset_);
+}
+
+void MainCamera::TakeOffHardShake() {
+    if (hardShakeOffset_ == Vector2{}) return;
+    mTransform->Translate(-hardShakeOffset_);
+    hardShakeOffset_ = {};
+}
 
 void MainCamera::ShakeZoom() {
     if (isShakeZoom) return;

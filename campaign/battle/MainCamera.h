@@ -52,6 +52,9 @@ public:
     /// Size punches of 0.05 and 0.1; ignored while one runs.
     void ShakeZoom();
     void ShakeBigZoom();
+    /// A heavy blow or a knock-down: the view shakes and the shake dies away smoothly (BattleFeel);
+    /// a later one starts it afresh. Nothing with the feel switched off.
+    void ShakeHard();
     /// Time scale = `speed`, back to 1 after `time` seconds of scaled time (a pause freezes the
     /// wait; the end always sets 1).
     void SlowMotion(float speed, float time);
@@ -90,4 +93,11 @@ private:
     Routine SlowMotionRoutine(float time);
     void TakeHero();
     Camera* Cam() const;
+    void Frame();
+    // The hard shake is an offset put on after the frame's framing and taken off before the next
+    // follow step, so following and clamping always see where the camera really stands.
+    void PutOnHardShake();
+    void TakeOffHardShake();
+    float hardShakeTime_ = -1;  // seconds into the running hard shake; below 0 none runs
+    Vector2 hardShakeOffset_{};
 };

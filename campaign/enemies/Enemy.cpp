@@ -5,10 +5,12 @@
 #include <string>
 
 #include "campaign/battle/BarFollow.h"
+#include "campaign/battle/BattleFeel.h"
 #include "campaign/battle/CharacterManager.h"
 #include "campaign/battle/CheckOrder.h"
 #include "campaign/battle/EnemyManager.h"
 #include "campaign/battle/GameManager2D.h"
+#include "campaign/battle/HitStop.h"
 #include "campaign/battle/ItemManager.h"
 #include "campaign/battle/MainCamera.h"
 #include "campaign/battle/SpawnManager.h"
@@ -44,6 +46,14 @@ constexpr float kMoveTime = 0.2f;
 constexpr float kBossDeathSlowScale = 0.2f, kBossDeathSlowTime = 0.2f;
 // A dead enemy goes this long after it lands (seconds).
 constexpr float kRemoveAfterDeath = 0.2f;
+// Waiting aside while others attack: how far up and down the band the waiting spot drifts (and
+// the margin beyond the waiting distance within which a place is asked for), world units; the
+// waiting walk's pace, a fraction of the walking speed; how close counts as there, world units;
+// how many different rhythms the waiting enemies drift to.
+constexpr float kWaitRingDepth = 0.4f;
+constexpr float kWaitPace = 0.6f;
+constexpr float kWaitArrived = 0.1f;
+constexpr uint64_t kWaitRhythms = 7;
 }  // namespace
 
 Enemy::Enemy() {
@@ -90,6 +100,7 @@ void Enemy::Awake() {
     _audioSource = gameObject->GetComponent<AudioSource>();
     enemyDamage = gameObject->GetComponent<EnemyDamage>();
     myBar = gameObject->GetComponent<BarFollow>();
+    hitStop_ = gameObject->GetComponent<HitStop>();
     if (Transform* shadow = transform->Find("shadow"))
         myshadow = shadow->gameObject->GetComponent<MyShadow>();
     if (CheckOrder* order = gameObject->GetComponent<CheckOrder>())
@@ -121,15 +132,53 @@ void Enemy::Update() {
         if (CharacterManager* registry = CharacterManager::share()) target = registry->currentHero;
         return;
     }
+    if ((hitStop_ && hitStop_->held())) return;
     distance_target = Vector2::Distance(mTransform->position(), target->transform.position());
     EnemyAI();
 }
 
 void Enemy::EnemyAI() {
+    if (BattleFeel::on() && !MayEngage()) {
+        WaitAside();
+        return;
+    }
     if (distance_target <= dis_atk_min)
         OnAttack();
     else
         LookTargetMove();
+}
+
+bool Enemy::MayEngage() {
+    CharacterManager* registry = CharacterManager::share();
+    if (!registry) return true;
+    // Far off, knocked down or dying, an enemy has no place to hold and does what it always does.
+    if (isDead || isBigDamage || distance_target > BattleFeel::waitDistance + kWaitRingDepth) {
+        registry->LeaveAttackSlot(gameObject);
+        return true;
+    }
+    return registry->TakeAttackSlot(gameObject);
+}
+
+void Enemy::WaitAside() {
+    Animator* animator = _animator.Get();
+    isDamage = false;
+    if (animator) animator->SetInteger("atk", 0);
+    const Vector2 here = mTransform->position();
+    const Vector2 hero = TargetPos();
+    // A spot on the enemy's own side of the hero, drifting up and down the band, each enemy to
+    // its own rhythm.
+    const float side = here.x >= hero.x ? 1.0f : -1.0f;
+    const float phase = static_cast<float>(Time::time) * BattleFeel::waitDrift +
+                        static_cast<float>(gameObject->GetInstanceID() % kWaitRhythms);
+    const Vector2 spot{hero.x + side * BattleFeel::waitDistance,
+                       Mathf::Clamp(hero.y + kWaitRingDepth * std::sin(phase), GameSetting::BottomPosY,
+                                    GameSetting::UpPosY)};
+    const Vector2 way = spot - here;
+    const float step = walkSpeed * kWaitPace * Time::deltaTime;
+    const bool walking = way.Magnitude() > kWaitArrived && !isJump && StateHasTag("walk");
+    if (animator) animator->SetBool("walk", walking);
+    if (walking) mTransform->SetPosition(here + way.Normalized() * std::min(step, way.Magnitude()));
+    SetDrict();
 }
 
 void Enemy::LookTargetMove() {
@@ -165,7 +214,7 @@ void Enemy::OnAttack() {
             // Aim a little inside the tolerance, on the side the enemy comes from.
             const float aimY =
                 here.y >= hero.y ? hero.y + (0.3f - dis_atk_min_y) : hero.y + (dis_atk_min_y - 0.3f);
-            const float t = Mathf::Clamp01(walkSpeed * Time::deltaTime);
+            const float t = Mathf::EaseFactor(walkSpeed, Time::deltaTime);
             mTransform->SetPosition(Vector2::Lerp(here, {here.x, aimY}, t));
         }
         SetDrict();
@@ -174,7 +223,9 @@ void Enemy::OnAttack() {
     timer_atk += Time::deltaTime;
     if (timer_atk > thinkTime) {
         if (animator) animator->SetInteger("atk", 1);
-        timer_atk = 0;
+        // The time lined up past the think time counts toward the next blow, so enemies strike as
+        // often at any frame rate.
+        timer_atk -= thinkTime;
         return;
     }
     if (animator) {
@@ -212,7 +263,8 @@ void Enemy::Jump(float h, float v, float gravity, float maxHeight) {
 }
 
 void Enemy::FixedUpdate() {
-    if (!isJump) return;
+    if (isDead) timer_dying += Time::fixedDeltaTime;
+    if (!isJump || (hitStop_ && hitStop_->held())) return;
     Rigidbody2D* body = _rigidbody2D.Get();
     const Vector2 here = mTransform->position();
     if (MyShadow* shadow = myshadow.Get()) shadow->SetPos(here.x, orgPosOnJump.y);
@@ -261,6 +313,7 @@ void Enemy::Move(float distance) {
 
 void Enemy::StopMove() {
     if (Rigidbody2D* body = _rigidbody2D.Get()) body->SetVelocity({0, 0});
+    HitStop::Stopped(gameObject);
 }
 
 void Enemy::SetCanControl() { canControl = true; }

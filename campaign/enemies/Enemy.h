@@ -13,6 +13,7 @@ class AudioClip;
 class AudioSource;
 class BarFollow;
 class EnemyDamage;
+class HitStop;
 class MyShadow;
 class Rigidbody2D;
 class SpriteRenderer;
@@ -88,10 +89,18 @@ public:
     std::vector<AudioClip*> sound_deads;
     /// Lying after a knock-down; no hit lands meanwhile.
     bool islineGround = false;
+    /// Seconds of physics time since the hit points ran out.
+    float timer_dying = 0;
 
     /// Seconds lying before getting up: ordinary enemies, bosses.
     static constexpr float getUpDelay = 0.5f;
     static constexpr float bossGetUpDelay = 0.2f;
+    /// Seconds a dying body may be juggled: blows that land later still count and show their
+    /// number, but no longer lift it, so it lands and dies within a bounded time whatever hits it.
+    static constexpr float dyingJuggleTime = 1.5f;
+
+    /// A blow may still throw it: alive, or dying within `dyingJuggleTime`.
+    bool CanBeLifted() const { return !isDead || timer_dying < dyingJuggleTime; }
 
     /// Registers "StopMove", "GetUp" and "SetCanControl" (delayed calls).
     Enemy();
@@ -146,10 +155,18 @@ protected:
     void OnAttack();
     /// Death after the second landing: smoke, coin, gone 0.2 s later.
     void OnDead();
+    /// The cap on attackers (BattleFeel): near the hero an enemy engages only while it holds a
+    /// place among the attackers; knocked down, dying or far off it gives its place up.
+    bool MayEngage();
+    /// Without a place: wait on the enemy's own side of the hero, at the waiting distance, facing it.
+    void WaitAside();
     /// True when the current state of animation layer 0 carries `tag`.
     bool StateHasTag(std::string_view tag) const;
     /// The hero's (x, y); the enemy's own when there is no hero.
     Vector2 TargetPos() const;
     /// The hero's movement reports it dead.
     bool HeroIsDead() const;
+
+private:
+    Weak<HitStop> hitStop_;  // holds the enemy still a moment on a landed blow
 };

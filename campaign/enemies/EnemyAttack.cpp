@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "campaign/battle/CharacterManager.h"
+#include "campaign/battle/HitStop.h"
 #include "campaign/battle/SpawnManager.h"
 #include "campaign/enemies/Enemy.h"
 #include "campaign/hero/HeroDamage.h"
@@ -64,4 +65,6 @@ void EnemyAttack::Strike(bool big) {
         damage->TakeBigDamage(e->atkPoint);
     else
         damage->TakeDamage(e->atkPoint);
+    // The blow landed when it holds the hero still: the striker holds with it.
+    if (HitStop::IsHeld(hero)) HitStop::Freeze(gameObject, big);
 }

@@ -1,5 +1,7 @@
 #include "campaign/enemies/EnemyDamage.h"
 
+#include "campaign/battle/HitStop.h"
+#include "campaign/battle/MainCamera.h"
 #include "campaign/battle/SpawnManager.h"
 #include "campaign/enemies/Enemy.h"
 #include "campaign/enemies/EnemyId.h"
@@ -44,8 +46,7 @@ void EnemyDamage::Start() {
 
 void EnemyDamage::TakeDamage(int value) {
     Enemy* e = enemy.Get();
-    // A falling body takes no more blows: each would throw it up again and it would never land.
-    if (!e || e->islineGround || e->isDead) return;
+    if (!e || e->islineGround) return;
     Animator* animator = _animator.Get();
     if (animator) {
         const AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo(0);
@@ -56,8 +57,11 @@ void EnemyDamage::TakeDamage(int value) {
     e->CostHP(value);
     if (animator) animator->SetTrigger("damge");
     Spark(*e);
+    // A dying body juggled past its time is left to fall: no push, no new throw.
+    if (!e->CanBeLifted()) return;
     e->Move(kKnockBack);
     if (e->hp <= 0) Dead();
+    HitStop::Freeze(gameObject, false);
 }
 
 void EnemyDamage::Dead() {
@@ -70,7 +74,7 @@ void EnemyDamage::Dead() {
 
 void EnemyDamage::TakeBigDamage(int value) {
     Enemy* e = enemy.Get();
-    if (!e || e->islineGround || e->isDead) return;
+    if (!e || e->islineGround) return;
     Animator* animator = _animator.Get();
     if (animator && animator->GetCurrentAnimatorStateInfo(0).IsTag("skill")) return;
     if (Random::Range(0, kBigCryChance) == 1) Cry(*e, false);
@@ -78,12 +82,15 @@ void EnemyDamage::TakeBigDamage(int value) {
     e->CostHP(value);
     if (animator) animator->SetTrigger("bigDamage");
     Spark(*e);
+    if (!e->CanBeLifted()) return;
     e->StopMove();
     const bool juggle = e->isJump;
     if (EnemyId::IsBoss(e->enemyId))
         Fly(*e, juggle ? kBossBigHitJuggle : kBossBigHit);
     else
         Fly(*e, juggle ? kBigHitJuggle : kBigHit);
+    HitStop::Freeze(gameObject, true);
+    if (MainCamera* camera = MainCamera::share()) camera->ShakeHard();
 }
 
 void EnemyDamage::Spark(Enemy& e) {

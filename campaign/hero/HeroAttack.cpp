@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "campaign/battle/BattleFeel.h"
 #include "campaign/battle/Casks.h"
 #include "campaign/battle/CharacterManager.h"
 #include "campaign/battle/GameManager2D.h"
+#include "campaign/battle/HitStop.h"
 #include "campaign/battle/ItemManager.h"
 #include "campaign/battle/MainCamera.h"
 #include "campaign/battle/SpawnManager.h"
@@ -27,6 +29,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
@@ -117,6 +120,7 @@ void HeroAttack::Awake() {
 }
 
 void HeroAttack::Update() {
+    if (bufferedAttack_ > 0) bufferedAttack_ -= Time::deltaTime;
     if (Input::GetKeyDown(KeyCode::J)) BtnPressAttack();
     if (Input::GetKeyDown(KeyCode::U)) BtnPressSkill1();
     if (Input::GetKeyDown(KeyCode::I)) BtnPressSkill2();
@@ -148,16 +152,25 @@ bool HeroAttack::InState(const char* name) const {
 
 void HeroAttack::BtnPressAttack() {
     if (!CanPress()) return;
-    if (Animator* animator = _animator.Get()) {
-        if (InState("idle") || InState("Run")) {
-            animator->SetInteger("atk", 1);
-        } else if (InState("atk0") && canNextAtk) {
-            animator->SetInteger("atk", 2);
-        } else if (InState("atk1") && canNextAtk) {
-            animator->SetInteger("atk", 3);
-        }
-    }
+    // A press in a combo step before its window opens is kept a moment for the window (BattleFeel).
+    if (!AdvanceCombo() && BattleFeel::on() && !canNextAtk && (InState("atk0") || InState("atk1")))
+        bufferedAttack_ = BattleFeel::inputBuffer;
     TellTutorial(scene(), "Compele_Atk");
+}
+
+bool HeroAttack::AdvanceCombo() {
+    Animator* animator = _animator.Get();
+    if (!animator) return false;
+    if (InState("idle") || InState("Run")) {
+        animator->SetInteger("atk", 1);
+    } else if (InState("atk0") && canNextAtk) {
+        animator->SetInteger("atk", 2);
+    } else if (InState("atk1") && canNextAtk) {
+        animator->SetInteger("atk", 3);
+    } else {
+        return false;
+    }
+    return true;
 }
 
 bool HeroAttack::CastSkill(int32_t id, int32_t cost) {
@@ -200,10 +213,17 @@ void HeroAttack::BtnPressSkill3() {
         animator->SetBool("skill3", true);
 }
 
-void HeroAttack::CanNextAtk() { canNextAtk = true; }
+void HeroAttack::CanNextAtk() {
+    canNextAtk = true;
+    if (bufferedAttack_ > 0 && CanPress()) {
+        bufferedAttack_ = 0;
+        AdvanceCombo();
+    }
+}
 
 void HeroAttack::ResetAtk() {
     canNextAtk = false;
+    bufferedAttack_ = 0;
     if (Animator* animator = _animator.Get()) animator->SetInteger("atk", 0);
 }
 
@@ -340,8 +360,8 @@ void HeroAttack::FindTargetAndAtk(int32_t _atkPoint, bool isBigDamage) {
         const std::vector<Weak<Casks>> casks = items->GetCasksList();
         for (const Weak<Casks>& entry : casks) {
             Casks* cask = entry.Get();
-            // A cask already breaking is passed over, so the next blow reaches the one behind it.
-            if (!cask || cask->isBreake) continue;
+            // The first cask in reach takes the blow even while it breaks: one blow, one cask.
+            if (!cask) continue;
             const Vector2 at = cask->transform->position();
             const bool inFront = move->isRight ? at.x > hero.x : at.x < hero.x;
             if (inFront && Distance(at, hero) < date->dis_atk_min &&
@@ -369,12 +389,14 @@ void HeroAttack::MakeAtk(GameObject* _enemy, int32_t _atkPoint, bool isBigDamage
         // Juggling: the depth reach does not apply in the air, but a boss rarely lets it happen.
         if (EnemyId::IsBoss(enemy->enemyId) && Random::Range(0, kBossJuggleChance) != 1) return;
         damageTaker->TakeBigDamage(_atkPoint);
-        return;
-    }
-    if (std::fabs(at.y - hero.y) > date->dis_atk_min_y) return;
-    if (isBigDamage) {
-        damageTaker->TakeBigDamage(_atkPoint);
     } else {
-        damageTaker->TakeDamage(_atkPoint);
+        if (std::fabs(at.y - hero.y) > date->dis_atk_min_y) return;
+        if (isBigDamage) {
+            damageTaker->TakeBigDamage(_atkPoint);
+        } else {
+            damageTaker->TakeDamage(_atkPoint);
+        }
     }
+    // The blow landed when it holds the enemy still: the hero holds with it.
+    if (HitStop::IsHeld(_enemy)) HitStop::Freeze(gameObject, isBigDamage);
 }

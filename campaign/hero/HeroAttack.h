@@ -65,7 +65,8 @@ public:
     /// Adds `method` to the click listeners of `btn`.
     void AddClickEvent(Button* btn, std::function<void()> method);
 
-    /// Combo clips: open the window; close it and ask for no step ("atk" 0).
+    /// Combo clips: open the window (taking a press kept for it); close it and ask for no step
+    /// ("atk" 0).
     void CanNextAtk();
     void ResetAtk();
     /// First step's blow.
@@ -96,10 +97,14 @@ public:
     void MakeAtk(GameObject* _enemy, int32_t _atkPoint, bool isBigDamage);
 
 private:
+    /// The combo step a press asks for now, if any; true when one was asked for.
+    bool AdvanceCombo();
     bool CanPress() const;
     bool InState(const char* name) const;
     bool CastSkill(int32_t id, int32_t cost);
     GameObject* SpawnHeroEffect(size_t index, Vector2 position, float rotation);
     // The missing skill buttons are said once per battle, not at every press.
     bool warnedNoSkillButtons_ = false;
+
+    float bufferedAttack_ = 0;  // seconds a press made before the combo window opens is kept
 };

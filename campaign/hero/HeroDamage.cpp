@@ -1,6 +1,7 @@
 #include "campaign/hero/HeroDamage.h"
 
 #include "campaign/battle/GameManager2D.h"
+#include "campaign/battle/HitStop.h"
 #include "campaign/battle/MainCamera.h"
 #include "campaign/hero/HeroDate.h"
 #include "campaign/hero/HeroMove.h"
@@ -45,12 +46,14 @@ void HeroDamage::TakeDamage(int32_t value) {
         Log::Warn("HeroDamage: no hero data; the blow is lost");
         return;
     }
-    if (!CanBigDamage() || date->GetHP() <= 0) return;
+    const HeroMove* move = _heroMove.Get();
+    if (!CanBigDamage() || date->GetHP() <= 0 || (move && move->IsGuarded())) return;
     date->PlaySound(date->sound_damage, true);
     date->CostHP(value);
     Animator* animator = _animator.Get();
     if (date->GetHP() > 0) {
         if (animator) animator->SetTrigger("damage");
+        HitStop::Freeze(gameObject, false);
     } else {
         if (animator) animator->SetTrigger("bigDamage");
         Dead();
@@ -64,14 +67,18 @@ void HeroDamage::TakeBigDamage(int32_t value) {
         Log::Warn("HeroDamage: no hero data or movement; the heavy blow is lost");
         return;
     }
-    if (!CanBigDamage() || date->GetHP() <= 0) return;
+    if (!CanBigDamage() || date->GetHP() <= 0 || move->IsGuarded()) return;
     date->PlaySound(date->sound_bigDamage, true);
     move->isBigDamage = true;
     date->CostHP(value);
     move->canControll = false;
     if (Animator* animator = _animator.Get()) animator->SetTrigger("bigDamage");
     move->Jump(-4, 8, 3, 0.5f);
-    if (date->GetHP() <= 0) Dead();
+    if (MainCamera* camera = MainCamera::share()) camera->ShakeHard();
+    if (date->GetHP() <= 0)
+        Dead();
+    else
+        HitStop::Freeze(gameObject, true);
 }
 
 void HeroDamage::Dead() {

@@ -9,6 +9,7 @@
 #include "campaign/battle/Tips.h"
 #include "campaign/hero/HeroControl2D.h"
 #include "campaign/hero/SkillId.h"
+#include "campaign/menus/AttrWindow2D.h"
 #include "campaign/menus/HeroInfoManager2D.h"
 #include "campaign/menus/SkillManager2D.h"
 #include "engine/audio/AudioClip.h"
@@ -146,6 +147,7 @@ void HeroDate::SetStartInfo(std::shared_ptr<HeroInfo> info, bool updateCurrentVa
 void HeroDate::UpdateBarShow() {
     Show(hp_bar, hp_text, _hp, startHp);
     Show(mp_bar, mp_text, _mp, startMp);
+    if (AttrWindow2D* window = AttrWindow2D::share.Get()) window->SetAttr(heroInfo);
     if (HeroControl2D* control = HeroControl2D::share.Get()) control->RefreshSkillButton();
 }
 

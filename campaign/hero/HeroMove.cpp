@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "campaign/battle/BattleFeel.h"
 #include "campaign/battle/CheckOrder.h"
 #include "campaign/battle/GameManager2D.h"
+#include "campaign/battle/HitStop.h"
 #include "campaign/battle/MainCamera.h"
 #include "campaign/hero/HeroDamage.h"
 #include "campaign/hero/HeroDate.h"
@@ -47,6 +49,7 @@ void HeroMove::Awake() {
     mTransform = transform;
     if (Transform* shadow = transform->Find("shadow"))
         myshadow = shadow->gameObject->GetComponent<MyShadow>();
+    hitStop_ = gameObject->GetComponent<HitStop>();
     if (!myshadow) Log::Warn("HeroMove: no child \"shadow\" with a MyShadow; hops move no shadow");
     if (CheckOrder* order = gameObject->GetComponent<CheckOrder>())
         order->SetCarrier(this, [this] { return isJump; });
@@ -63,8 +66,20 @@ void HeroMove::Start() {
 }
 
 void HeroMove::Update() {
+    UpdateGuard();
+    if ((hitStop_ && hitStop_->held())) return;
     const GameManager2D* manager = GameManager2D::share.Get();
     if (canControll && (GameSetting::isGame || (manager && manager->isCourse))) OnCotroller();
+}
+
+void HeroMove::UpdateGuard() {
+    if (guardLeft_ <= 0) return;
+    guardLeft_ -= Time::deltaTime;
+    SpriteRenderer* sprite = _spriteRenderer.Get();
+    if (!sprite) return;
+    const bool faint =
+        guardLeft_ > 0 && std::fmod(guardLeft_, 2 * BattleFeel::guardBlink) < BattleFeel::guardBlink;
+    sprite->color.a = faint ? BattleFeel::guardAlpha : 1.0f;
 }
 
 void HeroMove::OnCotroller() {
@@ -129,10 +144,11 @@ void HeroMove::Move(float distance) {
 
 void HeroMove::StopMove() {
     if (Rigidbody2D* body = _rigidbody2D.Get()) body->SetVelocity({0, 0});
+    HitStop::Stopped(gameObject);
 }
 
 void HeroMove::FixedUpdate() {
-    if (!isJump) return;
+    if (!isJump || (hitStop_ && hitStop_->held())) return;
     const Vector2 pos = mTransform->position();
     if (MyShadow* shadow = myshadow.Get()) shadow->SetPos(pos.x, orgPosOnJump.y);
     Rigidbody2D* body = _rigidbody2D.Get();
@@ -173,6 +189,7 @@ void HeroMove::GetUp() {
     isBigDamage = false;
     canControll = true;
     fallCount = 0;
+    if (BattleFeel::on()) guardLeft_ = BattleFeel::getUpGuard;
     if (Animator* animator = _animator.Get()) {
         animator->SetInteger("fallCount", 0);
         animator->SetTrigger("getUp");

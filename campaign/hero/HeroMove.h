@@ -9,6 +9,7 @@ class Animator;
 class BoxCollider2D;
 class HeroDamage;
 class HeroDate;
+class HitStop;
 class MyShadow;
 class Rigidbody2D;
 class SpriteRenderer;
@@ -41,8 +42,9 @@ public:
     /// Walking speeds along x and y (depth), world units per second, whatever the stick's push.
     float runSpeed_x = 4;
     float runSpeed_y = 2;
-    /// Facing right; set by every horizontal input (a purely vertical walk faces left).
-    bool isRight = false;
+    /// Facing right; set by every horizontal input (a purely vertical walk faces left). The hero
+    /// starts as it is drawn, facing right toward the level, so a first blow strikes ahead.
+    bool isRight = true;
     /// In a hop.
     bool isJump = false;
     /// Input is read. Cleared by a big hit, death, skill 3 and the battle result.
@@ -93,8 +95,11 @@ public:
     void StopMove();
     /// Local scale (i, 1, 1): mirrors the sprite and every child. `i` is +1 or -1.
     void SetDrict(int32_t i);
-    /// Ends a knock-down: controllable again, "getUp" fired.
+    /// Ends a knock-down: controllable again, "getUp" fired; with the battle's feel on, the hero
+    /// cannot be hurt for a moment (and blinks meanwhile).
     void GetUp();
+    /// Just up from a knock-down and not to be hurt yet.
+    bool IsGuarded() const { return guardLeft_ > 0; }
     /// Back on its feet at the camera's left edge with full HP and MP.
     void OnRelive();
     /// No more control in this battle (until a revive).
@@ -103,4 +108,8 @@ public:
 private:
     bool InState(const char* name) const;
     void Land();
+    void UpdateGuard();
+
+    float guardLeft_ = 0;    // seconds of the guard after getting up
+    Weak<HitStop> hitStop_;  // holds the hero still a moment on a landed blow
 };

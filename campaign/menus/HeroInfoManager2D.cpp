@@ -27,15 +27,29 @@ void HeroInfoManager2D::InitHeroIfno() {
     }
 }
 
-void HeroInfoManager2D::SaveHeroInfoToXml() {
-    // The attribute window may have handed the hero data another record: the hero's is saved.
+// The attribute window may have handed the hero data another record: the hero's is saved.
+const HeroInfo& HeroInfoManager2D::SavedProfile() const {
     const HeroDate* date = _heroDate.Get();
-    const HeroInfo& info = date && date->heroInfo ? *date->heroInfo : *heroInfo;
+    return date && date->heroInfo ? *date->heroInfo : *heroInfo;
+}
+
+void HeroInfoManager2D::SaveHeroInfoToXml() {
+    const HeroInfo& info = SavedProfile();
     const std::pair<const char*, float> values[] = {
         {"hp", info.hp}, {"mp", info.mp}, {"atk", info.atk}, {"def", info.defend}};
     for (const auto& [key, value] : values) {
         if (!XmlManager::SetXml(kFile, kPath, key, Number::Text(value))) return;
     }
+}
+
+void HeroInfoManager2D::SaveHeroInfoAndMoneyToXml(int32_t money) {
+    const HeroInfo& info = SavedProfile();
+    XmlManager::SetXml(kFile, kPath,
+                       {{"hp", Number::Text(info.hp)},
+                        {"mp", Number::Text(info.mp)},
+                        {"atk", Number::Text(info.atk)},
+                        {"def", Number::Text(info.defend)},
+                        {"money", std::to_string(money)}});
 }
 
 void HeroInfoManager2D::SetMoneyToXML(int32_t money) {

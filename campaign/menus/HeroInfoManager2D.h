@@ -37,4 +37,10 @@ public:
     void SaveHeroInfoToXml();
     /// Writes the coin balance as "money".
     void SetMoneyToXML(int32_t money);
+    /// Writes the four attributes as SaveHeroInfoToXml does and the coin balance `money` in one
+    /// save of the file: an upgrade and the coins it cost land together.
+    void SaveHeroInfoAndMoneyToXml(int32_t money);
+
+private:
+    const HeroInfo& SavedProfile() const;
 };

@@ -47,7 +47,7 @@ void SkillShortcut2D::Load() {
     isEmpty = false;
     CdRate = static_cast<float>(info->CT);
     costMp = static_cast<float>(info->CMV);
-    if (Image* icon = skillIcon.Get()) icon->sprite = Sprite::Create("button/" + std::to_string(id));
+    if (Image* icon = skillIcon.Get()) icon->sprite = SkillManager2D::Icon(id);
 }
 
 void SkillShortcut2D::UnLoad() {

@@ -148,7 +148,14 @@ void Animator::Step(float dt) {
     // An event that switched the state or stopped this animator ends the step.
     if (entries_ != entries || !isActiveAndEnabled()) return;
     ShowFrame();
-    if (TryTransitions(previous)) FireEntryEvents();
+    if (!TryTransitions(previous)) return;
+    // A state left at its exit time has already played on for part of this step: the new state
+    // starts that far in, so a chain of clips lasts as long at any frame rate.
+    const double carried = time_;
+    FireEntryEvents();
+    if (entries_ != entries + 1 || !isActiveAndEnabled() || carried <= 0) return;
+    FireEventsBetween(0, carried);
+    if (entries_ == entries + 1 && isActiveAndEnabled()) ShowFrame();
 }
 
 void Animator::Enter(int state) {
@@ -233,6 +240,15 @@ bool Animator::ExitTimeReached(const AnimatorTransition& t, double previousTime)
     return now >= t.exitTime;
 }
 
+double Animator::ExitOvershoot(const AnimatorTransition& t) const {
+    const AnimationClip* c = clip();
+    const double speed = static_cast<double>(this->speed) * controller_->states[state_].speed;
+    // Only a clip that plays once (or a state with nothing to play) ends at a moment of its own.
+    if (!t.hasExitTime || speed <= 0 || controller_->states[state_].loop) return 0;
+    const double exitAt = c ? t.exitTime * c->length() : 0.0;
+    return std::max(0.0, (time_ - exitAt) / speed) * this->speed;
+}
+
 bool Animator::TryTransitions(double previousTime) {
     const auto& transitions = controller_->transitions;
     for (int pass = 0; pass < 2; ++pass) {
@@ -244,7 +260,9 @@ bool Animator::TryTransitions(double previousTime) {
             for (const AnimatorCondition& c : t.conditions)
                 if (controller_->parameters[c.parameter].type == AnimatorParameterType::Trigger)
                     values_[c.parameter] = 0;
+            const double rest = ExitOvershoot(t);
             Enter(t.to);
+            time_ = rest * controller_->states[state_].speed;
             return true;
         }
     }

@@ -85,6 +85,9 @@ private:
     bool TryTransitions(double previousTime);
     bool ConditionsHold(const AnimatorTransition& t) const;
     bool ExitTimeReached(const AnimatorTransition& t, double previousTime) const;
+    /// Seconds of this step (at the animator's speed) that the state played past the exit time
+    /// of `t`; 0 for a transition that waits for no exit time or leaves a looping clip.
+    double ExitOvershoot(const AnimatorTransition& t) const;
     double NormalizedTime(double seconds) const;
     const AnimationClip* clip() const;
     void ShowFrame();

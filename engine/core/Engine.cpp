@@ -1,6 +1,8 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <array>
+#include <chrono>
 
 #include "engine/core/Time.h"
 
@@ -37,7 +39,17 @@ void Engine::Frame(float realDeltaTime) {
     Time::unscaledTime += realDeltaTime;
     ++Time::frameCount;
 
+    using Clock = std::chrono::steady_clock;
+    std::array<double, FrameStats::kPhases> spent{};
+    Clock::time_point mark = Clock::now();
+    auto done = [&](FrameStats::Phase phase) {
+        const Clock::time_point now = Clock::now();
+        spent[static_cast<size_t>(phase)] += std::chrono::duration<double, std::milli>(now - mark).count();
+        mark = now;
+    };
+
     for (EngineSystem* s : systems_) s->BeginFrame();
+    done(FrameStats::Phase::Input);
 
     // Physics runs on scaled time in fixed steps: none at time scale 0.
     const float frameDelta = Time::deltaTime;
@@ -55,12 +67,18 @@ void Engine::Frame(float realDeltaTime) {
     }
     if (accumulator_ < 0) accumulator_ = 0;
     Time::deltaTime = frameDelta;
+    done(FrameStats::Phase::Physics);
 
     scene_.RunStarts();
     scene_.RunUpdates();
     scene_.RunTimers();
+    done(FrameStats::Phase::Updates);
     for (EngineSystem* s : systems_) s->Animate(Time::deltaTime);
+    done(FrameStats::Phase::Animation);
     scene_.RunDestroys();
     scenes_.EndOfFrame(scene_);
+    done(FrameStats::Phase::Scene);
     for (EngineSystem* s : systems_) s->Render();
+    done(FrameStats::Phase::Render);
+    stats_.Record(spent);
 }

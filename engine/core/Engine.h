@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 
@@ -30,6 +31,8 @@ public:
 
     /// Physics steps run in the last frame.
     int lastPhysicsSteps() const { return lastSteps_; }
+    /// Real time the last frames took, by the part of the frame that spent it.
+    const FrameStats& frameStats() const { return stats_; }
     /// Steps at most this many times per frame, so a stall cannot snowball.
     int maxStepsPerFrame = 8;
 
@@ -42,5 +45,6 @@ private:
     std::vector<EngineSystem*> systems_;
     double accumulator_ = 0;
     int lastSteps_ = 0;
+    FrameStats stats_;
     Engine* previous_;
 };

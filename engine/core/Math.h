@@ -54,4 +54,7 @@ inline float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ?
 inline float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
 inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 inline float Sign(float v) { return v >= 0 ? 1.0f : -1.0f; }
+/// The factor for Lerp that eases toward a target at `rate` per second over `dt` seconds: about
+/// rate × dt for a short step, and the same share of the way per second whatever the step.
+inline float EaseFactor(float rate, float dt) { return 1.0f - std::exp(-rate * dt); }
 }  // namespace Mathf

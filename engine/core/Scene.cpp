@@ -391,8 +391,11 @@ void Scene::CallOnDestroy(GameObject& object) {
         StopRoutines(&c);
         if (c.awoken_) c.OnDestroy();
     }
+    // A child destroyed earlier in the same frame is still linked until its parent is unlinked; it
+    // goes once.
     const std::vector<Transform*> children = object.transform.children_;
-    for (Transform* child : children) CallOnDestroy(*child->gameObject);
+    for (Transform* child : children)
+        if (!child->gameObject->gone_) CallOnDestroy(*child->gameObject);
     gone_.push_back(&object);
 }
 

@@ -196,6 +196,12 @@ void PhysicsSystem::SceneCleared() {
 
 // ---- bodies ----
 
+void PhysicsSystem::KeepUnitMass(b2Body* body) {
+    if (!body || body->GetType() != b2_dynamicBody) return;
+    b2MassData mass{1.0f, {0, 0}, 0};
+    body->SetMassData(&mass);
+}
+
 void PhysicsSystem::AddBody(Rigidbody2D& rb) {
     if (rb.body_) return;
     rb.system_ = this;
@@ -203,12 +209,8 @@ void PhysicsSystem::AddBody(Rigidbody2D& rb) {
     const bool isStatic = rb.type_ == RigidbodyType2D::Static;
     rb.body_ = CreateBody(*world_, isStatic ? b2_staticBody : b2_dynamicBody, *rb.transform);
     rb.body_->SetGravityScale(rb.type_ == RigidbodyType2D::Dynamic ? rb.gravityScale_ : 0.0f);
-    if (!isStatic) {
-        rb.body_->SetLinearVelocity(ToB2(rb.velocity_));
-        // The game's impulses assume a mass of 1, whatever the shapes.
-        b2MassData mass{1.0f, {0, 0}, 0};
-        rb.body_->SetMassData(&mass);
-    }
+    if (!isStatic) rb.body_->SetLinearVelocity(ToB2(rb.velocity_));
+    KeepUnitMass(rb.body_);
     bodies_.push_back(&rb);
     // Colliders below that were static, or on another body, move onto this one.
     for (Collider2D* c : rb.gameObject->GetComponentsInChildren<Collider2D>(true))
@@ -283,6 +285,7 @@ void PhysicsSystem::MarkDirty(Collider2D& c) {
 
 void PhysicsSystem::DropFixtures(Collider2D& c) {
     for (b2Fixture* f : c.fixtures_) c.body_->DestroyFixture(f);
+    KeepUnitMass(c.body_);
     c.fixtures_.clear();
     c.body_ = nullptr;
     c.attached_ = nullptr;
@@ -330,6 +333,7 @@ void PhysicsSystem::Rebuild(Collider2D& c) {
         return;
 
     for (b2Fixture* f : c.fixtures_) c.body_->DestroyFixture(f);
+    KeepUnitMass(c.body_);
     c.fixtures_.clear();
     if (rb && c.ownBody_) {
         world_->DestroyBody(c.ownBody_);
@@ -367,12 +371,7 @@ void PhysicsSystem::Rebuild(Collider2D& c) {
                 if (MakePolygon(tri.data(), 3, poly)) add(poly);
         }
     }
-    // Making or dropping fixtures recomputes the mass from their density (0): the game's impulse
-    // and gravity numbers assume a mass of 1 on every dynamic body.
-    if (rb && rb->type_ != RigidbodyType2D::Static) {
-        b2MassData mass{1.0f, {0, 0}, 0};
-        body->SetMassData(&mass);
-    }
+    KeepUnitMass(body);
     if (c.fixtures_.empty()) {
         if (!c.shapeWarned_)
             Log::Warn("collider on " + c.gameObject->name + " has no area and takes part in nothing");

@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/Physics2D.h"
 
+class b2Body;
 class b2Fixture;
 class b2World;
 class Collider2D;
@@ -54,6 +55,12 @@ private:
         bool operator==(const Pair& o) const { return a == o.a && b == o.b; }
     };
     enum class Call { Enter, Stay, Exit };
+
+    /// Box2D recomputes a dynamic body's mass from its fixtures' density (0 here) whenever its
+    /// fixture set or its type changes, and a body without mass takes neither gravity nor impulses.
+    /// The game's impulse and gravity numbers assume a mass of 1 on every moving body: every such
+    /// change calls this.
+    static void KeepUnitMass(b2Body* body);
 
     // Used by the components.
     void AddBody(Rigidbody2D& rb);

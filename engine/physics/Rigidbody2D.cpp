@@ -15,6 +15,7 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
     if (!body_) return;
     // Kinematic bodies are dynamic ones without gravity or forces, so they meet static colliders.
     body_->SetType(type_ == RigidbodyType2D::Static ? b2_staticBody : b2_dynamicBody);
+    PhysicsSystem::KeepUnitMass(body_);
     body_->SetGravityScale(type_ == RigidbodyType2D::Dynamic ? gravityScale_ : 0.0f);
     body_->SetLinearVelocity({velocity_.x, velocity_.y});
     body_->SetAwake(true);

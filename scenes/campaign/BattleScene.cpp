@@ -37,6 +37,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/GameSetting.h"
+#include "scenes/campaign/BagScreen.h"
 #include "scenes/campaign/BattleTemplates.h"
 #include "scenes/campaign/BossBar.h"
 #include "scenes/campaign/BossTemplates.h"
@@ -430,43 +431,7 @@ void BuildPauseMenu(Scene& scene, Transform* root, GameManager2D& b) {
 }
 
 void BuildBag(Scene& scene, Transform* root, GameManager2D& b, Button* shop) {
-    // The bag's window; its pages come with the bag itself.
-    GameObject* bag = Stretch(scene, "Knapsack", root)->gameObject;
-    bag->AddComponent<Image>()->color = kDim;
-    Image* bagPanel =
-        Panel(scene, {.name = "panel", .parent = &bag->transform, .size = {900, 560}, .color = kPanel});
-    Label(scene, {.name = "title",
-                  .parent = bagPanel->transform,
-                  .anchor = kTop,
-                  .position = {0, -44},
-                  .size = {400, 56},
-                  .text = "Bag",
-                  .fontSize = 40});
-    b.myMoney_UI_text = Label(scene, {.name = "money",
-                                      .parent = bagPanel->transform,
-                                      .anchor = kTopLeft,
-                                      .position = {120, -44},
-                                      .size = {200, 50},
-                                      .text = "0",
-                                      .fontSize = 30});
-    Stretch(scene, "pages", bagPanel->transform);
-    Weak<GameObject> bagWindow = bag;
-    shop->onClick.AddListener([bagWindow] {
-        if (GameManager2D* m = GameManager2D::share.Get()) m->OnOpenKnapsackClick();
-        if (GameObject* window = bagWindow.Get()) window->SetActive(true);
-    });
-    LabelButton(scene, {.name = "btn_close",
-                        .parent = bagPanel->transform,
-                        .anchor = kTopRight,
-                        .position = {-56, -44},
-                        .size = {80, 80},
-                        .color = kAttack,
-                        .caption = "X",
-                        .onClick = [bagWindow] {
-                            if (GameManager2D* m = GameManager2D::share.Get()) m->OnCloseKnapsackClick();
-                            if (GameObject* window = bagWindow.Get()) window->SetActive(false);
-                        }});
-    bag->SetActive(false);
+    BuildBagScreen(scene, root, b, shop);
 }
 
 void BuildResultPanel(Scene& scene, Transform* root, GameManager2D& b) {
@@ -586,13 +551,9 @@ void BuildOverlays(Scene& scene, Transform* root, GameManager2D& b) {
     }
     revive->SetActive(false);
     b.showVedioWindow = revive;
-    // The --autoplay bot takes the offer and continues from the result panel like a player.
-    if (GameSetting::autoPlayMenus) scene.CreateObject("RoadAutoPlayer")->AddComponent<RoadAutoPlayer>();
 
-    GameObject* courseBg = Stretch(scene, "CourseBg", root)->gameObject;
-    courseBg->AddComponent<Image>()->color = kDim;
-    b.courseBg = courseBg;
-    b.courseWindow = Stretch(scene, "CourseWindow", root)->gameObject;
+    BuildCourse(scene, root, b);
+    BuildMessageBox(scene, root);
 }
 
 void BuildScreen(Scene& scene, GameManager2D& b, const World& w, HeroSceneRefs& hero) {
@@ -650,4 +611,6 @@ void BuildBattleScene(Scene& scene) {
         for (int i = 0; i < 3; ++i)
             if (GameObject* mask = scene.Find(masks[i])) bot->skillMasks[i] = mask->GetComponent<Image>();
     }
+    // The --autoplay bot takes the revive offer and continues from the result panel like a player.
+    if (GameSetting::autoPlayMenus) scene.CreateObject("RoadAutoPlayer")->AddComponent<RoadAutoPlayer>();
 }

@@ -4,14 +4,15 @@
 #include <string>
 #include <unordered_map>
 
+#include "campaign/battle/BarFollow.h"
 #include "campaign/battle/CheckOrder.h"
+#include "campaign/battle/HitStop.h"
 #include "campaign/battle/SpawnManager.h"
 #include "campaign/enemies/BossAttack_LaoTou.h"
 #include "campaign/enemies/BossEffect.h"
 #include "campaign/enemies/EnemyBoss.h"
 #include "campaign/enemies/EnemyBossAttack.h"
 #include "campaign/enemies/EnemyDamage.h"
-#include "foundation/EventObjectSwitch.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorControllerLoader.h"
 #include "engine/audio/AudioClip.h"
@@ -24,6 +25,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "foundation/AutoDestroy.h"
+#include "foundation/EventObjectSwitch.h"
 #include "foundation/MyShadow.h"
 #include "foundation/Tags.h"
 
@@ -108,7 +110,9 @@ GameObject* BuildBoss(Scene& scene, const BossLook& look) {
     boss->skillRate = look.skillRate;
     boss->sound_idle = AudioClip::Load("Sound/boss/laugh/laugh1");
     go->AddComponent<EnemyDamage>();
+    go->AddComponent<BarFollow>()->target = go;
     go->AddComponent<CheckOrder>();
+    go->AddComponent<HitStop>();
     return go;
 }
 

@@ -6,6 +6,7 @@
 
 #include "campaign/battle/BarFollow.h"
 #include "campaign/battle/CheckOrder.h"
+#include "campaign/battle/HitStop.h"
 #include "campaign/enemies/Enemy.h"
 #include "campaign/enemies/EnemyAttack.h"
 #include "campaign/enemies/EnemyDamage.h"
@@ -98,6 +99,7 @@ GameObject* BuildEnemy(Scene& scene, const EnemyKind& kind) {
     go->AddComponent<EnemyDamage>();
     go->AddComponent<BarFollow>()->target = go;
     go->AddComponent<CheckOrder>();
+    go->AddComponent<HitStop>();
 
     GameObject* shadow = scene.CreateObject("shadow", &go->transform);
     auto* shadowRenderer = shadow->AddComponent<SpriteRenderer>();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "campaign/battle/CheckOrder.h"
+#include "campaign/battle/HitStop.h"
 #include "campaign/hero/HeroAttack.h"
 #include "campaign/hero/HeroDamage.h"
 #include "campaign/hero/HeroDate.h"
@@ -80,6 +81,7 @@ GameObject* Hero(Scene& scene, const std::shared_ptr<AnimatorController>& contro
     move->_animator = animator;
     hero->AddComponent<HeroAttack>()->hitPos = &hitPos->transform;
     hero->AddComponent<HeroDamage>();
+    hero->AddComponent<HitStop>();
     return hero;
 }
 

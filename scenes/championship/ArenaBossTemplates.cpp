@@ -4,6 +4,8 @@
 #include <string>
 
 #include "championship/SP_BossAI.h"
+#include "championship/SP_BossEffect.h"
+#include "championship/SP_CheckPos.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorControllerLoader.h"
 #include "engine/audio/AudioClip.h"
@@ -14,6 +16,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
+#include "foundation/AutoDestroy.h"
 #include "foundation/MyShadow.h"
 #include "foundation/SP_Tags.h"
 
@@ -21,22 +24,58 @@ namespace {
 
 const char* const kPrefix = "Prefabs/SP/Boss/";
 
-/// One boss: the figure it is drawn as, its picture's size in pixels, and its difficulty.
+/// One boss: the figure it is drawn as, its picture's size in pixels, its difficulty, the blows
+/// of its combo and the skills it picks from.
 struct ArenaBossLook {
     int id;
     const char* figure;
     float width, height;
     BossType level;
+    int attackCount, skillCount;
 };
 
 constexpr ArenaBossLook kBosses[] = {
-    {3001, "Sprites/boss/2001", 170, 190, BossType::Easy},
-    {3002, "Sprites/boss/2002", 210, 220, BossType::Easy},
-    {3003, "Sprites/boss/2003", 180, 200, BossType::Meduim},
-    {3004, "Sprites/boss/2004", 180, 210, BossType::Meduim},
-    {3005, "Sprites/enemy/1003", 140, 150, BossType::Hard},
-    {3006, "Sprites/enemy/1004", 105, 135, BossType::Hard},
+    {3001, "Sprites/SP/Boss/3001", 170, 190, BossType::Easy, 2, 2},
+    {3002, "Sprites/SP/Boss/3002", 210, 220, BossType::Easy, 2, 3},
+    {3003, "Sprites/SP/Boss/3003", 180, 200, BossType::Meduim, 3, 3},
+    {3004, "Sprites/SP/Boss/3004", 180, 210, BossType::Meduim, 3, 2},
+    {3005, "Sprites/SP/Boss/3005", 140, 150, BossType::Hard, 3, 2},
+    {3006, "Sprites/SP/Boss/3006", 105, 135, BossType::Hard, 2, 2},
 };
+
+// Boss 3006's effects: a bolt flying along the floor at the fighter's body, and a ground wave at
+// its feet; seconds they last, and the bolt's speed in world units per second.
+const char* const kBolt = "Prefabs/SP/Boss/3006_bolt";
+const char* const kWave = "Prefabs/SP/Boss/3006_wave";
+constexpr float kBoltLife = 1.6f, kWaveLife = 0.6f, kBoltSpeed = 6;
+
+GameObject* BossEffect(Scene& scene, const char* name, const char* sprite, Vector2 pixels, Vector2 reach,
+                       SP_AtkObject hurts, bool flies, float life) {
+    GameObject* effect = scene.CreateObject(name);
+    auto* sr = effect->AddComponent<SpriteRenderer>();
+    sr->sprite = Sprite::Create(sprite, 0, 0, pixels.x, pixels.y, {0.5f, 0.5f});
+    sr->sortingOrder = 7;
+    effect->AddComponent<Rigidbody2D>()->SetGravityScale(0);
+    auto* box = effect->AddComponent<BoxCollider2D>();
+    box->isTrigger = true;
+    box->SetSize(reach);
+    auto* e = effect->AddComponent<SP_BossEffect>();
+    e->atkObject = hurts;
+    e->isMove = flies;
+    e->moveSpeed = kBoltSpeed;
+    effect->AddComponent<AutoDestroy>()->time = life;
+    return effect;
+}
+
+std::vector<Template> EffectsOf(int id) {
+    if (id != 3006) return {};
+    std::vector<Template> effects;
+    for (const char* path : {kBolt, kWave}) {
+        const Template* t = Resources::LoadTemplate(path);
+        effects.push_back(t ? *t : Template{path, nullptr});
+    }
+    return effects;
+}
 
 // Figures drawn smaller than this stand as tall as it, pixels.
 constexpr float kMinBossHeight = 190;
@@ -85,15 +124,28 @@ GameObject* Boss(Scene& scene, const ArenaBossLook& look,
 
     auto* ai = boss->AddComponent<SP_BossAI>();
     ai->EnemyLevel = look.level;
+    ai->AttackCount = look.attackCount;
+    ai->SkillCount = look.skillCount;
+    ai->effects = EffectsOf(look.id);
+    ai->sound_atk = AudioClip::Load("Sound/SP/boss/atk");
     ai->_animator = animator;
     ai->_rigidbody2D = body;
     ai->sound_dead = AudioClip::Load("Sound/SP/boss/dead");
+    boss->AddComponent<SP_CheckPos>();
     return boss;
 }
 
 }  // namespace
 
 void RegisterArenaBossTemplates() {
+    Resources::RegisterTemplate(kBolt, [](Scene& s) {
+        return BossEffect(s, "3006_bolt", "Sprites/boss/2002/bolt0", {80, 30}, {0.8f, 0.4f},
+                          SP_AtkObject::Player, true, kBoltLife);
+    });
+    Resources::RegisterTemplate(kWave, [](Scene& s) {
+        return BossEffect(s, "3006_wave", "Sprites/boss/2002/shockwave", {300, 80}, {2.6f, 0.5f},
+                          SP_AtkObject::Player_Leg, false, kWaveLife);
+    });
     for (const ArenaBossLook& look : kBosses) {
         const std::string id = std::to_string(look.id);
         const std::shared_ptr<AnimatorController> controller =

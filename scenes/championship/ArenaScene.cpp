@@ -3,19 +3,27 @@
 #include <algorithm>
 #include <string>
 
+#include "championship/SP_AutoPlayer.h"
 #include "championship/SP_BossManager.h"
 #include "championship/SP_CharacterManager.h"
 #include "championship/SP_GameManager.h"
 #include "championship/SP_GameResult.h"
+#include "championship/SP_ItemManager.h"
+#include "championship/SP_MainCamera.h"
+#include "championship/SP_MapManager.h"
 #include "championship/SP_PlayerButton.h"
 #include "championship/SP_PlayerData.h"
 #include "championship/SP_SkillButton.h"
 #include "championship/SP_SpawnManager.h"
+#include "championship/SP_Supplies.h"
+#include "championship/Sp_ItemSuppliesTips.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/joystick/VirtualJoystick.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/pool/SpawnPool.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -27,6 +35,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/GameSetting.h"
 #include "foundation/SP_GameSetting.h"
 #include "scenes/championship/ArenaBossTemplates.h"
 #include "scenes/championship/FighterTemplates.h"
@@ -41,14 +50,11 @@ constexpr Color kGold{1, 0.84f, 0.25f, 1};
 
 // The arena's camera: its far framing (orthographic size) and where it looks, world units.
 constexpr float kFarSize = 2.3f;
-constexpr Vector2 kCameraAt{4.27f, 0};
-// Background pieces: two, this far apart (world units), each 853 x 480 pixels.
-constexpr int kPieces = 2;
-constexpr float kPieceWidth = 8.53f;
-// Where the fighter starts, on the floor left of the boss.
-constexpr Vector2 kFighterStart{2, -1.2f};
-// A ladder of six rungs shares three backgrounds, two rungs each.
-constexpr int kRungsPerBackground = 2;
+constexpr Vector2 kCameraAt{4, 0};
+// Where the fighter starts, on the floor left of the boss; the camera starts a unit to its right,
+// where it rests, so both are in view.
+constexpr Vector2 kFighterStart{3, -1.2f};
+// The backgrounds of the ladder, two rungs each.
 constexpr int kBackgrounds = 3;
 
 Image* Filled(Image* image, Image::FillMethod method) {
@@ -58,23 +64,68 @@ Image* Filled(Image* image, Image::FillMethod method) {
     return image;
 }
 
-void BuildWorld(Scene& scene) {
+const char* const kMapPiece = "Prefabs/SP/mapPiece";
+
+GameObject* MapPiece(Scene& scene) {
+    GameObject* piece = scene.CreateObject("mapPiece");
+    auto* sr = piece->AddComponent<SpriteRenderer>();
+    sr->sprite = Sprite::Create("Sprites/map/map0", 0, 0, 853, 480);
+    sr->SetSortingLayerName("BackGround");
+    return piece;
+}
+
+/// One kind of supply: its template, the health it gives and its picture.
+struct SupplyLook {
+    const char* path;
+    SupplyType type;
+    const char* picture;
+    float scale;
+};
+
+constexpr SupplyLook kSupplies[] = {
+    {"Prefabs/SP/Supplies/Big", SupplyType::Big, "Sprites/items/drug_3003", 1.3f},
+    {"Prefabs/SP/Supplies/Middle", SupplyType::Middle, "Sprites/items/drug_3002", 1.15f},
+    {"Prefabs/SP/Supplies/Small", SupplyType::Small, "Sprites/items/drug_3001", 1},
+};
+
+GameObject* Supply(Scene& scene, const SupplyLook& look) {
+    GameObject* supply = scene.CreateObject("supply");
+    supply->AddComponent<Rigidbody2D>()->SetGravityScale(0);
+    auto* box = supply->AddComponent<BoxCollider2D>();
+    box->isTrigger = true;
+    box->SetSize({0.5f, 0.4f});
+    box->SetOffset({0, 0.2f});
+    supply->AddComponent<SP_Supplies>()->type = look.type;
+    GameObject* picture = scene.CreateObject("supplies", &supply->transform);
+    picture->transform.SetLocalScale({look.scale, look.scale});
+    auto* sr = picture->AddComponent<SpriteRenderer>();
+    sr->sprite = Sprite::Create(look.picture, 0, 0, 40, 48, {0.5f, 0});
+    sr->SetSortingLayerName("ForeGround");
+    return supply;
+}
+
+// Returns the supply manager, which the match clock hands its waves.
+SP_ItemManager* BuildWorld(Scene& scene) {
     GameObject* cam = scene.CreateObject("Main Camera");
     cam->tag = "MainCamera";
     cam->transform.SetPosition(kCameraAt);
     auto* camera = cam->AddComponent<Camera>();
     camera->orthographicSize = kFarSize;
     camera->backgroundColor = {0.2f, 0.18f, 0.26f, 1};
+    cam->AddComponent<SP_MainCamera>();
 
-    const int background = std::clamp(SP_GameSetting::curLevelId / kRungsPerBackground, 0, kBackgrounds - 1);
-    GameObject* map = scene.CreateObject("Map");
-    for (int i = 0; i < kPieces; ++i) {
-        GameObject* piece = scene.CreateObject("map" + std::to_string(i), &map->transform);
-        piece->transform.SetPosition({i * kPieceWidth, 0});
-        auto* sr = piece->AddComponent<SpriteRenderer>();
-        sr->sprite = Sprite::Create("Sprites/map/map" + std::to_string(background), 0, 0, 853, 480);
-        sr->SetSortingLayerName("BackGround");
+    auto* map = scene.CreateObject("Map")->AddComponent<SP_MapManager>();
+    const Template* piece = Resources::LoadTemplate(kMapPiece);
+    map->mapTemplate = piece ? *piece : Template{kMapPiece, nullptr};
+    for (int i = 0; i < kBackgrounds; ++i)
+        map->mapSprites.push_back(Sprite::Create("Sprites/map/map" + std::to_string(i), 0, 0, 853, 480));
+
+    auto* items = scene.CreateObject("ItemManager")->AddComponent<SP_ItemManager>();
+    for (const SupplyLook& look : kSupplies) {
+        const Template* t = Resources::LoadTemplate(look.path);
+        if (t) items->SuppliesTemplates.push_back(*t);
     }
+    return items;
 }
 
 // A fighter's bar with its frame and "now/full" text, on the top row.
@@ -117,6 +168,19 @@ Hud BuildHud(Scene& scene, Transform* ui, SP_GameManager& manager) {
     clock->bold = true;
     clock->color = kGold;
     manager.text_gameTime = clock;
+
+    // The arrows toward a supply off screen.
+    auto* arrows = ui->gameObject->AddComponent<Sp_ItemSuppliesTips>();
+    for (bool right : {true, false}) {
+        Image* arrow = Panel(scene, {.name = right ? "tips_right" : "tips_left",
+                                     .parent = ui,
+                                     .anchor = right ? Vector2{1, 0.5f} : Vector2{0, 0.5f},
+                                     .position = {right ? -70.0f : 70.0f, -80},
+                                     .size = {96, 96},
+                                     .sprite = Sprite::Create(right ? "UI/SP/tip_right" : "UI/SP/tip_left")});
+        arrow->raycastTarget = false;
+        (right ? arrows->tips_right : arrows->tips_left) = arrow->gameObject;
+    }
 
     // The boss bar: portrait, health and mana, and their numbers once the boss is angry.
     RectTransform* bar = UiKit::Rect(scene, "BossBar", ui, kTopRight, {-330, -60}, {440, 90});
@@ -245,8 +309,14 @@ void PlaceFighter(Scene& scene, const Hud& hud) {
 
 }  // namespace
 
+void RegisterArenaTemplates() {
+    Resources::RegisterTemplate(kMapPiece, MapPiece);
+    for (const SupplyLook& look : kSupplies)
+        Resources::RegisterTemplate(look.path, [look](Scene& s) { return Supply(s, look); });
+}
+
 void BuildArenaScene(Scene& scene) {
-    BuildWorld(scene);
+    SP_ItemManager* items = BuildWorld(scene);
     scene.CreateObject("CharacterManager")->AddComponent<SP_CharacterManager>();
     GameObject* front = scene.CreateObject("SpawnManager");
     front->AddComponent<SpawnPool>();
@@ -262,6 +332,7 @@ void BuildArenaScene(Scene& scene) {
     manager->_audioSource = music;
     manager->win = AudioClip::Load("Music/win");
     manager->lose = AudioClip::Load("Music/lose");
+    manager->itemManager = items;
 
     GameObject* canvasObject = scene.CreateObject("Canvas");
     canvasObject->AddComponent<Canvas>();
@@ -271,4 +342,11 @@ void BuildArenaScene(Scene& scene) {
     BuildFightControls(scene, root, *manager);
     BuildResultPanel(scene, root, *manager);
     PlaceFighter(scene, hud);
+    if (GameSetting::autoPlay) {
+        auto* bot = scene.CreateObject("AutoPlayer")->AddComponent<SP_AutoPlayer>();
+        bot->hpBar = hud.hpBar;
+        const char* masks[] = {"Canvas/HeroControl/btn_skill1/mask", "Canvas/HeroControl/btn_skill2/mask",
+                               "Canvas/HeroControl/btn_skill3/mask"};
+        for (int i = 0; i < 3; ++i) bot->skillMasks[i] = scene.Find(masks[i]);
+    }
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "championship/SP_CheckPos.h"
 #include "championship/SP_PlayerAttack.h"
 #include "championship/SP_PlayerDamage.h"
 #include "championship/SP_PlayerData.h"
@@ -144,6 +145,7 @@ GameObject* Fighter(Scene& scene, const FighterLook& look,
     fighter->AddComponent<SP_PlayerAttack>()->_animator = animator;
     fighter->AddComponent<SP_PlayerDamage>()->_animator = animator;
     fighter->AddComponent<EventObjectSwitch>();
+    fighter->AddComponent<SP_CheckPos>();
     return fighter;
 }
 

@@ -26,6 +26,7 @@ protected:
         DefineGameLayers();
         RegisterFighterTemplates();
         RegisterArenaBossTemplates();
+        RegisterArenaTemplates();
         engine.AddSystem(&physics);
         engine.AddSystem(&tweens);
         engine.AddSystem(&animation);

@@ -88,13 +88,32 @@ INSTANTIATE_TEST_SUITE_P(Levels, AutoplayWins,
                                     std::to_string(info.param.seed);
                          });
 
+TEST(Autoplay, TheBotPlaysTheTutorialThroughAndWinsLevelZero) {
+    const fs::path data = FreshData("tutorial");
+    const BrawlRun r = Autoplay(0, 1, kRunSeconds, data);
+    ASSERT_EQ(r.exitCode, 0) << r.log;
+    ASSERT_EQ(r.probes.size(), 1u) << r.log;
+    EXPECT_EQ(Number(r.probes[0], "gameState"), 1) << r.probes[0];
+    const std::string maps = ProbeText::FileText(data / "MapInfo.xml");
+    EXPECT_EQ(maps.find("course=\"1\""), std::string::npos) << "the tutorial was finished: " << maps;
+    EXPECT_EQ(Attribute(ProbeText::FileText(data / "levelLock.xml"), "id", 1, "lock"), 1) << "level 1 opens";
+}
+
+TEST(Autoplay, TheBotDrinksPotionsWhenHealthOrManaRunLow) {
+    const BrawlRun r = Autoplay(11, 1, kRunSeconds, FreshData("drink"));
+    ASSERT_EQ(r.exitCode, 0) << r.log;
+    ASSERT_EQ(r.probes.size(), 1u) << r.log;
+    EXPECT_GT(Number(r.probes[0], "drunk"), 0) << r.probes[0];
+}
+
 TEST(Autoplay, AHeroWithoutStrengthFallsAndIsOfferedTheRevive) {
     const fs::path data = FreshData("weak");
     fs::create_directories(data);
     std::ofstream(data / "HeroInfo.xml")
         << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Infos>\n"
-           "  <Info hp=\"240\" mp=\"100\" atk=\"1\" def=\"8\" CHM=\"50\" CMM=\"50\" "
+           "  <Info hp=\"100\" mp=\"100\" atk=\"1\" def=\"0\" CHM=\"50\" CMM=\"50\" "
            "CAM=\"80\" CDM=\"100\" money=\"200\" />\n</Infos>\n";
+    PutEmptyBag(data);
     const BrawlRun r = Autoplay(2, 1, kRunSeconds, data);
     ASSERT_EQ(r.exitCode, 0) << r.log;
     ASSERT_EQ(r.probes.size(), 1u) << r.log;

@@ -54,3 +54,13 @@ inline BrawlRun RunBrawlProgram(const std::string& args, const std::string& scri
     r.log.assign(std::istreambuf_iterator<char>(log), {});
     return r;
 }
+
+/// Saves a bag with nothing in it into a data folder, so a test's hero cannot drink its way out of
+/// a fall.
+inline void PutEmptyBag(const std::filesystem::path& data) {
+    std::filesystem::create_directories(data);
+    std::ofstream bag(data / "KnapsackInfo.xml");
+    bag << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Infos>\n";
+    for (int id = 0; id < 12; ++id) bag << "  <grid id=\"" << id << "\" childId=\"0\" count=\"0\" />\n";
+    bag << "</Infos>\n";
+}

@@ -143,9 +143,11 @@ INSTANTIATE_TEST_SUITE_P(Seeds, BotRoad, ::testing::Values(1, 2, 3),
 BrawlRun Fall(const std::string& name, const std::string& answers) {
     const fs::path data = TutorialWon(name);
     std::ofstream(data / "HeroInfo.xml") << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Infos>\n"
-                                            "  <Info hp=\"1\" mp=\"100\" atk=\"16\" def=\"0\" CHM=\"50\" "
+                                            "  <Info hp=\"1\" mp=\"100\" atk=\"1\" def=\"0\" CHM=\"50\" "
                                             "CMM=\"50\" CAM=\"80\" CDM=\"100\" money=\"200\" />\n"
                                             "</Infos>\n";
+    // Too weak to win and with nothing to drink, the hero falls and the offer comes.
+    PutEmptyBag(data);
     return RunBrawlProgram(
         "--headless --host none --seed 1 --level 1 --data-dir " + data.string(),
         "at 0.5 axis Horizontal 1\nat 9 axis Horizontal 0\nat 10 probe fallen\n" + answers);
@@ -217,9 +219,11 @@ TEST(CampaignRoad, AVideoThatDoesNotLoadSendsThePlayerToTheMenu) {
 TEST(CampaignRoad, OnTheDesktopTheStandInHostPlaysTheVideoAndTheBotTakesTheRevive) {
     const fs::path data = TutorialWon("standin-bot");
     std::ofstream(data / "HeroInfo.xml") << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Infos>\n"
-                                            "  <Info hp=\"1\" mp=\"100\" atk=\"16\" def=\"0\" CHM=\"50\" "
+                                            "  <Info hp=\"1\" mp=\"100\" atk=\"1\" def=\"0\" CHM=\"50\" "
                                             "CMM=\"50\" CAM=\"80\" CDM=\"100\" money=\"200\" />\n"
                                             "</Infos>\n";
+    // Too weak to win and with nothing to drink, the hero falls and the offer comes.
+    PutEmptyBag(data);
     std::ostringstream script;
     for (int t = 1; t <= 120; ++t) script << "at " << t << " probe\n";
     script << "at 120 quit\n";

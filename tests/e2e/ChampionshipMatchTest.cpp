@@ -74,9 +74,11 @@ TEST(ChampionshipMatch, TheClockStartsAtSixtyAndTicksOnceEveryThreeSeconds) {
     // The opening is over after a second: the match runs from then on.
     EXPECT_FALSE(Flag(run.probes[0], "GameManager", "isGame"));
     EXPECT_TRUE(Flag(run.probes[1], "GameManager", "isGame"));
-    // The boss of the data file stands in the arena with its numbers, the fighter with its own.
-    EXPECT_EQ(Value(run.probes[1], "Boss3001", "hp"), 500);
-    EXPECT_EQ(Value(run.probes[1], "Boss3001", "x"), 6);
+    // The boss of the data file stands at its place with its numbers until the match runs, the
+    // fighter with its own.
+    EXPECT_EQ(Value(run.probes[0], "Boss3001", "hp"), 500);
+    EXPECT_EQ(Value(run.probes[0], "Boss3001", "x"), 6);
+    EXPECT_EQ(Value(run.probes[0], "Player", "x"), 3);
     EXPECT_EQ(Value(run.probes[1], "Player", "hp"), 320);
     EXPECT_EQ(Value(run.probes[1], "Player", "mp"), 200);
     EXPECT_EQ(Text(run.probes[1], "Player", "state"), "idle");
@@ -113,10 +115,10 @@ TEST(ChampionshipMatch, TheComboLandsFourBlowsAndEachSkillCostsAndCoolsAsItsData
         double presses[4];  // in each blow's chaining window (B strikes faster)
     };
     for (const Case& c : {Case{"A", 24, {20, 30, 60}, {2, 4, 6}, {2.5, 2.8, 3.1, 3.65}},
-                         Case{"B", 18, {25, 35, 70}, {1, 3, 5}, {2.5, 2.75, 2.97, 3.45}}}) {
+                          Case{"B", 18, {25, 35, 70}, {1, 3, 5}, {2.5, 2.75, 2.97, 3.45}}}) {
         // Walk up to the boss, strike four times in the chaining windows, then the three skills,
         // and skill 1 once more while it cools.
-        std::string script = "at 1.2 axis Horizontal 1\nat 2.3 axis Horizontal 0\nat 2.4 probe\n";
+        std::string script = "at 1.2 axis Horizontal 1\nat 1.9 axis Horizontal 0\nat 2.4 probe\n";
         for (double t : c.presses) script += "at " + std::to_string(t) + " key press J\n";
         script +=
             "at 4.6 probe\n"
@@ -149,7 +151,7 @@ TEST(ChampionshipMatch, TheComboLandsFourBlowsAndEachSkillCostsAndCoolsAsItsData
 TEST(ChampionshipMatch, TheMatchIsWonWhenTheBossDiesAndTheClockStops) {
     const fs::path res = ResourcesWith("weakboss", "SP/xml/EnemyList.xml", "enemyId=\"3001\" hp=\"500\"",
                                        "enemyId=\"3001\" hp=\"60\"");
-    std::string script = "at 1.2 axis Horizontal 1\nat 2.3 axis Horizontal 0\n";
+    std::string script = "at 1.2 axis Horizontal 1\nat 1.9 axis Horizontal 0\n";
     for (double t : {2.5, 2.8, 3.1, 3.5}) script += "at " + std::to_string(t) + " key press J\n";
     script += "at 8.0 probe\nat 11.0 probe\nat 11.0 quit\n";
     const BrawlRun run = Match("", script, "win", res);
@@ -192,7 +194,7 @@ TEST(ChampionshipMatch, TheLevelOptionPicksTheRungsBoss) {
     const BrawlRun run = Match("--level 2", "at 0.5 probe\nat 0.5 quit\n", "rung");
     ASSERT_EQ(run.probes.size(), 1u) << run.log;
     EXPECT_EQ(Value(run.probes[0], "Boss3003", "enemyId"), 3003) << run.probes[0];
-    EXPECT_EQ(Value(run.probes[0], "Boss3003", "hp"), 700);
+    EXPECT_EQ(Value(run.probes[0], "Boss3003", "hp"), 760);
 }
 
 TEST(ChampionshipMatch, MissingOrDamagedDataIsOneLineAndTheMainMenu) {
@@ -229,6 +231,78 @@ TEST(ChampionshipMatch, MissingOrDamagedDataIsOneLineAndTheMainMenu) {
         ASSERT_EQ(run.probes.size(), 1u) << c.name << run.log;
         EXPECT_NE(run.probes[0].find("\"scene\":0"), std::string::npos) << c.name << ": " << run.probes[0];
         EXPECT_NE(run.log.find(c.logged), std::string::npos) << c.name << ": " << run.log;
+    }
+}
+
+TEST(ChampionshipMatch, AnAnxiousBossRunsForASupplyAndTakesIt) {
+    // Bosses 3001 and 3002 made anxious by the first blow: after it each goes for the supplies Q
+    // drops instead of fighting, and the first it reaches heals it.
+    struct Case {
+        const char* level;
+        const char* id;
+        const char* next;  // the record after it, to find the end of its own
+    };
+    for (const Case& c : {Case{"0", "3001", "3002"}, Case{"1", "3002", "3003"}}) {
+        const std::string end = "\"/>\n  <!-- " + std::string(c.next);
+        const fs::path res = ResourcesWith(std::string("anxious") + c.level, "SP/xml/EnemyList.xml",
+                                           "anxiousValue=\"0.2" + end, "anxiousValue=\"0.99" + end);
+        std::string script = "at 1.2 axis Horizontal 1\nat 1.9 axis Horizontal 0\nat 2.0 probe\n";
+        script += "at 2.1 key press J\nat 3.0 probe\n";
+        for (double t : {3.1, 3.2, 3.3}) script += "at " + std::to_string(t) + " key press Q\n";
+        script += "at 3.4 probe\nat 12.0 probe\nat 12.0 quit\n";
+        const BrawlRun run =
+            Match(std::string("--level ") + c.level, script, std::string("anxiousrun") + c.level, res);
+        ASSERT_EQ(run.probes.size(), 4u) << run.log;
+        const std::string boss = std::string("Boss") + c.id;
+        EXPECT_EQ(Text(run.probes[0], boss, "mood"), "calm") << run.probes[0];
+        EXPECT_EQ(Text(run.probes[1], boss, "mood"), "anxious") << run.probes[1];
+        EXPECT_EQ(Text(run.probes[1], boss, "action"), "flee");
+        EXPECT_EQ(Text(run.probes[2], boss, "action"), "supply") << run.probes[2];
+        EXPECT_EQ(Value(run.probes[2], "ItemManager", "supplies"), 3);
+        EXPECT_LT(Value(run.probes[3], "ItemManager", "supplies"), 3) << run.probes[3];
+        EXPECT_GT(Value(run.probes[3], boss, "hp"), Value(run.probes[1], boss, "hp")) << "a supply healed it";
+    }
+}
+
+TEST(ChampionshipMatch, TheBotBeatsTheFirstTwoBossesOnSeedsOneToThreeWithEitherFighter) {
+    for (const char* fighter : {"A", "B"})
+        for (const char* level : {"0", "1"})
+            for (const char* seed : {"1", "2", "3"}) {
+                const BrawlRun run = RunBrawlProgram(
+                    std::string("--headless --autoplay --mode championship --scene 3 --fighter ") + fighter +
+                        " --level " + level + " --seed " + seed + " --data-dir " +
+                        (FreshTestFolder("bot") / "data").string(),
+                    "at 90 probe\nat 90 quit\n");
+                ASSERT_EQ(run.probes.size(), 1u) << run.log;
+                EXPECT_EQ(Text(run.probes[0], "GameManager", "result"), "win")
+                    << fighter << " rung " << level << " seed " << seed << ": " << run.probes[0];
+                EXPECT_EQ(Text(run.probes[0], "AutoPlayer", "doing"), "wait")
+                    << "the bot rests once the match is over";
+            }
+}
+
+TEST(ChampionshipMatch, BossesStrikeWithTheirOwnSpecialStrikes) {
+    // The fighter walks up and stands: bosses 3002 (every blow throws) and 3006 (spawned bolt and
+    // wave) come at it with their own strikes.
+    struct Case {
+        const char* level;
+        const char* boss;
+        const char* strikes;  // a pattern of the special strikes it may show
+    };
+    for (const Case& c : {Case{"1", "Boss3002", "Boss3002_(Atk|Skill2)"},
+                          Case{"5", "Boss3006", "Boss3006_SkillEffect_[12]"}}) {
+        std::string script = "at 1.2 axis Horizontal 1\nat 1.6 axis Horizontal 0\n";
+        for (int t = 4; t <= 30; t += 2) script += "at " + std::to_string(t) + " probe\n";
+        script += "at 30 quit\n";
+        const BrawlRun run =
+            Match(std::string("--level ") + c.level, script, std::string("special") + c.level);
+        ASSERT_FALSE(run.probes.empty()) << run.log;
+        bool seen = false;
+        for (const std::string& p : run.probes)
+            seen = seen || std::regex_match(Text(p, c.boss, "specialStrike"), std::regex(c.strikes));
+        EXPECT_TRUE(seen) << c.boss << ": " << run.probes.back();
+        EXPECT_LT(Value(run.probes.back(), "Player", "hp"), Value(run.probes.front(), "Player", "startHP"))
+            << "the strikes landed";
     }
 }
 

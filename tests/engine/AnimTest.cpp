@@ -317,6 +317,23 @@ TEST_F(AnimTest, TransitionWithoutConditionsLeavesAtItsExitTime) {
     EXPECT_EQ(listener->calls, (std::vector<std::string>{"B"}));  // entry events fire in the switching step
 }
 
+// A clip that ends inside a step has played on for the rest of it: the next state starts that far
+// in and fires what it passed, so a chain of clips lasts as long at any frame rate.
+TEST_F(AnimTest, LeavingAtTheExitTimeCarriesTheRestOfTheStepIntoTheNextState) {
+    for (const float dt : {kStep, 0.25f, 0.375f}) {
+        SCOPED_TRACE(dt);
+        Use(Clip("a", false) +
+            Clip("b", false, "<Event frame=\"0\" function=\"B\"/><Event frame=\"1\" function=\"Hit\"/>") +
+            "<State name=\"A\" clip=\"a\"/><State name=\"B\" clip=\"b\"/>"
+            "<Transition from=\"A\" to=\"B\" exitTime=\"1\"/>");
+        listener->calls.clear();
+        Run(static_cast<int>(0.75f / dt + 0.5f), dt);  // half a second of A, then a quarter of B
+        EXPECT_TRUE(Now().IsName("B"));
+        EXPECT_FLOAT_EQ(Now().normalizedTime, 0.5f);
+        EXPECT_EQ(listener->calls, (std::vector<std::string>{"B", "Hit"}));
+    }
+}
+
 // --- Time -----------------------------------------------------------------------------------
 
 struct TimeCase {

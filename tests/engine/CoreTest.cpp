@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include "engine/core/FrameStats.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "tests/engine/CoreTestSupport.h"
@@ -398,3 +401,22 @@ TEST(Hierarchy, ComponentLookupOnObjectChildrenAndParent) {
 }
 
 }  // namespace
+
+TEST(FrameStatsTest, PercentilesAndSharesCoverTheLastFramesOnly) {
+    FrameStats stats;
+    // 100 slow frames spent in physics leave the window once 300 quick frames of drawing follow.
+    std::array<double, FrameStats::kPhases> slow{}, quick{};
+    slow[static_cast<size_t>(FrameStats::Phase::Physics)] = 10;
+    quick[static_cast<size_t>(FrameStats::Phase::Render)] = 1;
+    quick[static_cast<size_t>(FrameStats::Phase::Updates)] = 1;
+    for (int i = 0; i < 100; ++i) stats.Record(slow);
+    for (int i = 0; i < 250; ++i) stats.Record(quick);
+    EXPECT_EQ(stats.count(), FrameStats::kWindow);
+    EXPECT_DOUBLE_EQ(stats.Percentile(0.5), 2);
+    EXPECT_DOUBLE_EQ(stats.Percentile(0.95), 10);
+    EXPECT_NEAR(stats.Share(FrameStats::Phase::Physics), 500.0 / 1000.0, 1e-9);
+    for (int i = 0; i < 50; ++i) stats.Record(quick);
+    EXPECT_DOUBLE_EQ(stats.Percentile(0.95), 2);
+    EXPECT_NEAR(stats.Share(FrameStats::Phase::Physics), 0, 1e-9);
+    EXPECT_NEAR(stats.Share(FrameStats::Phase::Render), 0.5, 1e-9);
+}

@@ -185,4 +185,16 @@ TEST(Destruction, DestroyingOneOfManySiblingsKeepsTheRest) {
     EXPECT_EQ(parent->transform.GetChild(2)->gameObject->name, "k4");
 }
 
+TEST(Destruction, AChildAndItsParentDestroyedInOneFrameGoOnce) {
+    Engine engine;
+    GameObject* parent = engine.scene().CreateObject("p");
+    GameObject* child = engine.scene().CreateObject("c", &parent->transform);
+    engine.scene().CreateObject("other");
+    engine.scene().Destroy(child);
+    engine.scene().Destroy(parent);
+    engine.Frame(kFrame);
+    EXPECT_EQ(engine.scene().objectCount(), 1u);
+    engine.Frame(kFrame);
+}
+
 }  // namespace

@@ -454,20 +454,60 @@ TEST(PhysicsSystemLife, OutlivingTheEngineOrNoSystemAtAll) {
 }  // namespace
 
 namespace {
-TEST_F(PhysicsTest, ABodyKeepsItsMassOfOneWhenItsColliderIsRebuilt) {
+// Every change of a dynamic body's fixture set (or of its type) lets the physics library recompute
+// its mass from the shapes; the body must keep its mass of 1, so impulses and gravity still act.
+struct MassCase {
+    const char* name;
+    void (*change)(Scene&, GameObject*);
+};
+
+class MassOfOne : public PhysicsTest, public ::testing::WithParamInterface<MassCase> {};
+
+TEST_P(MassOfOne, ImpulsesAndGravityStillAct) {
     GameObject* go = Actor("actor", {0, 0}, false);
     auto* rb = go->GetComponent<Rigidbody2D>();
     Step();
-    // Turning the actor around and resizing its box both rebuild the collider's shape.
-    go->transform.SetLocalScale({-1, 1});
-    go->GetComponent<BoxCollider2D>()->SetSize({0.5f, 2});
+    GetParam().change(engine.scene(), go);
     Step();
     rb->SetGravityScale(1);
     rb->AddForce({0, 3}, ForceMode2D::Impulse);
-    EXPECT_NEAR(rb->velocity().y, 3, 1e-4f);
+    EXPECT_NEAR(rb->velocity().y, 3, 1e-4f) << "the impulse moves a mass of 1";
     Step();
     EXPECT_NEAR(rb->velocity().y, 3 - 9.81f * Time::fixedDeltaTime, 1e-3f) << "gravity still pulls";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, MassOfOne,
+    ::testing::Values(
+        // Turning the actor around and resizing its box both rebuild the collider's shape.
+        MassCase{"ColliderRebuilt",
+                 [](Scene&, GameObject* go) {
+                     go->transform.SetLocalScale({-1, 1});
+                     go->GetComponent<BoxCollider2D>()->SetSize({0.5f, 2});
+                 }},
+        // The hero's death throw switches its box off in mid-flight.
+        MassCase{"ColliderSwitchedOff",
+                 [](Scene&, GameObject* go) { go->GetComponent<BoxCollider2D>()->SetEnabled(false); }},
+        MassCase{"ColliderSwitchedOffAndOnAgain",
+                 [](Scene&, GameObject* go) {
+                     auto* box = go->GetComponent<BoxCollider2D>();
+                     box->SetEnabled(false);
+                     box->SetEnabled(true);
+                 }},
+        MassCase{"ColliderDestroyed",
+                 [](Scene& scene, GameObject* go) { scene.Destroy(go->GetComponent<BoxCollider2D>()); }},
+        MassCase{"ChildColliderAddedAndSwitchedOff",
+                 [](Scene& scene, GameObject* go) {
+                     GameObject* child = scene.CreateObject("hand", &go->transform);
+                     child->AddComponent<BoxCollider2D>()->SetEnabled(false);
+                 }},
+        MassCase{"StaticMadeDynamicAgain",
+                 [](Scene&, GameObject* go) {
+                     auto* rb = go->GetComponent<Rigidbody2D>();
+                     rb->SetBodyType(RigidbodyType2D::Static);
+                     rb->SetBodyType(RigidbodyType2D::Dynamic);
+                 }}),
+    [](const auto& info) { return std::string(info.param.name); });
 }  // namespace
 
 namespace {

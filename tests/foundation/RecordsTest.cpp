@@ -98,7 +98,8 @@ TEST_F(RecordsTest, ABadOrOutOfRangeNumberTakesItsDefaultAndKeepsTheFileAside) {
         return "<Infos><Info " + markup + "/></Infos>";
     };
     // The defaults shipped in resources/xml/HeroInfo.xml and EnemyList.xml.
-    const XmlElement heroDefault = XmlManager::GetXmlDoc("HeroInfo").SelectSingleNode("/Infos/Info");
+    const XmlDocument shipped = XmlManager::GetXmlDoc("HeroInfo");
+    const XmlElement heroDefault = shipped.SelectSingleNode("/Infos/Info");
     const struct {
         std::string markup;
         const char* attribute;

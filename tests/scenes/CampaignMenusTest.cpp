@@ -84,6 +84,17 @@ TEST_F(CampaignMenus, TheStartScreenLeadsToTheLevelSelectAndItsHostButtonsCallTh
     EXPECT_EQ(SceneNow(), CampaignScenes::LevelSelect);
 }
 
+TEST_F(CampaignMenus, TheStartScreenOpensTheOtherModesOnTheirFirstScreens) {
+    for (GameMode mode : {GameMode::Championship, GameMode::Classic}) {
+        engine.sceneManager().SetMode(GameMode::Campaign);
+        Load(CampaignScenes::Start);
+        Frames(1);
+        Click(mode == GameMode::Championship ? "Canvas/btn_championship" : "Canvas/btn_classic");
+        EXPECT_EQ(engine.sceneManager().mode(), mode);
+        EXPECT_EQ(SceneNow(), 0);
+    }
+}
+
 TEST_F(CampaignMenus, OnlyExactlyTrueFromTheHostQuitsTheGame) {
     Load(CampaignScenes::Start);
     Frames(1);

@@ -22,6 +22,8 @@ class BattleScene : public testing::Test {
 protected:
     void SetUp() override {
         GameSetting::ResetToDefaults();
+        // The battle's own timings: the feel of a hit is switched off.
+        GameSetting::battleFeel = false;
         Screen::SetOutputSize(1280, 720);
         engine.AddSystem(&tweens);
         Scene& s = engine.scene();

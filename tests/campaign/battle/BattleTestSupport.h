@@ -33,6 +33,8 @@ protected:
 
     void SetUp() override {
         FreshDataFolder::SetUp();
+        // The battle's own timings: the feel of a hit is switched off.
+        GameSetting::battleFeel = false;
         RegisterGameTemplates();
         std::filesystem::copy(Application::info().resourceRoot, resources.path(),
                               std::filesystem::copy_options::recursive);
@@ -58,7 +60,6 @@ protected:
         }
         MessageToJava::SetTransport(&host);
         MessageToJava::SetPlatformCheck([] { return true; });
-        GameManager2D::knapsackIsShow = false;
         engine.AddSystem(&physics);
         engine.AddSystem(&tweens);
         engine.AddSystem(&audio);

@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(Casks, CasksResetPos,
                                            LaneCase{"Near", -2.4f, "Default", -2.1f},
                                            LaneCase{"MiddleDrawnFar", -1.5f, "BackGround", -0.8f},
                                            LaneCase{"MiddleDrawnNear", -1.5f, "ForeGround", -2.1f},
-                                           LaneCase{"MiddleDefault", -1.5f, "Default", -2.1f}),
+                                           LaneCase{"MiddleDefaultKeepsItsLane", -1.5f, "Default", -1.5f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CasksTest, ResetPosWithoutChildrenStaysAndSaysSo) {

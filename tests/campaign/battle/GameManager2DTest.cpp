@@ -9,6 +9,7 @@
 #include "campaign/battle/MainCamera.h"
 #include "campaign/hero/HeroDate.h"
 #include "campaign/hero/HeroMove.h"
+#include "campaign/menus/Knapsack.h"
 #include "engine/core/Json.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/FileUtil.h"
@@ -363,10 +364,11 @@ TEST_F(BattleTest, TheBagPausesAndTellsTheHostAndTheTutorial) {
     };
     Build(0);
     auto* tutorial = engine.scene().CreateObject("CourseManager")->AddComponent<TutorialDouble>();
+    auto* bag = engine.scene().CreateObject("Knapsack")->AddComponent<Knapsack>();
     Frames(1);
     s.battle->OnOpenKnapsackClick();
     EXPECT_EQ(Time::timeScale, 0);
-    EXPECT_TRUE(GameManager2D::knapsackIsShow);
+    EXPECT_TRUE(bag->isShow);
     EXPECT_FALSE(s.joystick->enabled());
     EXPECT_EQ(tutorial->calls, 1);
     s.battle->OnCloseKnapsackClick();
@@ -374,7 +376,7 @@ TEST_F(BattleTest, TheBagPausesAndTellsTheHostAndTheTutorial) {
     EXPECT_EQ(HostMethods(), (Strings{"shop", "shop"}));
     s.battle->OnCloseKnapsackClick();
     EXPECT_EQ(Time::timeScale, 1);
-    EXPECT_FALSE(GameManager2D::knapsackIsShow);
+    EXPECT_FALSE(bag->isShow);
     EXPECT_TRUE(s.joystick->enabled());
 }
 

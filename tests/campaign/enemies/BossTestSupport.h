@@ -29,6 +29,8 @@ class BossTest : public testing::Test {
 protected:
     void SetUp() override {
         GameSetting::ResetToDefaults();
+        // The battle's own timings: the feel of a hit is switched off.
+        GameSetting::battleFeel = false;
         Random::InitState(7);
         engine.AddSystem(&animation);
         engine.AddSystem(&tweens);

@@ -105,6 +105,63 @@ TEST_F(EnemyTest, BigHitThrowsByKindAndAJuggleKeepsTheFirstStartLine) {
     }
 }
 
+// The full-screen skill's three waves, 0.3 s apart, on an enemy the first wave kills: each wave
+// shows its number, counts as a hit and throws the dying body up again.
+TEST_F(EnemyTest, ADyingEnemyInTheAirIsJuggledUntilItLies) {
+    Enemy* enemy = Spawn({3, -1}, 10);
+    Weak<GameObject> body = enemy->gameObject;
+    for (int wave = 0; wave < 3; ++wave) {
+        const size_t numbers = Tips().size();
+        DamageOf(enemy)->TakeDamage(10);
+        EXPECT_EQ(Tips().size(), numbers + 1) << "wave " << wave << " shows its number";
+        EXPECT_TRUE(enemy->isDead);
+        EXPECT_EQ(enemy->fallCount, 0) << "wave " << wave << " restarts the death fall";
+        EXPECT_GT(enemy->_rigidbody2D->velocity().y, 0) << "wave " << wave;
+        Seconds(0.3f);
+        ASSERT_FALSE(enemy->islineGround);
+    }
+    EXPECT_TRUE(FramesUntil([&] { return !body; })) << "it still lands, dies and goes";
+}
+
+// Blows every tenth of a second, whatever they are, cannot hold a dying body in the air: it
+// lies and goes within a bounded time.
+TEST_F(EnemyTest, AJuggledDyingBodyLandsWithinABoundedTime) {
+    for (const bool big : {false, true}) {
+        SCOPED_TRACE(big ? "big blows" : "small blows");
+        Enemy* enemy = Spawn({3, -1}, 10);
+        Weak<GameObject> body = enemy->gameObject;
+        DamageOf(enemy)->TakeBigDamage(10);
+        float seconds = 0;
+        for (; body && seconds < 10; seconds += 0.1f) {
+            if (!enemy->islineGround) {
+                if (big)
+                    DamageOf(enemy)->TakeBigDamage(1);
+                else
+                    DamageOf(enemy)->TakeDamage(1);
+            }
+            Seconds(0.1f);
+        }
+        EXPECT_FALSE(body) << "still in the air after " << seconds << " s";
+        EXPECT_LT(seconds, Enemy::dyingJuggleTime + 3);
+    }
+}
+
+// Lined up with the hero, an enemy strikes every think time of game time, whatever the frame rate
+// (the time past each strike counts toward the next).
+TEST_F(EnemyTest, ALinedUpEnemyStrikesAsOftenAtAnyFrameRate) {
+    std::vector<int32_t> strikes;
+    for (const float dt : {1.0f / 30, 1.0f / 120}) {
+        Enemy* enemy = Spawn({1, -1});
+        enemy->thinkTime = 1.01f;
+        heroDate->_hp = kHeroHP;
+        for (int i = 0; i < static_cast<int>(60 / dt); ++i) engine.Frame(dt);
+        strikes.push_back(HeroLost() / 8);
+        scene().DestroyImmediate(enemy->gameObject);
+    }
+    EXPECT_GE(strikes[0], 57);
+    EXPECT_EQ(strikes[0], strikes[1]) << "at 30 and at 120 frames a second";
+}
+
 /// An enemy whose state machine has a one-second skill, entered by "skill" = 1.
 class EnemySkillTest : public EnemyTest {
 protected:

@@ -49,6 +49,8 @@ protected:
 
     void SetUp() override {
         GameSetting::ResetToDefaults();
+        // The battle's own timings: the feel of a hit is switched off.
+        GameSetting::battleFeel = false;
         GameSetting::isGame = true;
         Time::timeScale = 1;
         Random::InitState(7);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "campaign/battle/Explosion.h"
@@ -126,6 +127,21 @@ TEST_F(HeroDamageTest, AHeavyBlowThatKillsThrowsOnceAndStaysDown) {
     EXPECT_FALSE(move->IsInvoking("GetUp")) << "a dead hero never gets up";
     EXPECT_FALSE(move->canControll);
     EXPECT_FALSE(ReviveOffered());
+}
+
+TEST_F(HeroDamageTest, TheDeathThrowFollowsItsArcWithTheColliderOff) {
+    const float floor = hero->transform.position().y;
+    damage->TakeDamage(200);
+    ASSERT_TRUE(move->isDead);
+    float peak = floor;
+    for (int i = 0; i < 120; ++i) {
+        Frames(1);
+        peak = std::max(peak, hero->transform.position().y);
+    }
+    // Rising 0.5 at 8 units per second, then falling at six times gravity: about 0.55 above the floor.
+    EXPECT_LT(peak - floor, 0.7f) << "a body without mass would rise to the ceiling";
+    EXPECT_NEAR(hero->transform.position().y, floor, 1e-4f) << "it lands back on its floor point";
+    EXPECT_EQ(move->fallCount, 2);
 }
 
 TEST_F(HeroDamageTest, KeyRIsABlowOfTwenty) {

@@ -46,6 +46,8 @@ protected:
     void SetUp() override {
         Input::Reset();
         GameSetting::ResetToDefaults();
+        // The battle's own timings: the feel of a hit is switched off.
+        GameSetting::battleFeel = false;
         DefineGameLayers();
         GameSetting::isGame = true;
         engine.AddSystem(&physics);

@@ -75,7 +75,8 @@ TEST_F(HeroInfoManager2DTest, ABadNumberTakesItsDefaultAndThePlayersCoinsStay) {
     const HeroInfo& info = *manager->GetHeroInfo();
     EXPECT_EQ(info.hp, 2) << "the last row wins, as ever";
     EXPECT_EQ(info.costDefMoney, 2);
-    const XmlElement byDefault = XmlManager::GetXmlDoc("HeroInfo").SelectSingleNode("/Infos/Info");
+    const XmlDocument shipped = XmlManager::GetXmlDoc("HeroInfo");
+    const XmlElement byDefault = shipped.SelectSingleNode("/Infos/Info");
     EXPECT_EQ(std::to_string(info.money), byDefault.GetAttribute("money"))
         << "a row with no good balance takes the default's, never 0";
     EXPECT_EQ(*FileUtil::Read(SaveFile("HeroInfo") + ".damaged"), damaged);
