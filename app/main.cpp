@@ -1,3 +1,6 @@
+// On Android SDL's activity starts the game through this main, renamed SDL_main here.
+#include <SDL_main.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
