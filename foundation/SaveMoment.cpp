@@ -70,7 +70,8 @@ bool SaveMoment::Commit() {
     std::string journal;
     for (const auto& [path, content] : staged_) {
         const fs::path target(path);
-        if (target.parent_path() != fs::path(folder)) {
+        std::error_code ec;
+        if (!fs::equivalent(target.parent_path(), fs::path(folder), ec)) {
             Log::Error("A save moment holds \"" + path + "\", outside the data folder; nothing saved");
             return false;
         }

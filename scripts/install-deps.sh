@@ -10,6 +10,8 @@ packages=(
   fonts-dejavu-core
   default-jdk-headless
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang-format
+  clang libclang-rt-14-dev
 )
 
 missing=()

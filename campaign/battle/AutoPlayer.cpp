@@ -61,6 +61,8 @@ const std::string kBag = "Canvas/Knapsack/panel/";
 const std::string kBagButton = "Canvas/UI/btn_Shop";
 const std::string kBagCells = kBag + "PackWindow/grid";
 const std::string kQuickSlots = "Canvas/ShortCut/grid";
+// The story chat boxes: while one hangs in view the bot reads it, tapping once per line.
+constexpr const char* kChatBoxes[] = {"Canvas/ChatWindow/box", "Canvas/ChatSystem/box"};
 
 // Where a finger presses to press `object`; empty when it is no UI object on a canvas.
 std::optional<Vector2> WindowPoint(const GameObject* object) {
@@ -89,6 +91,9 @@ void AutoPlayer::Update() {
         return;
     }
     if (!tutorialQueued && OnScreen("Canvas/CourseWindow")) QueueTutorial();
+    if (gestures.empty())
+        for (const char* box : kChatBoxes)
+            if (InView(box)) gestures.push_back({Gesture::Kind::Tap, box});
     if (Touch()) {
         doing = "touch";
         Steer(0, 0);

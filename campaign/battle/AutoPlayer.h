@@ -16,8 +16,9 @@ class GameObject;
 /// skill keys (J, U, I, O). It never touches the battle's own objects. It stops acting while the
 /// result panel or the revive offer is on screen.
 ///
-/// With its finger it plays the tutorial through, tip by tip, and drinks a potion when health or
-/// mana runs low: from a quick slot when one holds the right kind, else from the bag.
+/// With its finger it plays the tutorial through, tip by tip, reads a story chat by tapping its
+/// box once per line, and drinks a potion when health or mana runs low: from a quick slot when one
+/// holds the right kind, else from the bag.
 class AutoPlayer : public Component {
 public:
     /// The hero's health and mana bars. Scene.

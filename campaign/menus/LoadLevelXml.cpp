@@ -1,12 +1,14 @@
 #include "campaign/menus/LoadLevelXml.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "campaign/battle/Map.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/Number.h"
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
@@ -18,12 +20,16 @@ struct Vector3 {
     float x = 0, y = 0, z = 0;
 };
 
-template <class T>
-bool Parse(const std::string& text, T& out) {
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return !text.empty() && ec == std::errc() && ptr == end &&
-           (!std::is_floating_point_v<T> || std::isfinite(out));
+bool Parse(const std::string& text, float& out) {
+    const std::optional<float> value = Number::ParseFloat(text);
+    if (value) out = *value;
+    return value.has_value();
+}
+
+bool Parse(const std::string& text, int32_t& out) {
+    const std::optional<int32_t> value = Number::ParseInt(text);
+    if (value) out = *value;
+    return value.has_value();
 }
 
 // Reads the "x", "y" and "z" children of `element` (any order, the last repeat wins).

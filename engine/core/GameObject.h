@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Message.h"
@@ -44,11 +45,17 @@ public:
         return raw;
     }
 
+    /// The first component that is a T. Game code asks the same object for the same type frame
+    /// after frame, so the answer is kept until the object's components change.
     template <class T>
     T* GetComponent() const {
+        for (const Lookup& l : lookups_)
+            if (*l.type == typeid(T)) return static_cast<T*>(l.found);
+        T* found = nullptr;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(c.get()))) break;
+        lookups_.push_back({&typeid(T), static_cast<void*>(found)});
+        return found;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
@@ -106,8 +113,14 @@ private:
             child->gameObject->CollectInChildren(out, includeInactive);
     }
 
+    struct Lookup {
+        const std::type_info* type;
+        void* found;  // the T* GetComponent<T> answered, or nullptr
+    };
+
     Scene* scene_;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::vector<Lookup> lookups_;  // emptied whenever components_ changes
     bool activeSelf_ = true;
     bool destroying_ = false;
     bool gone_ = false;  // its destroy hooks have run; freed at the end of the pass

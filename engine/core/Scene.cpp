@@ -241,8 +241,13 @@ bool Scene::ShouldStop(const Running& r) const {
 
 void Scene::RunTimers() {
     const double now = Time::time + Time::epsilon;
+    RunDelayedCalls(now);
+    RunSequences(now);
+    RunDelayedDestroys(now);
+}
 
-    // Delayed calls, earliest first; calls scheduled while these run wait for a later frame.
+void Scene::RunDelayedCalls(double now) {
+    // Earliest first; calls scheduled while these run wait for a later frame.
     std::vector<size_t> due;
     for (size_t i = 0; i < invokes_.size(); ++i)
         if (!invokes_[i].cancelled && invokes_[i].due <= now) due.push_back(i);
@@ -268,8 +273,30 @@ void Scene::RunTimers() {
     invokes_.erase(
         std::remove_if(invokes_.begin(), invokes_.end(), [](const Invocation& i) { return i.cancelled; }),
         invokes_.end());
+}
 
-    // Timed sequences. Each waits at least until the frame after it suspended.
+bool Scene::SequenceReady(const Routine::promise_type& p, double now) const {
+    using W = Routine::promise_type::Wait;
+    switch (p.wait) {
+        case W::None:
+        case W::Frame:
+            return true;
+        case W::Seconds:
+            return p.until <= now;
+        case W::Realtime:
+            return p.until <= Time::unscaledTime + Time::epsilon;
+        case W::While:
+            return !p.condition || !p.condition();
+        case W::Until:
+            return !p.condition || p.condition();
+        case W::Child:
+            return !IsRoutineRunning(p.child);
+    }
+    return false;
+}
+
+void Scene::RunSequences(double now) {
+    // Each waits at least until the frame after it suspended.
     const size_t n = routines_.size();
     for (size_t i = 0; i < n; ++i) {
         if (ShouldStop(routines_[i])) {
@@ -277,32 +304,8 @@ void Scene::RunTimers() {
             continue;
         }
         Routine::promise_type& p = routines_[i].handle.promise();
-        if (p.frame >= Time::frameCount) continue;
-        using W = Routine::promise_type::Wait;
-        bool ready = false;
-        switch (p.wait) {
-            case W::None:
-            case W::Frame:
-                ready = true;
-                break;
-            case W::Seconds:
-                ready = p.until <= now;
-                break;
-            case W::Realtime:
-                ready = p.until <= Time::unscaledTime + Time::epsilon;
-                break;
-            case W::While:
-                ready = !p.condition || !p.condition();
-                break;
-            case W::Until:
-                ready = !p.condition || p.condition();
-                break;
-            case W::Child:
-                ready = !IsRoutineRunning(p.child);
-                break;
-        }
-        if (!ready) continue;
-        p.wait = W::None;
+        if (p.frame >= Time::frameCount || !SequenceReady(p, now)) continue;
+        p.wait = Routine::promise_type::Wait::None;
         Routine::Handle h = routines_[i].handle;
         h.resume();
         if (h.done()) routines_[i].stopped = true;
@@ -316,8 +319,9 @@ void Scene::RunTimers() {
     routines_.erase(
         std::remove_if(routines_.begin(), routines_.end(), [](const Running& r) { return !r.handle; }),
         routines_.end());
+}
 
-    // Destruction that was asked for with a delay.
+void Scene::RunDelayedDestroys(double now) {
     for (auto& d : delayedDestroys_) {
         if (d.due > now) continue;
         if (Object* target = d.target.Get()) {
@@ -413,6 +417,7 @@ void Scene::DestroyComponentNow(Component& c) {
     auto it = std::find_if(owner.components_.begin(), owner.components_.end(),
                            [&c](const std::unique_ptr<Component>& p) { return p.get() == &c; });
     if (it != owner.components_.end()) owner.components_.erase(it);
+    owner.lookups_.clear();
 }
 
 void Scene::FreeGone() {

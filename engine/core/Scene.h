@@ -118,6 +118,11 @@ private:
     void FreeGone();
     void Compact();
     bool ShouldStop(const Running& r) const;
+    // The three kinds of timer, each as RunTimers runs them; `now` is scaled time with its slack.
+    void RunDelayedCalls(double now);
+    void RunSequences(double now);
+    void RunDelayedDestroys(double now);
+    bool SequenceReady(const Routine::promise_type& promise, double now) const;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     size_t liveObjects_ = 0;

@@ -31,14 +31,16 @@ std::string ChosenPath() {
     if (std::string home = Env("HOME"); !home.empty()) return home + "/.local/share/" + name;
     return "";
 }
+
+constexpr const char* kNoFolder =
+    "no data folder: none was chosen, and without the application's data folder name, XDG_DATA_HOME or "
+    "HOME there is no per-user one";
 }  // namespace
 
 std::string DataFolder::persistentDataPath() {
     std::string path = ChosenPath();
     if (path.empty()) {
-        Log::Error(
-            "No data folder: none was chosen, and without the application's data folder name, "
-            "XDG_DATA_HOME or HOME there is no per-user one");
+        Log::Error(kNoFolder);
         return "";
     }
     if (!FileUtil::CreateFolder(path)) return "";
@@ -48,7 +50,7 @@ std::string DataFolder::persistentDataPath() {
 bool DataFolder::IsWritable(std::string& reason) {
     const std::string path = ChosenPath();
     if (path.empty()) {
-        reason = "no data folder: neither --data-dir, BRAWL_DATA_DIR, XDG_DATA_HOME nor HOME is set";
+        reason = kNoFolder;
         return false;
     }
     std::error_code ec;

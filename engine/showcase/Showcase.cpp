@@ -52,10 +52,9 @@ void WorldSprite(Scene& scene, const std::string& name, const std::string& layer
     sr->sprite = Sprite::Create("Showcase/" + name);
     sr->SetSortingLayerName(layer);
 }
-}  // namespace
 
-void BuildShowcase(Scene& scene) {
-    scene.BeginBuild();
+// The camera and one sprite on each sorting layer.
+void BuildWorld(Scene& scene) {
     GameObject* cam = scene.CreateObject("Main Camera");
     cam->tag = "MainCamera";
     auto* camera = cam->AddComponent<Camera>();
@@ -65,11 +64,10 @@ void BuildShowcase(Scene& scene) {
     WorldSprite(scene, "far_hills", "BackGround", {0, 0.6f}, {7, 2.2f});
     WorldSprite(scene, "hero", "Default", {-0.6f, -0.9f}, {1, 1});
     WorldSprite(scene, "near_bush", "ForeGround", {0.2f, -1.7f}, {2.2f, 0.7f});
+}
 
-    GameObject* canvasObject = scene.CreateObject("Canvas");
-    canvasObject->AddComponent<Canvas>();
-    Transform* root = &canvasObject->transform;
-
+// The title with an outline and a line of other scripts with a shadow.
+void BuildTitles(Scene& scene, Transform* root) {
     Text* title =
         Label(scene, "title", root, {0.5f, 1}, {0, -44}, {900, 60}, "Showcase: sprites, UI and joystick", 36);
     title->bold = true;
@@ -79,7 +77,10 @@ void BuildShowcase(Scene& scene) {
                           "Unicode: Ünïcödé · Ελληνικά · Кириллица · ★ ♥ ✓", 22);
     unicode->effect = TextEffect::Shadow;
     unicode->effectDistance = {2, -2};
+}
 
+// A button, a toggle and a slider, each with its label.
+void BuildControls(Scene& scene, Transform* root) {
     // A button at the lower right, where the attack button sits in a battle.
     Image* buttonImage =
         Panel(scene, "Button", root, {1, 0}, {-170, 110}, {220, 88}, {0.2f, 0.45f, 0.85f, 1});
@@ -107,7 +108,10 @@ void BuildShowcase(Scene& scene) {
     slider->handleRect = handle->rectTransform();
     slider->SetValue(0.6f);
     Label(scene, "label", track->transform, {0.5f, 0}, {0, -36}, {360, 36}, "Slider 0.6", 24);
+}
 
+// A skill icon under a cool-down mask, and the joystick.
+void BuildFightPieces(Scene& scene, Transform* root) {
     // A skill icon under a cool-down mask that still covers 35 % of it.
     Image* icon = Panel(scene, "SkillIcon", root, {1, 0}, {-380, 110}, {120, 120}, Color::White());
     icon->sprite = Sprite::Create("Showcase/skill_icon");
@@ -124,5 +128,17 @@ void BuildShowcase(Scene& scene) {
                                                         Sprite::Create("Showcase/joystick_knob"));
     joystick->knobRect->transform->SetLocalPosition({40, 30});
     Label(scene, "label", joystick->baseRect->transform, {0.5f, 0}, {0, -24}, {260, 30}, "Joystick", 22);
+}
+}  // namespace
+
+void BuildShowcase(Scene& scene) {
+    scene.BeginBuild();
+    BuildWorld(scene);
+    GameObject* canvasObject = scene.CreateObject("Canvas");
+    canvasObject->AddComponent<Canvas>();
+    Transform* root = &canvasObject->transform;
+    BuildTitles(scene, root);
+    BuildControls(scene, root);
+    BuildFightPieces(scene, root);
     scene.EndBuild();
 }

@@ -13,6 +13,7 @@
 #include "campaign/battle/ScoreManager.h"
 #include "campaign/battle/ShowVedioWindow.h"
 #include "campaign/battle/SpawnManager.h"
+#include "campaign/enemies/BossChanllengeManager.h"
 #include "campaign/hero/EJRefence.h"
 #include "campaign/hero/HeroControl2D.h"
 #include "campaign/hero/SkillId.h"
@@ -41,6 +42,8 @@
 #include "scenes/campaign/BattleTemplates.h"
 #include "scenes/campaign/BossBar.h"
 #include "scenes/campaign/BossTemplates.h"
+#include "scenes/campaign/Challengers.h"
+#include "scenes/campaign/ChatBoxes.h"
 #include "scenes/campaign/EnemyTemplates.h"
 #include "scenes/campaign/HeroTemplate.h"
 #include "scenes/campaign/MenuArt.h"
@@ -556,6 +559,12 @@ void BuildOverlays(Scene& scene, Transform* root, GameManager2D& b) {
     BuildMessageBox(scene, root);
 }
 
+// The story chat boxes, over the HUD and under the menus.
+void BuildChat(Scene& scene, Transform* root) {
+    AddChatWindow(scene, root);
+    AddChatSystem(scene, root, ChallengerPortraits());
+}
+
 void BuildScreen(Scene& scene, GameManager2D& b, const World& w, HeroSceneRefs& hero) {
     GameObject* canvasObject = scene.CreateObject("Canvas");
     auto* canvas = canvasObject->AddComponent<Canvas>();
@@ -566,6 +575,7 @@ void BuildScreen(Scene& scene, GameManager2D& b, const World& w, HeroSceneRefs& 
     Stretch(scene, "BarManager", root);
     Button* shop = BuildHud(scene, root, b, hero);
     BuildFightControls(scene, root, b, hero);
+    BuildChat(scene, root);
     BuildPauseMenu(scene, root, b);
     BuildBag(scene, root, b, shop);
     BuildResultPanel(scene, root, b);
@@ -598,6 +608,10 @@ HeroSceneRefs BuildBattleStage(Scene& scene, const std::function<GameManager2D*(
 
 void BuildBattleScene(Scene& scene) {
     const HeroSceneRefs hero = BuildBattleStage(scene);
+    // The challengers who open levels 0, 3, 6 and 9, and the manager that sends one in.
+    if (GameObject* manager = scene.Find("GameManager"))
+        if (auto* b = manager->GetComponent<GameManager2D>())
+            b->bossChanllengeManager = PlaceChallengers(scene);
     // Two casks on the way, one near and one far along the band.
     const Template cask = Load(kCasks);
     for (Vector2 at : {Vector2{6.5f, -1.6f}, Vector2{13.5f, -0.9f}}) scene.Instantiate(cask, at);

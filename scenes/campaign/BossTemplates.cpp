@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <unordered_map>
 
 #include "campaign/battle/BarFollow.h"
 #include "campaign/battle/CheckOrder.h"
@@ -28,6 +27,7 @@
 #include "foundation/EventObjectSwitch.h"
 #include "foundation/MyShadow.h"
 #include "foundation/Tags.h"
+#include "scenes/campaign/ActorFrames.h"
 
 namespace {
 
@@ -55,20 +55,6 @@ constexpr BossLook kBosses[] = {
     {2003, 180, 200, 2.1f, 2.2f, 2, 1.2f, {0.8f, 0.9f}},
     {2004, 180, 210, 2.4f, 1.5f, 2, 1.5f, {0.8f, 1.1f}},
 };
-
-/// Shows every animation frame as a placeholder-sized region with a bottom-centre pivot, one
-/// shared sprite per frame path.
-void ShowFramesAtSize(Animator* animator, SpriteRenderer* renderer, float width, float height) {
-    auto cache = std::make_shared<std::unordered_map<std::string, SpriteRef>>();
-    Weak<SpriteRenderer> body = renderer;
-    animator->onFrame = [cache, body, width, height](const std::string& path) {
-        SpriteRenderer* r = body.Get();
-        if (!r || path.empty()) return;
-        SpriteRef& sprite = (*cache)[path];
-        if (!sprite) sprite = Sprite::Create(path, 0, 0, width, height, {0.5f, 0});
-        r->sprite = sprite;
-    };
-}
 
 GameObject* BuildBoss(Scene& scene, const BossLook& look) {
     const std::string id = std::to_string(look.id);

@@ -1,6 +1,5 @@
 #include "scenes/campaign/EnemyTemplates.h"
 
-#include <map>
 #include <memory>
 #include <string>
 
@@ -25,6 +24,7 @@
 #include "foundation/MyShadow.h"
 #include "foundation/OrlinAnimation.h"
 #include "foundation/Tags.h"
+#include "scenes/campaign/ActorFrames.h"
 
 namespace {
 
@@ -47,24 +47,6 @@ constexpr EnemyKind kKinds[] = {
 
 std::string EnemyPath(int id) { return "Prefabs/Enemy/" + std::to_string(id); }
 
-/// Frames come as picture paths; each is shown as a region of the kind's size with the feet at
-/// the pivot, so placeholders read as bodies of that size. One sprite per path.
-void ShowFramesAt(Animator* animator, SpriteRenderer* renderer, float width, float height) {
-    auto cache = std::make_shared<std::map<std::string, SpriteRef>>();
-    Weak<SpriteRenderer> target(renderer);
-    animator->onFrame = [cache, target, width, height](const std::string& path) {
-        SpriteRenderer* r = target.Get();
-        if (!r) return;
-        if (path.empty()) {
-            r->sprite = nullptr;
-            return;
-        }
-        SpriteRef& sprite = (*cache)[path];
-        if (!sprite) sprite = Sprite::Create(path, 0, 0, width, height, {0.5f, 0});
-        r->sprite = sprite;
-    };
-}
-
 GameObject* BuildEnemy(Scene& scene, const EnemyKind& kind) {
     const std::string id = std::to_string(kind.id);
     GameObject* go = scene.CreateObject(id);
@@ -77,7 +59,7 @@ GameObject* BuildEnemy(Scene& scene, const EnemyKind& kind) {
 
     auto* animator = go->AddComponent<Animator>();
     animator->SetController(AnimatorControllerLoader::Load("Anim/enemy/" + id));
-    ShowFramesAt(animator, renderer, kind.width, kind.height);
+    ShowFramesAtSize(animator, renderer, kind.width, kind.height);
 
     auto* body = go->AddComponent<Rigidbody2D>();
     body->SetGravityScale(0);

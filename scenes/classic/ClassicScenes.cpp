@@ -5,6 +5,7 @@
 
 #include "campaign/battle/CharacterManager.h"
 #include "campaign/battle/GameManager2D.h"
+#include "campaign/enemies/EnemyId.h"
 #include "campaign/frame_actors/AnimaSprites.h"
 #include "campaign/frame_actors/ClassicAutoPlayer.h"
 #include "campaign/frame_actors/ClassicGameManager.h"
@@ -207,10 +208,11 @@ void BuildViewer(Scene& scene) {
         GameObject* shown = scene.CreateObject("Foe" + name);
         shown->transform.SetPosition({x, -1.5f});
         GameObject* body = scene.CreateObject("body", &shown->transform);
-        if (id > 2000) body->transform.SetLocalScale({kBossScale, kBossScale});
+        const bool boss = EnemyId::IsBoss(id);
+        if (boss) body->transform.SetLocalScale({kBossScale, kBossScale});
         auto* picture = body->AddComponent<SpriteRenderer>();
         auto* sets = shown->AddComponent<AnimaSprites>();
-        sets->Load(id > 2000 ? "Anima/boss_" + name : "Anima/enemy_" + name);
+        sets->Load(boss ? "Anima/boss_" + name : "Anima/enemy_" + name);
         if (!sets->anima_idle.empty()) picture->sprite = sets->anima_idle.front();
         auto* viewer = shown->AddComponent<EnemyTest>();
         viewer->sprites = sets;

@@ -100,7 +100,9 @@ TEST(Progression, ANewPlayerPlaysTheTutorialStepByStepAndTheFightBegins) {
         EXPECT_NE(r.probes[i].find("\"isGame\":false"), std::string::npos) << "no fight during the tutorial";
     }
     EXPECT_EQ(ProbeText::Part(r.probes[15], "CourseWindow"), "") << "closing the bag ends the tutorial";
-    EXPECT_NE(r.probes[15].find("\"isGame\":true"), std::string::npos) << "and starts the fight";
+    EXPECT_NE(ProbeText::Part(r.probes[15], "Mei"), "") << "and the level's challenger comes";
+    EXPECT_NE(r.probes[15].find("\"isGame\":false"), std::string::npos)
+        << "the fight waits until she has left";
     // The lesson's purchases were real: skill 2002 (150 coins) and one point of HP (50 coins).
     EXPECT_EQ(Number(ProbeText::Part(r.probes[15], "GameManager"), "myMoney"), 0);
     EXPECT_EQ(Number(ProbeText::Part(r.probes[11], "grid10"), "count"), 0)

@@ -534,7 +534,7 @@ TEST_F(PhysicsTest, IgnoredLayerPairsMakeNoCallsAndOthersStillDo) {
 
 TEST_F(PhysicsTest, ATurningFigureKeepsItsOverlapAndATriggerSetLaterCounts) {
     GameObject* walker = Actor("walker", {0, 0}, true);
-    GameObject* post = Actor("post", {0.5f, 0}, false);
+    Actor("post", {0.5f, 0}, false);
     GameObject* late = Actor("late", {-0.5f, 0}, false);
     Step();
     EXPECT_EQ(Log(walker), (Calls{"enter post", "enter late"}));

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "engine/resources/DataFolder.h"
 #include "engine/resources/FileUtil.h"
 #include "foundation/SaveMoment.h"
 #include "foundation/XmlManager.h"
@@ -56,6 +57,15 @@ TEST_F(SaveMomentTest, StagedSavesAreSeenInsideAndLandTogetherOnCommit) {
     EXPECT_EQ(Lock(), "1");
     EXPECT_EQ(Names(), (std::set<std::string>{"MapInfo.xml", "levelLock.xml"}))
         << "no journal, no staged file";
+}
+
+TEST_F(SaveMomentTest, ADataFolderNamedWithATrailingSlashStillCommits) {
+    DataFolder::SetPath(saveFolder() + "/");
+    SaveMoment moment;
+    Win();
+    EXPECT_TRUE(moment.Commit());
+    EXPECT_EQ(Combo(), "9");
+    EXPECT_EQ(Lock(), "1");
 }
 
 TEST_F(SaveMomentTest, AMomentNeverCommittedLandsNothing) {

@@ -234,7 +234,9 @@ TEST_F(CampaignMenus, ADamagedOrHandEditedFileStillOpensTheLevelSelect) {
         Frames(2);
         EXPECT_TRUE(Open(0)) << "the first level can always be played";
         EXPECT_FALSE(Open(kLevels - 1));
-        if (c.keptAside) EXPECT_TRUE(std::filesystem::exists(SaveFile(c.keptAside) + ".damaged"));
+        if (c.keptAside) {
+            EXPECT_TRUE(std::filesystem::exists(SaveFile(c.keptAside) + ".damaged"));
+        }
         Click(Level(0));
         EXPECT_EQ(SceneNow(), CampaignScenes::Loading);
     }

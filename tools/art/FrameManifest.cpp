@@ -44,7 +44,89 @@ bool OnlyAttributes(const pugi::xml_node& node, const std::set<std::string>& kno
         }
     return true;
 }
+// How a <frame> places its pose: x, y, rotate, scale, about and opacity.
+bool ReadPlacement(const pugi::xml_node& node, const std::string& name, SvgPicture::Placement& placement,
+                   std::string& error) {
+    for (auto [attribute, value] : {std::pair{"x", &placement.x}, std::pair{"y", &placement.y},
+                                    std::pair{"rotate", &placement.degrees}}) {
+        const pugi::xml_attribute a = node.attribute(attribute);
+        if (a && !ParseNumber(a.value(), *value)) {
+            error = "frame \"" + name + "\": " + attribute + "=\"" + a.value() + "\" is not a number";
+            return false;
+        }
+    }
+    if (const pugi::xml_attribute a = node.attribute("scale");
+        a && !ParseScale(a.value(), placement.scaleX, placement.scaleY)) {
+        error = "frame \"" + name + "\": scale=\"" + std::string(a.value()) +
+                "\" is not one or two numbers other than 0";
+        return false;
+    }
+    if (const pugi::xml_attribute a = node.attribute("about")) {
+        const std::string about = a.value();
+        if (about != "centre" && about != "feet") {
+            error = "frame \"" + name + "\": about=\"" + about + "\" is neither \"feet\" nor \"centre\"";
+            return false;
+        }
+        placement.aboutCentre = about == "centre";
+    }
+    if (const pugi::xml_attribute a = node.attribute("opacity");
+        a &&
+        (!ParseNumber(a.value(), placement.opacity) || placement.opacity <= 0 || placement.opacity > 1)) {
+        error = "frame \"" + name + "\": opacity=\"" + std::string(a.value()) +
+                "\" is not a number above 0 and up to 1";
+        return false;
+    }
+    return true;
+}
 }  // namespace
+
+bool FrameManifest::ReadPose(const pugi::xml_node& node, const fs::path& file,
+                             std::map<std::string, fs::path>& poseFiles, std::string& error) {
+    if (!OnlyAttributes(node, {"name", "file"}, error)) return false;
+    const std::string name = node.attribute("name").value();
+    const std::string poseFile = node.attribute("file").value();
+    if (name.empty() || poseFile.empty()) {
+        error = "a <pose> needs a name and a file";
+        return false;
+    }
+    const fs::path path = (file.parent_path() / poseFile).lexically_normal();
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) {
+        error = "pose \"" + name + "\": no file " + path.string();
+        return false;
+    }
+    if (!poseFiles.emplace(name, path).second) {
+        error = "pose \"" + name + "\" is listed twice";
+        return false;
+    }
+    poses_.push_back(path);
+    return true;
+}
+
+bool FrameManifest::ReadFrame(const pugi::xml_node& node, const std::map<std::string, fs::path>& poseFiles,
+                              std::set<std::string>& frameNames, std::string& error) {
+    const std::set<std::string> known = {"name", "pose", "x", "y", "rotate", "scale", "about", "opacity"};
+    if (!OnlyAttributes(node, known, error)) return false;
+    const std::string name = node.attribute("name").value();
+    if (!PlainName(name)) {
+        error = "a <frame> needs a name that is a plain file name, not \"" + name + "\"";
+        return false;
+    }
+    if (!frameNames.insert(name).second) {
+        error = "frame \"" + name + "\" is listed twice";
+        return false;
+    }
+    const std::string pose = node.attribute("pose").value();
+    const auto found = poseFiles.find(pose);
+    if (found == poseFiles.end()) {
+        error = "frame \"" + name + "\": unknown pose \"" + pose + "\" (poses are listed before frames)";
+        return false;
+    }
+    Frame frame{name, found->second, {}};
+    if (!ReadPlacement(node, name, frame.placement, error)) return false;
+    frames_.push_back(std::move(frame));
+    return true;
+}
 
 bool FrameManifest::Load(const fs::path& file, std::string& error) {
     frames_.clear();
@@ -65,77 +147,10 @@ bool FrameManifest::Load(const fs::path& file, std::string& error) {
     for (const pugi::xml_node& node : root.children()) {
         if (node.type() != pugi::node_element) continue;
         const std::string element = node.name();
-        const std::string name = node.attribute("name").value();
         if (element == "pose") {
-            if (!OnlyAttributes(node, {"name", "file"}, error)) return false;
-            const std::string poseFile = node.attribute("file").value();
-            if (name.empty() || poseFile.empty()) {
-                error = "a <pose> needs a name and a file";
-                return false;
-            }
-            const fs::path path = (file.parent_path() / poseFile).lexically_normal();
-            std::error_code ec;
-            if (!fs::is_regular_file(path, ec)) {
-                error = "pose \"" + name + "\": no file " + path.string();
-                return false;
-            }
-            if (!poseFiles.emplace(name, path).second) {
-                error = "pose \"" + name + "\" is listed twice";
-                return false;
-            }
-            poses_.push_back(path);
+            if (!ReadPose(node, file, poseFiles, error)) return false;
         } else if (element == "frame") {
-            const std::set<std::string> known = {"name",   "pose",  "x",     "y",
-                                                 "rotate", "scale", "about", "opacity"};
-            if (!OnlyAttributes(node, known, error)) return false;
-            if (!PlainName(name)) {
-                error = "a <frame> needs a name that is a plain file name, not \"" + name + "\"";
-                return false;
-            }
-            if (!frameNames.insert(name).second) {
-                error = "frame \"" + name + "\" is listed twice";
-                return false;
-            }
-            const std::string pose = node.attribute("pose").value();
-            const auto found = poseFiles.find(pose);
-            if (found == poseFiles.end()) {
-                error =
-                    "frame \"" + name + "\": unknown pose \"" + pose + "\" (poses are listed before frames)";
-                return false;
-            }
-            Frame frame{name, found->second, {}};
-            for (auto [attribute, value] :
-                 {std::pair{"x", &frame.placement.x}, std::pair{"y", &frame.placement.y},
-                  std::pair{"rotate", &frame.placement.degrees}}) {
-                const pugi::xml_attribute a = node.attribute(attribute);
-                if (a && !ParseNumber(a.value(), *value)) {
-                    error = "frame \"" + name + "\": " + attribute + "=\"" + a.value() + "\" is not a number";
-                    return false;
-                }
-            }
-            if (const pugi::xml_attribute a = node.attribute("scale");
-                a && !ParseScale(a.value(), frame.placement.scaleX, frame.placement.scaleY)) {
-                error = "frame \"" + name + "\": scale=\"" + std::string(a.value()) +
-                        "\" is not one or two numbers other than 0";
-                return false;
-            }
-            if (const pugi::xml_attribute a = node.attribute("about")) {
-                const std::string about = a.value();
-                if (about != "centre" && about != "feet") {
-                    error =
-                        "frame \"" + name + "\": about=\"" + about + "\" is neither \"feet\" nor \"centre\"";
-                    return false;
-                }
-                frame.placement.aboutCentre = about == "centre";
-            }
-            if (const pugi::xml_attribute a = node.attribute("opacity");
-                a && (!ParseNumber(a.value(), frame.placement.opacity) || frame.placement.opacity <= 0 ||
-                      frame.placement.opacity > 1)) {
-                error = "frame \"" + name + "\": opacity=\"" + std::string(a.value()) +
-                        "\" is not a number above 0 and up to 1";
-                return false;
-            }
-            frames_.push_back(std::move(frame));
+            if (!ReadFrame(node, poseFiles, frameNames, error)) return false;
         } else {
             error = "unknown element <" + element + "> (only <pose> and <frame>)";
             return false;

@@ -1,5 +1,8 @@
 #pragma once
 #include <filesystem>
+#include <map>
+#include <pugixml.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,6 +39,11 @@ public:
     const std::vector<std::filesystem::path>& poses() const { return poses_; }
 
 private:
+    bool ReadPose(const pugi::xml_node& node, const std::filesystem::path& file,
+                  std::map<std::string, std::filesystem::path>& poseFiles, std::string& error);
+    bool ReadFrame(const pugi::xml_node& node, const std::map<std::string, std::filesystem::path>& poseFiles,
+                   std::set<std::string>& frameNames, std::string& error);
+
     std::vector<Frame> frames_;
     std::vector<std::filesystem::path> poses_;
 };

@@ -100,19 +100,9 @@ void SdlInput::SetWindowSize(int width, int height) {
 bool SdlInput::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_KEYDOWN:
-        case SDL_KEYUP: {
-            const bool down = event.type == SDL_KEYDOWN;
-            if (event.key.repeat) return true;
-            const KeyCode key = KeyFromSdl(event.key.keysym.sym);
-            if (key == KeyCode::None) return true;
-            if (down) {
-                keyboardHeld_.insert(key);
-            } else {
-                keyboardHeld_.erase(key);
-            }
-            Input::QueueKey(key, down);
+        case SDL_KEYUP:
+            Key(event.key, event.type == SDL_KEYDOWN);
             return true;
-        }
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             // Touches arrive as touches; SDL's mouse copies of them would press twice.
@@ -127,40 +117,16 @@ bool SdlInput::HandleEvent(const SDL_Event& event) {
             return true;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
-            const SDL_TouchFingerEvent& f = event.tfinger;
-            if (f.touchId == SDL_MOUSE_TOUCHID) return true;  // the mouse copied as a touch
-            const Vector2 at{f.x * static_cast<float>(width_), f.y * static_cast<float>(height_)};
-            if (event.type == SDL_FINGERDOWN && !fingerDown_) {
-                fingerDown_ = true;
-                finger_ = f.fingerId;
-                Input::QueuePointer(at, true);
-            } else if (fingerDown_ && f.fingerId == finger_) {
-                if (event.type == SDL_FINGERMOTION) {
-                    Input::QueuePointerMove(at);
-                } else if (event.type == SDL_FINGERUP) {
-                    fingerDown_ = false;
-                    Input::QueuePointer(at, false);
-                }
-            }
+        case SDL_FINGERUP:
+            Finger(event.tfinger);
             return true;
-        }
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
             PadButton(event.cbutton, event.type == SDL_CONTROLLERBUTTONDOWN);
             return true;
-        case SDL_CONTROLLERAXISMOTION: {
-            Pad& pad = pads_[event.caxis.which];
-            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
-                pad.x = StickValue(event.caxis.value);
-            } else if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
-                pad.y = StickValue(event.caxis.value);
-            } else {
-                return true;
-            }
-            PadStick(pad);
+        case SDL_CONTROLLERAXISMOTION:
+            PadAxis(event.caxis);
             return true;
-        }
         case SDL_CONTROLLERDEVICEADDED:
             PadAdded(event.cdevice.which);
             return true;
@@ -178,6 +144,47 @@ bool SdlInput::HandleEvent(const SDL_Event& event) {
         default:
             return false;
     }
+}
+
+void SdlInput::Key(const SDL_KeyboardEvent& e, bool down) {
+    if (e.repeat) return;
+    const KeyCode key = KeyFromSdl(e.keysym.sym);
+    if (key == KeyCode::None) return;
+    if (down) {
+        keyboardHeld_.insert(key);
+    } else {
+        keyboardHeld_.erase(key);
+    }
+    Input::QueueKey(key, down);
+}
+
+void SdlInput::Finger(const SDL_TouchFingerEvent& f) {
+    if (f.touchId == SDL_MOUSE_TOUCHID) return;  // the mouse copied as a touch
+    const Vector2 at{f.x * static_cast<float>(width_), f.y * static_cast<float>(height_)};
+    if (f.type == SDL_FINGERDOWN && !fingerDown_) {
+        fingerDown_ = true;
+        finger_ = f.fingerId;
+        Input::QueuePointer(at, true);
+    } else if (fingerDown_ && f.fingerId == finger_) {
+        if (f.type == SDL_FINGERMOTION) {
+            Input::QueuePointerMove(at);
+        } else if (f.type == SDL_FINGERUP) {
+            fingerDown_ = false;
+            Input::QueuePointer(at, false);
+        }
+    }
+}
+
+void SdlInput::PadAxis(const SDL_ControllerAxisEvent& e) {
+    Pad& pad = pads_[e.which];
+    if (e.axis == SDL_CONTROLLER_AXIS_LEFTX) {
+        pad.x = StickValue(e.value);
+    } else if (e.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+        pad.y = StickValue(e.value);
+    } else {
+        return;
+    }
+    PadStick(pad);
 }
 
 void SdlInput::PadButton(const SDL_ControllerButtonEvent& e, bool down) {

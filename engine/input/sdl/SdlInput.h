@@ -32,6 +32,10 @@ private:
         std::map<GamepadButton, KeyCode> held;     // the key each pressed button pressed
         float x = 0, y = 0;
     };
+    void Key(const SDL_KeyboardEvent& e, bool down);
+    /// The first finger down is the pointer until it lifts; other fingers are ignored.
+    void Finger(const SDL_TouchFingerEvent& f);
+    void PadAxis(const SDL_ControllerAxisEvent& e);
     void PadButton(const SDL_ControllerButtonEvent& e, bool down);
     void PadStick(Pad& pad);
     void PadAdded(int deviceIndex);

@@ -86,12 +86,15 @@ protected:
                "\" posY=\"" + std::to_string(y) + "\"/>";
     }
 
-    /// The battle of `level`, built as when its scene loads.
+    /// The battle of `level`, built as when its scene loads. The test levels are plain fights, so
+    /// the challengers the game sends into levels 0, 3, 6 and 9 stay out of them (their own tests
+    /// play the real levels).
     BattleWiring& Build(int level) {
         GameSetting::curLevelId = level;
         Scene& scene = engine.scene();
         scene.BeginBuild();
         BuildBattleScene(scene);
+        if (GameObject* story = scene.Find("BossChanllengeManager")) scene.DestroyImmediate(story);
         scene.EndBuild();
         s = FindBattleWiring(scene);
         return s;

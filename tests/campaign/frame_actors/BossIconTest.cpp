@@ -1,7 +1,6 @@
-#include "campaign/frame_actors/BossIcon.h"
-
 #include <gtest/gtest.h>
 
+#include "campaign/frame_actors/BossIcon.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
