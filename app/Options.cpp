@@ -28,8 +28,22 @@ const char* UsageText() {
            "  --host phone|none  phone (default): a stand-in answers video and exit requests like\n"
            "                     a phone; none: nothing answers (scripts answer with host lines)\n"
            "  --showcase         the engine showcase instead of the game\n"
-           "  --help             this text\n";
+           "  --version          the version of this program\n"
+           "  --help             this text\n"
+           "\n"
+           "script lines (--script FILE), each at SECONDS of real time since the start:\n"
+           "  at T key down|up|press NAME       a key (press: down now, up the next frame)\n"
+           "  at T axis Horizontal|Vertical V   a fixed axis value from -1 to 1; none hands it back\n"
+           "  at T pointer down|up|move X Y     the pointer, in pixels of the 1280 x 720 view\n"
+           "  at T click PATH                   presses and releases the centre of a shown UI object\n"
+           "  at T host METHOD [TEXT]           a host callback, as the phone would send it\n"
+           "  at T probe [LABEL]                one JSON line of the game's state on standard output\n"
+           "  at T screenshot FILE              the current frame as a PNG\n"
+           "  at T quit                         ends the run\n"
+           "  # comments and blank lines are ignored\n";
 }
+
+std::string VersionText() { return std::string("brawl ") + BRAWL_VERSION + "\n"; }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
     Options o;
@@ -119,6 +133,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.hostStandIn = host == "phone";
         } else if (a == "--showcase") {
             o.showcase = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else {

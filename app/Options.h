@@ -27,10 +27,14 @@ struct Options {
     bool hostStandIn = true;
     bool showcase = false;  ///< the engine showcase instead of the game
     bool help = false;
+    bool version = false;
 };
 
 /// Parses argv. On a bad option returns nothing and sets `error` to one line.
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
 
-/// The usage text printed by --help.
+/// The usage text printed by --help: every option and every script line.
 const char* UsageText();
+
+/// The line printed by --version: "brawl " and the version the build was made as.
+std::string VersionText();

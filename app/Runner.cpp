@@ -33,6 +33,7 @@
 #include "foundation/GameSetting.h"
 #include "foundation/HostCallbackPump.h"
 #include "foundation/MessageToJava.h"
+#include "foundation/PlayerSettings.h"
 #include "foundation/SP_GameSetting.h"
 #include "foundation/SaveMoment.h"
 #include "scenes/GameScenes.h"
@@ -159,6 +160,7 @@ bool PrepareRun(const Options& options) {
         return false;
     }
     SaveMoment::Recover();
+    PlayerSettings::Load();
     Random::InitState(options.seed.value_or(static_cast<uint64_t>(SDL_GetTicks64()) ^ 0x9e3779b97f4a7c15ULL));
     Input::Reset();
     GameSetting::autoPlay = options.autoplay || options.autoplayFights;

@@ -1,3 +1,6 @@
+// On Android SDL's activity starts the game through this main, renamed SDL_main here.
+#include <SDL_main.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -14,6 +17,10 @@ int main(int argc, char** argv) {
     }
     if (options->help) {
         std::fputs(UsageText(), stdout);
+        return kExitOk;
+    }
+    if (options->version) {
+        std::fputs(VersionText().c_str(), stdout);
         return kExitOk;
     }
     return RunGame(*options);

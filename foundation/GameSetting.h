@@ -1,8 +1,9 @@
 #pragma once
 #include <cstdint>
 
-/// The campaign's process-wide switches and numbers. Memory only: every field is back at its
-/// default when the program starts again. Read and written directly by the scenes.
+/// The campaign's process-wide switches and numbers, read and written directly by the scenes. In
+/// memory: every field is back at its default when the program starts again, except the player's
+/// switches (music, sound, joystick placement, battle feel) that PlayerSettings keeps in a file.
 class GameSetting {
 public:
     /// Music switched on.

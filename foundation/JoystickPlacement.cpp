@@ -2,6 +2,7 @@
 
 #include "engine/joystick/VirtualJoystick.h"
 #include "foundation/GameSetting.h"
+#include "foundation/PlayerSettings.h"
 #include "foundation/SP_GameSetting.h"
 
 void JoystickPlacement::Apply(VirtualJoystick& joystick, bool val) {
@@ -21,7 +22,9 @@ void JoystickPlacement::Apply(VirtualJoystick& joystick, bool val) {
 
 void JoystickPlacement::SetDynamic(VirtualJoystick& joystick, bool val) {
     Apply(joystick, val);
+    if (GameSetting::joystickDynamic == val) return;
     GameSetting::joystickDynamic = val;
+    PlayerSettings::Save();
 }
 
 void JoystickPlacement::SetDynamic_SP(VirtualJoystick& joystick, bool val) {

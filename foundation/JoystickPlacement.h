@@ -4,7 +4,7 @@ class VirtualJoystick;
 
 /// Switches the battle's virtual joystick between fixed and dynamic placement and remembers the
 /// choice for the next battle: GameSetting::joystickDynamic for the campaign, SP_GameSetting::
-/// isDynamicJoy for the championship (memory only).
+/// isDynamicJoy for the championship. The campaign's choice is saved with the player's settings.
 class JoystickPlacement {
 public:
     /// Dynamic: hidden until the left half of the screen is touched, then under the thumb. Fixed:

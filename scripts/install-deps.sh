@@ -8,6 +8,7 @@ packages=(
   libbox2d-dev libpugixml-dev
   librsvg2-dev libcairo2-dev
   fonts-dejavu-core
+  default-jdk-headless
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format
   clang libclang-rt-14-dev

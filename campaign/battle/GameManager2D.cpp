@@ -30,6 +30,7 @@
 #include "foundation/GameSetting.h"
 #include "foundation/JoystickPlacement.h"
 #include "foundation/MessageToJava.h"
+#include "foundation/PlayerSettings.h"
 #include "foundation/SaveMoment.h"
 #include "foundation/ValueRanges.h"
 #include "foundation/XmlFields.h"
@@ -343,11 +344,13 @@ void GameManager2D::UpdateSoundState() {
 
 void GameManager2D::OnToggleSoundClick() {
     GameSetting::isSound = !GameSetting::isSound;
+    PlayerSettings::Save();
     UpdateSoundState();
 }
 
 void GameManager2D::OnToggleMusicClick() {
     GameSetting::isMusic = !GameSetting::isMusic;
+    PlayerSettings::Save();
     UpdateMusicState();
 }
 

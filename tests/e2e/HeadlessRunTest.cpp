@@ -103,4 +103,32 @@ TEST(HeadlessRun, ScreenshotsAreWrittenAtTheEndAndFromScripts) {
     EXPECT_GT(std::filesystem::file_size(scripted), 0u);
 }
 
+// Everything `brawl ARGS` prints on standard output, and its exit code.
+Result RunForText(const std::string& args) {
+    Result r{-1, {}};
+    FILE* pipe = popen((std::string(BRAWL_BINARY) + " " + args + " 2>&1").c_str(), "r");
+    if (!pipe) return r;
+    std::array<char, 4096> buf{};
+    while (size_t n = fread(buf.data(), 1, buf.size(), pipe)) r.out.append(buf.data(), n);
+    const int status = pclose(pipe);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+TEST(HeadlessRun, VersionAndHelpNameTheProgramEveryOptionAndEveryScriptLine) {
+    const Result version = RunForText("--version");
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, std::string("brawl ") + BRAWL_VERSION + "\n");
+
+    const Result help = RunForText("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* option :
+         {"--mode", "--scene", "--level", "--fighter", "--headless", "--frames", "--seconds", "--frame-time",
+          "--seed", "--data-dir", "--script", "--screenshot", "--autoplay", "--autoplay-fights", "--host",
+          "--showcase", "--version", "--help"})
+        EXPECT_NE(help.out.find(std::string("  ") + option + " "), std::string::npos) << option;
+    for (const char* line : {"key", "axis", "pointer", "click", "host", "probe", "screenshot", "quit"})
+        EXPECT_NE(help.out.find(std::string("at T ") + line), std::string::npos) << line;
+}
+
 }  // namespace
