@@ -129,7 +129,6 @@ TEST(ChampionshipLadder, ADamagedLadderFileIsKeptAsideAndTheDefaultUsed) {
     EXPECT_NE(run.log.find("Damaged save file"), std::string::npos) << run.log;
 }
 
-
 TEST(ChampionshipLadder, TheBotClimbsTheWholeLadderFromTheMainMenu) {
     for (const char* seed : {"1", "2", "3"}) {
         const fs::path data = FreshTestFolder(std::string("climb") + seed) / "data";

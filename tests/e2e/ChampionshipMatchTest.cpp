@@ -269,8 +269,8 @@ TEST(ChampionshipMatch, TheBotBeatsTheFirstTwoBossesOnSeedsOneToThreeWithEitherF
         for (const char* level : {"0", "1"})
             for (const char* seed : {"1", "2", "3"}) {
                 const BrawlRun run = RunBrawlProgram(
-                    std::string("--headless --autoplay-fights --mode championship --scene 3 --fighter ") + fighter +
-                        " --level " + level + " --seed " + seed + " --data-dir " +
+                    std::string("--headless --autoplay-fights --mode championship --scene 3 --fighter ") +
+                        fighter + " --level " + level + " --seed " + seed + " --data-dir " +
                         (FreshTestFolder("bot") / "data").string(),
                     "at 90 probe\nat 90 quit\n");
                 ASSERT_EQ(run.probes.size(), 1u) << run.log;
