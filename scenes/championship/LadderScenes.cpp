@@ -43,6 +43,8 @@ constexpr float kFighterSpacing = 260;  // design units between the two portrait
 constexpr int kRungs = 6;
 constexpr int kRungsPerRow = 3;
 constexpr Vector2 kRungSize{150, 150};
+// The bosses' portraits are the ones their boss bar shows, drawn at this size.
+constexpr Vector2 kPortraitPixels{100, 100};
 constexpr Vector2 kGlowSize{190, 190};
 constexpr Vector2 kLockSize{140, 140};
 constexpr float kRungSpacing = 220;  // across, design units
@@ -211,7 +213,7 @@ void BuildLadderSelectScene(Scene& scene) {
             LabelButton(scene, {.name = "icon",
                                 .parent = rung->transform,
                                 .size = kRungSize,
-                                .sprite = Picture("UI/SP/boss_" + std::to_string(3001 + i), kRungSize)});
+                                .sprite = Picture("UI/boss/boss_" + std::to_string(3001 + i), kPortraitPixels)});
         auto* pop = icon->gameObject->AddComponent<TweenScale>();
         pop->playOnStart = false;
         pop->duration = kPopTime;
