@@ -209,11 +209,11 @@ void BuildLadderSelectScene(Scene& scene) {
                                     .size = kGlowSize,
                                     .sprite = Picture("UI/SP/rung_glow", kGlowSize)});
         glow->raycastTarget = false;
-        Button* icon =
-            LabelButton(scene, {.name = "icon",
-                                .parent = rung->transform,
-                                .size = kRungSize,
-                                .sprite = Picture("UI/boss/boss_" + std::to_string(3001 + i), kPortraitPixels)});
+        Button* icon = LabelButton(
+            scene, {.name = "icon",
+                    .parent = rung->transform,
+                    .size = kRungSize,
+                    .sprite = Picture("UI/boss/boss_" + std::to_string(3001 + i), kPortraitPixels)});
         auto* pop = icon->gameObject->AddComponent<TweenScale>();
         pop->playOnStart = false;
         pop->duration = kPopTime;
