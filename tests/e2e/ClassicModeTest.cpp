@@ -106,10 +106,12 @@ TEST(ClassicMode, AFallenHeroIsOfferedTheReviveAndTheSecondFallLoses) {
     EXPECT_EQ(Number(Group(r.probes[0], "Hero"), "heroState"), 0) << "idle";
     const std::string fallen = Group(r.probes[1], "Hero");
     EXPECT_EQ(Number(fallen, "heroState"), 11) << "DIE: " << fallen;
+    EXPECT_NE(fallen.find("\"spear\":true"), std::string::npos) << "it lies beside its spear";
     EXPECT_NE(r.probes[1].find("\"showVedioWindow\":true"), std::string::npos);
     const std::string revived = Group(r.probes[2], "Hero");
     EXPECT_EQ(Number(revived, "heroState"), 0) << revived;
     EXPECT_EQ(Number(revived, "hp"), 240);
+    EXPECT_NE(revived.find("\"spear\":false"), std::string::npos);
     EXPECT_EQ(Number(Group(r.probes[3], "GameManager"), "gameState"), 2) << r.probes[3];
     EXPECT_NE(Unlock(data, 1), 1) << "a loss opens nothing";
 }
