@@ -116,6 +116,27 @@ TEST(ClassicMode, AFallenHeroIsOfferedTheReviveAndTheSecondFallLoses) {
     EXPECT_NE(Unlock(data, 1), 1) << "a loss opens nothing";
 }
 
+TEST(ClassicMode, TheStickAndTheAttackButtonDriveTheHero) {
+    const fs::path data = Data("touch");
+    // The knob rests at (170, 170) of the canvas from its lower left: window pixels (170, 550).
+    const BrawlRun r = Classic("--level 0 --seed 1", data,
+                               "at 1 pointer down 170 550\n"
+                               "at 1.05 pointer move 200 550\n"
+                               "at 1.1 pointer move 260 550\n"
+                               "at 2 probe dragged\n"
+                               "at 2.1 pointer up 260 550\n"
+                               "at 2.5 click Canvas/HeroControl/btn_attack\n"
+                               "at 2.6 probe attack\n"
+                               "at 2.7 quit\n");
+    ASSERT_EQ(r.exitCode, 0) << r.log;
+    ASSERT_EQ(r.probes.size(), 2u) << r.log;
+    EXPECT_EQ(Number(Group(r.probes[0], "center"), "knobX"), 80) << "the knob stops at its radius";
+    const std::string walking = Group(r.probes[0], "Hero");
+    EXPECT_EQ(Number(walking, "heroState"), 1) << "WALK: " << walking;
+    EXPECT_GT(Number(walking, "x"), 2);
+    EXPECT_EQ(Number(Group(r.probes[1], "Hero"), "heroState"), 2) << "Atk";
+}
+
 struct BotCase {
     int level;
     int seed;
