@@ -13,7 +13,8 @@ const char* UsageText() {
     return "usage: brawl [options]\n"
            "  --mode campaign|championship|classic   which game to play (default campaign)\n"
            "  --scene N          start in scene N of the mode (0 start, 1 select, 2 loading, 3 battle)\n"
-           "  --level N          start straight in the battle of level N\n"
+           "  --level N          start straight in the battle of level N (championship: rung N, 0..5)\n"
+           "  --fighter A|B      the championship fighter, as the main menu would choose it\n"
            "  --headless         no window and no sound device; fixed frame time, as fast as possible\n"
            "  --frames N         stop after N frames\n"
            "  --seconds S        stop after S seconds of game time (real time in a window)\n"
@@ -60,6 +61,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!number(o.scene, Number::ParseInt)) return std::nullopt;
         } else if (a == "--level") {
             if (!number(o.level, Number::ParseInt)) return std::nullopt;
+        } else if (a == "--fighter") {
+            if (!value(o.fighter)) return std::nullopt;
+            if (o.fighter != "A" && o.fighter != "B") {
+                error = "--fighter: \"" + o.fighter + "\" is not A or B";
+                return std::nullopt;
+            }
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--frames") {

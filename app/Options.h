@@ -9,6 +9,8 @@ struct Options {
     std::string mode = "campaign";
     int scene = -1;  ///< -1: the mode's own first scene
     int level = -1;  ///< -1: none chosen
+    /// The championship fighter, "A" or "B"; empty: the mode's own choice.
+    std::string fighter;
     bool headless = false;
     int frames = -1;                 ///< -1: no frame limit
     double seconds = -1;             ///< -1: no time limit

@@ -29,6 +29,7 @@
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "foundation/GameSetting.h"
+#include "foundation/SP_GameSetting.h"
 #include "foundation/SaveMoment.h"
 #include "scenes/GameScenes.h"
 
@@ -148,6 +149,8 @@ bool LoadFirstScene(Game& game, const Options& options) {
     const GameMode mode = ModeOf(options.mode);
     scenes.SetMode(mode);
     int first = StartScene(mode, options.scene, options.level);
+    if (!options.fighter.empty())
+        SP_GameSetting::curPlayer = options.fighter == "B" ? PlayerType::PlayerB : PlayerType::PlayerA;
     if (options.showcase) {
         // The engine's own showcase stands in for the mode's first scene.
         scenes.Register(mode, kShowcaseScene, "showcase", BuildShowcase);

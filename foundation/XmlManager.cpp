@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/resources/DataFolder.h"
 #include "engine/resources/FileUtil.h"
+#include "engine/resources/Resources.h"
 #include "foundation/IOUntility.h"
 #include "foundation/SaveMoment.h"
 
@@ -117,6 +118,14 @@ XmlDocument XmlManager::GetXmlDoc(const std::string& name) {
     XmlDocument document;
     document.LoadResource(DefaultPath(name));
     return document;
+}
+
+bool XmlManager::LoadReadOnly(const std::string& resourcePath, XmlDocument& out) {
+    if (!Resources::FindFile(resourcePath, {".xml"})) {
+        Log::Error(resourcePath + ": no such resource");
+        return false;
+    }
+    return out.LoadResource(resourcePath);  // a parse failure is logged by the document
 }
 
 bool XmlManager::SetXml(const std::string& name, const std::string& nodePath, const std::string& idName,

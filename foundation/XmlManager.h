@@ -59,6 +59,9 @@ public:
     static XmlNodeList GetXml(const std::string& name, const std::string& nodePath);
     /// The default document from the resources, never the player's copy (read-only data).
     static XmlDocument GetXmlDoc(const std::string& name);
+    /// A read-only data resource by its full path ("SP/xml/EnemyList"), never copied to the data
+    /// folder. A missing or unparsable resource is one log line and false.
+    static bool LoadReadOnly(const std::string& resourcePath, XmlDocument& out);
 
     /// On every element at `nodePath` whose attribute `idName` is exactly `id` in decimal ("3",
     /// not "03" or " 3"), sets `keyName` = `keyValue` (added when absent); then saves the file,

@@ -11,7 +11,7 @@
 #include "campaign/enemies/EnemyBoss.h"
 #include "campaign/enemies/EnemyBossAttack.h"
 #include "campaign/enemies/EnemyDamage.h"
-#include "campaign/enemies/EventObjectSwitch.h"
+#include "foundation/EventObjectSwitch.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorControllerLoader.h"
 #include "engine/audio/AudioClip.h"

@@ -1,4 +1,4 @@
-#include "campaign/enemies/EventObjectSwitch.h"
+#include "foundation/EventObjectSwitch.h"
 
 #include "engine/core/Log.h"
 
