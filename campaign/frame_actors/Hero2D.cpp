@@ -644,4 +644,6 @@ void Hero2D::OnProbe(Json& out) {
     out["x"] = transform->position().x;
     out["y"] = transform->position().y;
     out["left"] = isLeftDrict;
+    const GameObject* weapon = spear.Get();
+    out["spear"] = weapon != nullptr && weapon->activeSelf();
 }

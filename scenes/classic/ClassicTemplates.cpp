@@ -23,6 +23,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
+#include "engine/tween/TweenScale.h"
 #include "foundation/AutoDestroy.h"
 #include "foundation/Tags.h"
 #include "scenes/campaign/HeroTemplate.h"
@@ -119,8 +120,20 @@ GameObject* BuildHero(Scene& scene) {
     GameObject* hitPos = scene.CreateObject("hitPos", &go->transform);
     hitPos->transform.SetLocalPosition({0.6f, 0.6f});
 
+    // The spear it drops when knocked down: shown, and laid down by its tween, while it lies.
+    SpriteRenderer* spear = Picture(scene, go, "spear", "Sprites/hero/spear", 120, 24, kCentre, -1);
+    spear->transform->SetLocalPosition({0.35f, 0.05f});
+    auto* layDown = spear->gameObject->AddComponent<TweenScale>();
+    layDown->playOnStart = false;
+    layDown->duration = 0.2f;
+    layDown->from = {0.3f, 1};
+    layDown->to = {1, 1};
+    spear->gameObject->SetActive(false);
+
     auto* hero = go->AddComponent<Hero2D>();
     hero->hitPos = &hitPos->transform;
+    hero->spear = spear->gameObject;
+    hero->spearTween = layDown;
     hero->shadow = go->transform.Find("shadow")->gameObject;
     const std::vector<Template> effects = HeroEffects();
     // Spark, skill 2 wave, skill 3 slash, skill 3 opening, skill 1 wave, combo spark.

@@ -110,12 +110,35 @@ TEST(ClassicMode, AFallenHeroIsOfferedTheReviveAndTheSecondFallLoses) {
     EXPECT_EQ(Number(Group(r.probes[0], "Hero"), "heroState"), 0) << "idle";
     const std::string fallen = Group(r.probes[1], "Hero");
     EXPECT_EQ(Number(fallen, "heroState"), 11) << "DIE: " << fallen;
+    EXPECT_NE(fallen.find("\"spear\":true"), std::string::npos) << "it lies beside its spear";
     EXPECT_NE(r.probes[1].find("\"showVedioWindow\":true"), std::string::npos);
     const std::string revived = Group(r.probes[2], "Hero");
     EXPECT_EQ(Number(revived, "heroState"), 0) << revived;
     EXPECT_EQ(Number(revived, "hp"), 240);
+    EXPECT_NE(revived.find("\"spear\":false"), std::string::npos);
     EXPECT_EQ(Number(Group(r.probes[3], "GameManager"), "gameState"), 2) << r.probes[3];
     EXPECT_NE(Unlock(data, 1), 1) << "a loss opens nothing";
+}
+
+TEST(ClassicMode, TheStickAndTheAttackButtonDriveTheHero) {
+    const fs::path data = Data("touch");
+    // The knob rests at (170, 170) of the canvas from its lower left: window pixels (170, 550).
+    const BrawlRun r = Classic("--level 0 --seed 1", data,
+                               "at 1 pointer down 170 550\n"
+                               "at 1.05 pointer move 200 550\n"
+                               "at 1.1 pointer move 260 550\n"
+                               "at 2 probe dragged\n"
+                               "at 2.1 pointer up 260 550\n"
+                               "at 2.5 click Canvas/HeroControl/btn_attack\n"
+                               "at 2.6 probe attack\n"
+                               "at 2.7 quit\n");
+    ASSERT_EQ(r.exitCode, 0) << r.log;
+    ASSERT_EQ(r.probes.size(), 2u) << r.log;
+    EXPECT_EQ(Number(Group(r.probes[0], "center"), "knobX"), 80) << "the knob stops at its radius";
+    const std::string walking = Group(r.probes[0], "Hero");
+    EXPECT_EQ(Number(walking, "heroState"), 1) << "WALK: " << walking;
+    EXPECT_GT(Number(walking, "x"), 2);
+    EXPECT_EQ(Number(Group(r.probes[1], "Hero"), "heroState"), 2) << "Atk";
 }
 
 struct BotCase {

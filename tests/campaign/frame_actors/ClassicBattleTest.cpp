@@ -15,6 +15,7 @@
 #include "campaign/frame_actors/Vessik2D.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -227,6 +228,44 @@ TEST_F(ClassicBattleTest, AnAngryBossIsBelowAQuarterAndItsBarFlamedAtHalf) {
     boss->TakeDamage(static_cast<int32_t>(boss->mStartHP * 0.25f));
     EXPECT_LE(boss->hp, boss->anglyValue * boss->mStartHP);
     EXPECT_FALSE(boss->isDie);
+}
+
+TEST_F(ClassicBattleTest, AnAngryBossNearTheHeroCastsAgainBeforeItsSkillIsAllowed) {
+    Build(2);
+    Boss* boss = nullptr;
+    for (GameObject* foe : Foes()) {
+        if (Boss* b = foe->GetComponent<Boss>())
+            boss = b;
+        else
+            foe->transform.SetPosition({20, -2});
+    }
+    ASSERT_NE(boss, nullptr);
+    boss->hp = boss->mStartHP * 0.2f;  // angry
+    boss->skillRate = 1000;
+    bool castWhileBarred = false;
+    for (int tries = 0; tries < 30 && !castWhileBarred; ++tries) {
+        NextToHero(boss->gameObject);
+        boss->canSkill = false;
+        boss->isRandAtk = false;
+        boss->state = Boss::BossState::Idle;
+        boss->timerAtk = boss->thinkTime;
+        Frames(1);
+        castWhileBarred = boss->state == Boss::BossState::Skill && !boss->canSkill;
+    }
+    EXPECT_TRUE(castWhileBarred);
+}
+
+TEST(EnemyAI2DTest, ADeathsPickUpIsSmallHalfTheTimeOnTheFirstLevels) {
+    Random::InitState(5);
+    constexpr int kDraws = 10000;
+    int small = 0, middle = 0;
+    for (int i = 0; i < kDraws; ++i) {
+        const int32_t item = EnemyAI2D::RandItem(50, 30);
+        small += item == 0 || item == 3;
+        middle += item == 1 || item == 4;
+    }
+    EXPECT_NEAR(small / static_cast<double>(kDraws), 0.5, 0.03);
+    EXPECT_NEAR(middle / static_cast<double>(kDraws), 0.3, 0.03);
 }
 
 }  // namespace
