@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -15,10 +16,13 @@ constexpr int kChorusSend = 93;
 constexpr int kDrumBank = 128;
 // What sounds past a looping piece's end and is laid over its start: long enough for the
 // reverb of the last chord to die away.
-constexpr double kLoopTail = 5.0;   // seconds
-constexpr double kEndFade = 0.05;   // seconds a one-shot piece fades out over at its very end
-constexpr int kRenderBlock = 1024;  // frames per call into the synthesizer
-constexpr double kRoomSize = 0.55;  // the shared reverb: a mid-sized room
+constexpr double kLoopTail = 5.0;  // seconds
+constexpr double kEndFade = 0.05;
+// Where before its first downbeat a loop's file may start: seconds ahead of it.
+constexpr double kCutEarliest = 0.012;
+constexpr double kCutLatest = 0.002;  // seconds a one-shot piece fades out over at its very end
+constexpr int kRenderBlock = 1024;    // frames per call into the synthesizer
+constexpr double kRoomSize = 0.55;    // the shared reverb: a mid-sized room
 constexpr double kReverbDamp = 0.3;
 constexpr double kReverbLevel = 0.8;
 
@@ -53,6 +57,28 @@ std::vector<Event> Events(const Score& score) {
         return a.frame != b.frame ? a.frame < b.frame : (!a.on && b.on);
     });
     return events;
+}
+
+// A loop's first downbeat may strike at once; the file starts a few milliseconds before it
+// instead, at the quietest, flattest point there, so the join falls between notes. The loop's
+// sound is the same: what sounded last before the downbeat moves to the front.
+void MoveCutBeforeDownbeat(std::vector<float>& stereo) {
+    const size_t frames = stereo.size() / 2;
+    const size_t earliest = static_cast<size_t>(kCutEarliest * ScoreRenderer::sampleRate);
+    const size_t latest = static_cast<size_t>(kCutLatest * ScoreRenderer::sampleRate);
+    if (frames <= earliest + 1) return;
+    size_t cut = frames - latest;
+    float quietest = std::numeric_limits<float>::max();
+    for (size_t k = frames - earliest; k <= frames - latest; ++k) {
+        float cost = 0;
+        for (size_t c = 0; c < 2; ++c)
+            cost += std::fabs(stereo[2 * k + c]) + std::fabs(stereo[2 * k + c] - stereo[2 * (k - 1) + c]);
+        if (cost < quietest) {
+            quietest = cost;
+            cut = k;
+        }
+    }
+    std::rotate(stereo.begin(), stereo.begin() + static_cast<long>(2 * cut), stereo.end());
 }
 
 void Play(fluid_synth_t* synth, long frames, std::vector<float>& stereo) {
@@ -110,6 +136,7 @@ bool ScoreRenderer::Render(const Score& score, const std::string& soundfont, std
     if (score.loops()) {
         for (size_t i = length; i < end; ++i) stereo[(i - length) % length] += stereo[i];
         stereo.resize(length);
+        MoveCutBeforeDownbeat(stereo);
     } else {
         const size_t fade = std::min(stereo.size() / 2, static_cast<size_t>(kEndFade * sampleRate));
         for (size_t i = 0; i < fade; ++i) {
