@@ -112,9 +112,9 @@ protected:
 TEST_F(GeneratedMusicTest, EveryScreenAndLevelSetHasItsOwnStereoPiece) {
     std::vector<std::string> names;
     for (const Piece& p : pieces) names.push_back(p.name);
-    for (const char* expected :
-         {"Music/BGM/bgm0", "Music/BGM/bgm1", "Music/BGM/bgm2", "Music/start", "Music/select",
-          "Music/SP/menu", "Music/SP/select", "Music/win", "Music/lose", "SP/BGM/arena0", "SP/BGM/arena1"})
+    for (const char* expected : {"Music/BGM/bgm0", "Music/BGM/bgm1", "Music/BGM/bgm2", "Music/start",
+                                 "Music/select", "Music/SP/menu", "Music/SP/select", "Music/classic",
+                                 "Music/win", "Music/lose", "SP/BGM/arena0", "SP/BGM/arena1"})
         EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
     for (const Piece& p : pieces) {
         SCOPED_TRACE(p.name);
