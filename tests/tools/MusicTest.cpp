@@ -27,7 +27,10 @@ constexpr double kMaxJingleSeconds = 10;
 constexpr double kLoudnessSpread = 1.0;  // LU between the loudest and the quietest piece
 constexpr float kMusicPeak = 0.97f;      // 0..1 of full scale, after decoding
 constexpr int kEffectPeak = 32767 * 95 / 100;
-constexpr float kSeamSteps = 3;  // how many mean neighbour steps the join may be
+// A loop's join may step as far as this many mean steps of its neighbours, or, however quiet
+// they are, this much of full scale (-48 dBFS).
+constexpr float kSeamSteps = 3;
+constexpr float kInaudibleStep = 0.004f;
 
 // A 997 Hz tone of peak `amplitude` in both channels.
 std::vector<float> Sine(double seconds, double amplitude, int rate = kRate) {
@@ -157,7 +160,7 @@ TEST_F(GeneratedMusicTest, LoopsJoinWithoutAClickAndJinglesEndAtRest) {
         for (int channel = 0; channel < 2; ++channel) {
             // The last sample runs into the first as its neighbours run into each other.
             const Seam seam = MeasureSeam(p.samples, channel);
-            EXPECT_LE(seam.join, kSeamSteps * seam.around) << "channel " << channel;
+            EXPECT_LE(seam.join, std::max(kSeamSteps * seam.around, kInaudibleStep)) << "channel " << channel;
         }
         // And no drop in level across the join: the last and first tenth of a second are alike.
         const size_t tenth = 2 * static_cast<size_t>(p.rate / 10);
