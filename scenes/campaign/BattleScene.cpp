@@ -38,6 +38,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/GameSetting.h"
+#include "foundation/PlayButtonSound.h"
 #include "scenes/campaign/BagScreen.h"
 #include "scenes/campaign/BattleTemplates.h"
 #include "scenes/campaign/BossBar.h"
@@ -192,6 +193,7 @@ Image* Switch(Scene& scene, const std::string& name, Transform* parent, Vector2 
     auto* button = face->gameObject->AddComponent<Button>();
     button->targetGraphic = face;
     button->onClick.AddListener(std::move(onClick));
+    face->gameObject->AddComponent<PlayButtonSound>();
     Label(scene, {.name = "label",
                   .parent = face->transform,
                   .position = kBesideBox,
@@ -380,7 +382,8 @@ void BuildFightControls(Scene& scene, Transform* root, GameManager2D& b, HeroSce
                                          .anchor = kBottomRight,
                                          .position = {-130, 130},
                                          .size = {168, 168},
-                                         .sprite = Sprite::Create("UI/SP/btn_attack")});
+                                         .sprite = Sprite::Create("UI/SP/btn_attack"),
+                                         .clickSound = false});
     Translucent(*attack);
     // The skills in a tight arc around the attack button, under the thumb.
     auto* skills = controls->AddComponent<HeroControl2D>();

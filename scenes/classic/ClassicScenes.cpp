@@ -32,6 +32,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/GameSetting.h"
 #include "foundation/LevelEvent.h"
+#include "foundation/PlayButtonSound.h"
 #include "scenes/campaign/BattleScene.h"
 #include "scenes/campaign/HeroTemplate.h"
 #include "scenes/campaign/MenuScenes.h"
@@ -107,6 +108,7 @@ void BuildLevelMenu(Scene& scene) {
             Panel(scene, {"Level" + std::to_string(i), root, kCentre, at, kButtonSize, Color::White()});
         auto* button = face->gameObject->AddComponent<Button>();
         button->targetGraphic = face;
+        face->gameObject->AddComponent<PlayButtonSound>();
         auto* event = face->gameObject->AddComponent<LevelEvent>();
         Weak<LevelEvent> target = event;
         button->onClick.AddListener([target] {

@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "foundation/GameSetting.h"
 #include "scenes/GameScenes.h"
 #include "tests/scenes/CampaignScenesSupport.h"
 
@@ -55,6 +56,28 @@ TEST_F(SceneMusicTest, EveryMenuAndLevelSetPlaysItsOwnPiece) {
         Frames(2);
         EXPECT_EQ(PlayingMusic(), std::vector<std::string>{c.music});
     }
+}
+
+TEST_F(SceneMusicTest, MenuButtonsClickWhileSoundIsOnAndTheAttackButtonLeavesItToTheBlows) {
+    engine.sceneManager().SetMode(GameMode::Campaign);
+    Load(0);
+    Frames(2);
+    Click("Canvas/btn_music");
+    AudioSource* clicks = Get<AudioSource>("Main Camera/_sound");
+    ASSERT_NE(clicks, nullptr);
+    EXPECT_TRUE(clicks->isPlaying());
+    Seconds(0.5f);  // the click has sounded
+    GameSetting::isSound = false;
+    Click("Canvas/btn_music");
+    EXPECT_FALSE(clicks->isPlaying()) << "no click with the effects off";
+    GameSetting::isSound = true;
+
+    OpeningScene(GameMode::Campaign, 3, 1);
+    Load(3);
+    Frames(2);
+    Click("Canvas/HeroControl/btn_attack");
+    GameObject* shared = Find("Main Camera/_sound");
+    EXPECT_TRUE(!shared || !shared->GetComponent<AudioSource>()->isPlaying());
 }
 
 }  // namespace
