@@ -69,13 +69,15 @@ bool SP_AutoPlayer::Retreating(const GameObject* fighter, Vector2 me) {
     if (blockedTime < blockedFor) return false;
     blockedTime = 0;
     retreatTime = retreatFor;
+    retreatH = -Sign(stickH);
+    backingOff = false;
     return true;
 }
 
 void SP_AutoPlayer::Fight(const GameObject* fighter, Vector2 me, Vector2 boss) {
     const float dx = boss.x - me.x, dy = boss.y - me.y;
     if (Retreating(fighter, me)) {
-        Steer(-Sign(dx), 0);
+        Steer(retreatH, 0);
         return;
     }
     const float side = dx >= 0 ? -1.0f : 1.0f;  // stay on the side the fighter is on

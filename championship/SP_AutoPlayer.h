@@ -25,8 +25,9 @@ public:
     /// Below this share of its health the fighter goes for a supply when one lies on the floor.
     float hurtShare = 0.6f;
     /// Walking toward its mark this long without moving means the floor's edge holds the fighter
-    /// back (the boss stands beyond it, out of both reaches): it then walks away from the boss for
-    /// `retreatFor`, so the boss follows it back onto open floor. Seconds.
+    /// back (its mark, or the boss, lies beyond it): it then walks back from the edge for
+    /// `retreatFor`, so the boss follows it onto open floor or it passes to the boss's other side.
+    /// Seconds.
     float blockedFor = 0.6f;
     float retreatFor = 1.0f;
 
@@ -52,5 +53,6 @@ private:
     float lastX = 0;
     float blockedTime = 0;
     float retreatTime = 0;
+    float retreatH = 0;
     bool backingOff = false;
 };

@@ -43,7 +43,7 @@ constexpr ArenaBossLook kBosses[] = {
     {3003, "Sprites/SP/Boss/3003", 180, 200, BossType::Meduim, 3, 3},
     {3004, "Sprites/SP/Boss/3004", 180, 210, BossType::Meduim, 3, 2},
     {3005, "Sprites/SP/Boss/3005", 140, 150, BossType::Hard, 2, 2},
-    {3006, "Sprites/SP/Boss/3006", 105, 135, BossType::Hard, 2, 2},
+    {3006, "Sprites/SP/Boss/3006", 105, 135, BossType::Hard, 3, 2},
 };
 
 // Boss 3006's effects: a bolt flying along the floor at the fighter's body, and a ground wave at
