@@ -109,10 +109,11 @@ TEST(Autoplay, TheBotDrinksPotionsWhenHealthOrManaRunLow) {
 TEST(Autoplay, AHeroWithoutStrengthFallsAndIsOfferedTheRevive) {
     const fs::path data = FreshData("weak");
     fs::create_directories(data);
+    // Without the coins for a skill either: a bought skill would carry even this hero through.
     std::ofstream(data / "HeroInfo.xml")
         << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Infos>\n"
            "  <Info hp=\"100\" mp=\"100\" atk=\"1\" def=\"0\" CHM=\"50\" CMM=\"50\" "
-           "CAM=\"80\" CDM=\"100\" money=\"200\" />\n</Infos>\n";
+           "CAM=\"80\" CDM=\"100\" money=\"0\" />\n</Infos>\n";
     PutEmptyBag(data);
     const BrawlRun r = Autoplay(2, 1, kRunSeconds, data);
     ASSERT_EQ(r.exitCode, 0) << r.log;
