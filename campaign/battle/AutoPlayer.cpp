@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,8 +11,10 @@
 #include "campaign/battle/Casks.h"
 #include "campaign/battle/Coin.h"
 #include "campaign/battle/Drug.h"
+#include "campaign/hero/SkillId.h"
 #include "campaign/menus/PackGrid.h"
 #include "campaign/menus/PackItem.h"
+#include "campaign/menus/SkillManager2D.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -69,8 +72,9 @@ const std::string kQuickSlots = "Canvas/ShortCut/grid";
 const std::string kShopRows = kBag + "ShopWindow/rows/skill";
 const std::string kSkillRows = kBag + "SkillWindow/rows/skill";
 const std::string kMoney = "Canvas/UI/Money/money";
-// The skills the three buttons carry, cheapest first: the ones worth buying.
-constexpr int kButtonSkills[] = {2001, 2002, 2003};
+const std::string kDialogueOk = "Canvas/Dialogue/btn_ok";
+// The skills the three buttons carry, in the shop's order: the ones worth buying.
+constexpr int32_t kButtonSkills[] = {SkillId::kSkill1, SkillId::kSkill2, SkillId::kSkill3};
 // The story chat boxes: while one hangs in view the bot reads it, tapping once per line.
 constexpr const char* kChatBoxes[] = {"Canvas/ChatWindow/box", "Canvas/ChatSystem/box"};
 
@@ -249,7 +253,7 @@ void AutoPlayer::QueueTutorial() {
         tap(kBagButton),
         tap(kBag + "tab_shop"),
         tap(kBag + "ShopWindow/rows/skill2002/btn_buy"),
-        tap("Canvas/Dialogue/btn_ok"),
+        tap(kDialogueOk),
         tap(kBag + "tab_skill"),
         tap(kBag + "SkillWindow/rows/skill2002/btn_load"),
         tap(kBag + "tab_attr"),
@@ -292,14 +296,14 @@ void AutoPlayer::QueueShopping() {
     shopping = Shopping::Loading;
     int coins = NumberShown(kMoney);
     std::vector<Gesture> buys;
-    for (const int skill : kButtonSkills) {
+    for (const int32_t skill : kButtonSkills) {
         // A bought skill has its row on the skill page.
         if (gameObject->scene().Find(kSkillRows + std::to_string(skill))) continue;
         const int price = NumberShown(kShopRows + std::to_string(skill) + "/costMoney");
         if (price < 0 || price > coins) continue;
         coins -= price;
         buys.push_back({.kind = Gesture::Kind::Tap, .path = kShopRows + std::to_string(skill) + "/btn_buy"});
-        buys.push_back({.kind = Gesture::Kind::Tap, .path = "Canvas/Dialogue/btn_ok"});
+        buys.push_back({.kind = Gesture::Kind::Tap, .path = kDialogueOk});
     }
     if (buys.empty()) return;
     gestures.push_back({.kind = Gesture::Kind::Tap, .path = kBagButton, .now = true});
@@ -311,7 +315,7 @@ void AutoPlayer::QueueLoading() {
     shopping = Shopping::Done;
     Scene& scene = gameObject->scene();
     std::vector<Gesture> loads;
-    for (const int skill : kButtonSkills) {
+    for (const int32_t skill : kButtonSkills) {
         const GameObject* label = scene.Find(kSkillRows + std::to_string(skill) + "/btn_load/label");
         const Text* text = label ? label->GetComponent<Text>() : nullptr;
         if (text && text->text == "Load")
@@ -337,7 +341,7 @@ int AutoPlayer::NumberShown(const std::string& path) const {
 
 bool AutoPlayer::SkillReady(int index) const {
     const Image* face = skillFaces[index].Get();
-    if (face && face->sprite && face->sprite->texture == "button/null") return false;
+    if (face && face->sprite && face->sprite->texture == SkillManager2D::kNoSkillIcon) return false;
     const Image* mask = skillMasks[index].Get();
     return !mask || mask->fillAmount <= 0;
 }

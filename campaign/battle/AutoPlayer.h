@@ -64,7 +64,7 @@ private:
     };
     void QueueTutorial();
     void QueueDrink(const std::string& type);
-    // Opens the shop and buys, cheapest first, the skills of the buttons that the coins cover.
+    // Opens the shop and buys, in the shop's order, the skills of the buttons that the coins cover.
     void QueueShopping();
     // Loads every owned skill of the buttons that is not loaded yet, then closes the bag.
     void QueueLoading();
