@@ -38,6 +38,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/GameSetting.h"
+#include "scenes/Backgrounds.h"
 #include "scenes/campaign/BagScreen.h"
 #include "scenes/campaign/BattleTemplates.h"
 #include "scenes/campaign/BossBar.h"
@@ -65,9 +66,6 @@ constexpr Color kGold{1, 0.84f, 0.25f, 1};
 // walking right, so a short one keeps the hero near the middle and the enemies he walks into
 // left of the controls in the lower right corner.
 constexpr float kCameraOffset = 0.5f;
-
-// Pixels of a background picture; its width sets how far apart the tiles are laid.
-constexpr Vector2 kMapPictureSize{853, 480};
 
 // Anchors.
 constexpr Vector2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1}, kCentre{0.5f, 0.5f};
@@ -113,7 +111,7 @@ World BuildWorld(Scene& scene) {
     camera->backgroundColor = {0.35f, 0.55f, 0.75f, 1};
     w.camera->AddComponent<MainCamera>()->offsetPosX = kCameraOffset;
 
-    scene.CreateObject("Map")->AddComponent<Map>();
+    scene.CreateObject("Map")->AddComponent<Map>()->skySprites = BackgroundSkies();
     scene.CreateObject("HeroInfoManager")->AddComponent<HeroInfoManager2D>();
     scene.CreateObject("CharacterManager")->AddComponent<CharacterManager>();
     scene.CreateObject("SkillManager")->AddComponent<SkillManager2D>();
@@ -644,9 +642,7 @@ HeroSceneRefs BuildBattleStage(Scene& scene, const std::function<GameManager2D*(
     GameManager2D* b = addManager ? addManager(*manager) : manager->AddComponent<GameManager2D>();
     b->isTest = false;
     b->mapTemplate = Load(kMapTile);
-    for (int i = 0; i < 3; ++i)
-        b->mapSprites.push_back(Sprite::Create("Sprites/map/map" + std::to_string(i), 0, 0, kMapPictureSize.x,
-                                               kMapPictureSize.y));
+    b->mapSprites = BackgroundPictures();
     b->readyGo = AudioClip::Load("Sound/readyGo");
     b->sound_bossWarn = AudioClip::Load("Sound/bossWarn");
     b->_gameWin = AudioClip::Load("Music/win");
