@@ -234,8 +234,12 @@ SkillShortcut2D* Shortcut(Scene& scene, const std::string& name, Transform* pare
     auto* button = face->gameObject->AddComponent<Button>();
     button->targetGraphic = face;
     Translucent(*button);
-    Image* mask = Panel(
-        scene, {.name = "mask", .parent = face->transform, .size = place.size, .color = {0, 0, 0, 0.6f}});
+    // The cool-down sweeps over the button's own rounded square.
+    Image* mask = Panel(scene, {.name = "mask",
+                                .parent = face->transform,
+                                .size = place.size,
+                                .color = {0, 0, 0, 0.6f},
+                                .sprite = Sprite::Create("UI/hud/skill_mask")});
     mask->type = Image::Type::Filled;
     mask->fillMethod = Image::FillMethod::Radial360;
     mask->fillAmount = 0;
