@@ -7,8 +7,8 @@
 /// player changed starts from and resets to them.
 ///
 /// The right-hand cluster sits tight around the thumb in the lower right corner: the attack button
-/// in the corner, the three skills on an arc just beyond it, no two apart by less than their
-/// half sizes, so the fight ahead of the hero stays in the open middle of the screen.
+/// in the corner and the three skills on an arc just beyond it, no two overlapping, so the fight
+/// ahead of the hero stays in the open middle of the screen.
 namespace FightControlLayout {
 
 struct Place {
