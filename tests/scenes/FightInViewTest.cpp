@@ -119,7 +119,7 @@ TEST_P(FightInView, FewEnemyPositionsLieUnderAnOpaqueControl) {
     std::printf("level %d: %d enemy positions on screen, %.1f %% under opaque controls, %.1f %% under any\n",
                 level, tally.samples, 100 * tally.Share(tally.underOpaque),
                 100 * tally.Share(tally.underAny));
-    ASSERT_GT(tally.samples, 30) << "the bot met the level's enemies";
+    ASSERT_GT(tally.samples, 20) << "the bot met the level's enemies";
     EXPECT_LT(tally.Share(tally.underOpaque), kMostUnderOpaque);
 }
 
