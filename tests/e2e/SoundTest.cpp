@@ -52,14 +52,15 @@ TEST(Sound, EveryClipTheMenusBattlesAndMatchesAskForWasMade) {
 }
 
 TEST(Sound, WithSoundAndMusicSwitchedOffTheBotStillWinsTheLevel) {
+    // The pause menu opens once the bot has done its shopping at the battle's start.
     const BrawlRun run =
         RunBrawlProgram("--headless --seed 1 --mode campaign --autoplay-fights --level 1 --data-dir " +
                             (FreshTestFolder("quiet") / "data").string(),
-                        "at 1 click Canvas/btn_pause\n"
-                        "at 1.2 click Canvas/PauseMenu/panel/soundToggle\n"
-                        "at 1.4 click Canvas/PauseMenu/panel/musicToggle\n"
-                        "at 1.6 click Canvas/PauseMenu/panel/btn_resume\n"
-                        "at 2 probe quiet\n"
+                        "at 3 click Canvas/btn_pause\n"
+                        "at 3.2 click Canvas/PauseMenu/panel/soundToggle\n"
+                        "at 3.4 click Canvas/PauseMenu/panel/musicToggle\n"
+                        "at 3.6 click Canvas/PauseMenu/panel/btn_resume\n"
+                        "at 4 probe quiet\n"
                         "at 150 probe end\n"
                         "at 150 quit\n");
     ASSERT_EQ(run.exitCode, 0) << run.log;
