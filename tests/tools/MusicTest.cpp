@@ -202,10 +202,11 @@ std::string ReadBytes(const std::string& path) {
     return bytes.str();
 }
 
-int RunScore(const std::string& folder, const std::string& out, std::string& errors) {
+int RunScore(const std::string& folder, const std::string& out, std::string& errors,
+             const std::string& soundfont = BRAWL_GM_SOUNDFONT) {
     const std::string errorFile = out + ".stderr";
-    const std::string command = std::string("'") + BRAWL_SCORE + "' '" + BRAWL_GM_SOUNDFONT + "' '" + folder +
-                                "' '" + out + "' >/dev/null 2>'" + errorFile + "'";
+    const std::string command = std::string("'") + BRAWL_SCORE + "' '" + soundfont + "' '" + folder + "' '" +
+                                out + "' >/dev/null 2>'" + errorFile + "'";
     const int status = std::system(command.c_str());
     errors = ReadBytes(errorFile);
     fs::remove(errorFile);
@@ -242,5 +243,14 @@ TEST(ScoreErrorTest, ABadScoreIsReportedOnOneLineWithItsLineAndNothingIsWritten)
         EXPECT_NE(errors.find(c.says), std::string::npos) << errors;
         EXPECT_FALSE(fs::exists(folder / "out")) << "the good score is not written either";
     }
+}
+TEST(ScoreErrorTest, AMissingSoundfontIsOneLineAndNothingIsWritten) {
+    TempFolder folder;
+    folder.Put("scores/Music/good.score", "tempo 120\npart a program 0\nsection s 1\na: C4/1\nplay s\n");
+    std::string errors;
+    EXPECT_NE(RunScore(folder / "scores", folder / "out", errors, folder / "none.sf2"), 0);
+    EXPECT_EQ(LineCount(errors), 1) << errors;
+    EXPECT_NE(errors.find("cannot read the soundfont"), std::string::npos) << errors;
+    EXPECT_FALSE(fs::exists(folder / "out"));
 }
 }  // namespace

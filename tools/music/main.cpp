@@ -4,6 +4,8 @@
 // soundfont, mastered to the loudness all pieces share, encoded as stereo Ogg Vorbis at 44.1 kHz.
 // Every score is read before any is played, and every piece made before anything is written, so a
 // bad score leaves OUT as it was. The pieces are made on all cores at once.
+#include <fluidsynth.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -83,6 +85,9 @@ int main(int argc, char** argv) {
             return Fail(pieces[i].error);
     }
 
+    // The synthesizer's own messages stay quiet; a failure is reported here, on one line.
+    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
+        fluid_set_log_function(level, nullptr, nullptr);
     std::atomic<size_t> next = 0;
     std::vector<std::jthread> workers;
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
