@@ -9,6 +9,7 @@
 #include "app/DesktopHost.h"
 #include "app/GameApplication.h"
 #include "app/ScriptPlayer.h"
+#include "app/WindowMemory.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/sdl/SdlAudioBackend.h"
@@ -217,7 +218,7 @@ int RunHeadless(Game& game, const Options& options) {
 // Frames of real time in a window, with the keyboard, the mouse, touch and gamepads.
 int RunWindowed(Game& game, const Options& options) {
     SdlWindow window;
-    if (!window.Open()) {
+    if (!WindowMemory::Open(window)) {
         std::fprintf(stderr,
                      "brawl: cannot open a window (%s). To run without one: brawl --headless --frames 600\n",
                      window.error().c_str());
@@ -231,13 +232,11 @@ int RunWindowed(Game& game, const Options& options) {
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         Log::Warn(std::string("no gamepads: ") + SDL_GetError());
     Engine& engine = game.engine;
-    auto onEvent = [&engine, &sdlInput](const SDL_Event& e) {
-        sdlInput.HandleEvent(e);
-        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) engine.quitRequested = true;
-    };
+    auto onEvent = [&sdlInput](const SDL_Event& e) { sdlInput.HandleEvent(e); };
     Uint64 last = SDL_GetPerformanceCounter();
     int frames = 0;
     while (!engine.quitRequested && !LimitReached(options, frames) && window.PumpEvents(onEvent)) {
+        WindowMemory::Remember(window);
         const Uint64 now = SDL_GetPerformanceCounter();
         const float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
         last = now;

@@ -139,6 +139,7 @@ World BuildWorld(Scene& scene) {
     w.music = scene.CreateObject("BgmSource", &sounds->transform)->AddComponent<AudioSource>();
     w.music->loop = true;
     w.music->volume = 0.6f;
+    w.music->group = AudioGroup::Music;
     return w;
 }
 

@@ -544,6 +544,7 @@ void BuildArenaScene(Scene& scene) {
     GameObject* sounds = scene.CreateObject("Sounds");
     auto* music = scene.CreateObject("BgmSource", &sounds->transform)->AddComponent<AudioSource>();
     music->volume = 0.6f;
+    music->group = AudioGroup::Music;
     auto* manager = scene.CreateObject("GameManager")->AddComponent<SP_GameManager>();
     manager->_audioSource = music;
     manager->win = AudioClip::Load("Music/win");

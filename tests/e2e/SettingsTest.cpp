@@ -59,6 +59,10 @@ TEST(Settings, ADamagedFileIsKeptAsideAndABadValueKeepsItsDefault) {
         {"<Settings sound=\"false\"", ".damaged", true},
         {"<Settings music=\"maybe\" sound=\"false\"/>", "music=\"maybe\" is not true or false; kept true",
          false},
+        {"<Settings windowWidth=\"12\" sound=\"false\"/>",
+         "windowWidth=\"12\" is not a whole number from 320 to 16384; kept 1280", false},
+        {"<Settings musicVolume=\"loud\" sound=\"false\"/>",
+         "musicVolume=\"loud\" is not a whole number from 0 to 100; kept 100", false},
     };
     for (const auto& c : cases) {
         const fs::path data = FreshTestFolder("damaged-settings");

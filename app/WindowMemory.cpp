@@ -1,0 +1,18 @@
+#include "app/WindowMemory.h"
+
+#include "engine/render/sdl/SdlWindow.h"
+#include "foundation/PlayerSettings.h"
+
+bool WindowMemory::Open(SdlWindow& window) {
+    const WindowSettings& kept = PlayerSettings::window;
+    return window.Open(kept.width, kept.height, kept.fullScreen);
+}
+
+void WindowMemory::Remember(const SdlWindow& window) {
+    WindowSettings now = PlayerSettings::window;
+    window.WindowedSize(now.width, now.height);
+    now.fullScreen = window.isFullscreen();
+    if (now == PlayerSettings::window) return;
+    PlayerSettings::window = now;
+    PlayerSettings::Save();
+}
