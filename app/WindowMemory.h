@@ -8,6 +8,7 @@ class WindowMemory {
 public:
     /// Opens `window` at the kept size and full-screen state; false as SdlWindow::Open says.
     static bool Open(SdlWindow& window);
-    /// Saves the window's state when it differs from the kept one. Called after each event pump.
-    static void Remember(const SdlWindow& window);
+    /// Takes a full-screen request (Application::RequestFullScreen), then saves the window's state
+    /// when it differs from the kept one. Called after each event pump.
+    static void Remember(SdlWindow& window);
 };

@@ -3,10 +3,12 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Number.h"
+#include "foundation/ControlBindings.h"
 #include "foundation/GameSetting.h"
 #include "foundation/SaveMoment.h"
 #include "foundation/ValueRanges.h"
@@ -63,8 +65,10 @@ void PlayerSettings::Load() {
         ReadSwitches(list);
         ReadWindow(list);
         ReadVolumes(list);
+        ControlBindings::Read(list);
     }
     ApplyVolumes();
+    ControlBindings::Apply();
 }
 
 void PlayerSettings::ReadSwitches(const XmlNodeList& file) {
@@ -95,6 +99,7 @@ PlayerSettings::Attributes PlayerSettings::Written() {
     out.emplace_back("windowHeight", std::to_string(window.height));
     out.emplace_back("musicVolume", std::to_string(musicVolume));
     out.emplace_back("soundVolume", std::to_string(soundVolume));
+    for (auto& binding : ControlBindings::Attributes()) out.push_back(std::move(binding));
     return out;
 }
 
@@ -120,4 +125,5 @@ void PlayerSettings::ResetToDefaults() {
     window = {};
     musicVolume = soundVolume = kVolume.high;
     ApplyVolumes();
+    ControlBindings::ResetToDefaults();
 }

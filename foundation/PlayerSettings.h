@@ -34,7 +34,8 @@ public:
     static void Save();
     /// Hands the volumes to the mixer (after a change).
     static void ApplyVolumes();
-    /// The window, the volumes and the bindings back at their launch values (tests).
+    /// The window, the volumes and the bindings back at their launch values (tests, and the
+    /// settings screen's reset of the bindings goes through ControlBindings).
     static void ResetToDefaults();
 
 private:

@@ -21,7 +21,9 @@
 #include "foundation/CampaignScenes.h"
 #include "foundation/GameSetting.h"
 #include "foundation/LevelEvent.h"
+#include "foundation/SettingsScreen.h"
 #include "scenes/campaign/MenuArt.h"
+#include "scenes/ui/SettingsPanel.h"
 #include "scenes/ui/UiKit.h"
 
 namespace {
@@ -60,6 +62,23 @@ AudioSource* Music(GameObject* on) {
 // The --autoplay bot presses through the menus like a player.
 void AddBot(Scene& scene) {
     if (GameSetting::autoPlayMenus) scene.CreateObject("RoadAutoPlayer")->AddComponent<RoadAutoPlayer>();
+}
+
+// The settings screen, over everything, and the button that opens it.
+void AddSettings(Scene& scene, Transform* root) {
+    SettingsScreen* screen = BuildSettingsScreen(scene, root);
+    Weak<SettingsScreen> settings = screen;
+    LabelButton(scene, {.name = "btn_settings",
+                        .parent = root,
+                        .position = {0, -230},
+                        .size = kSmallButtonSize,
+                        .caption = "Settings",
+                        .onClick =
+                            [settings] {
+                                if (SettingsScreen* s = settings.Get()) s->Open();
+                            },
+                        .sprite = Picture(kSmallButton, kSmallButtonSize)});
+    screen->transform->SetAsLastSibling();
 }
 
 // The start screen of another mode; it is built by that mode's own scenes.
@@ -144,6 +163,7 @@ void BuildStartScene(Scene& scene) {
                   .position = {0, 40},
                   .size = {700, 40},
                   .text = "Move: arrows or WASD   Attack: J   Skills: U I O"});
+    AddSettings(scene, root);
     AddBot(scene);
 }
 
