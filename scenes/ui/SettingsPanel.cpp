@@ -30,11 +30,11 @@ constexpr float kFirstRowY = -150;  // below the board's top edge
 constexpr float kRowStep = 92;
 constexpr float kHeaderY = -88;
 // Where each column of a half stands, from the half's centre (x).
-constexpr float kNameX = -215, kKeyX = -55, kPadX = 105, kTouchX = 232;
+constexpr float kNameX = -215, kKeyX = -55, kPadX = 105, kTouchX = 240;
 constexpr float kHalfX[] = {-316, 316};
-constexpr float kNameWidth = 170, kTouchWidth = 120;
+constexpr float kNameWidth = 170, kTouchWidth = 116;
 constexpr float kBarY = 60;      // the bottom bar's centre, above the board's bottom edge
-constexpr float kStatusY = 126;  // the status line's centre, likewise
+constexpr float kStatusY = 122;  // the status line's centre, likewise
 constexpr float kCellFont = 26, kTouchFont = 19, kBarFont = 24;
 
 SpriteRef Picture(const char* path, Vector2 size) { return MenuArt::Picture(path, size); }
@@ -208,7 +208,7 @@ SettingsScreen* BuildSettingsScreen(Scene& scene, Transform* root) {
                                    .parent = b,
                                    .anchor = kBottom,
                                    .position = {0, kStatusY},
-                                   .size = {1100, 40},
+                                   .size = {1100, 32},
                                    .text = "",
                                    .fontSize = 22});
     BottomBar(scene, b, *screen);
