@@ -233,10 +233,11 @@ int RunWindowed(Game& game, const Options& options) {
         Log::Warn(std::string("no gamepads: ") + SDL_GetError());
     Engine& engine = game.engine;
     auto onEvent = [&sdlInput](const SDL_Event& e) { sdlInput.HandleEvent(e); };
+    WindowMemory memory;
     Uint64 last = SDL_GetPerformanceCounter();
     int frames = 0;
     while (!engine.quitRequested && !LimitReached(options, frames) && window.PumpEvents(onEvent)) {
-        WindowMemory::Remember(window);
+        memory.Remember(window, static_cast<double>(SDL_GetTicks64()) / 1000);
         const Uint64 now = SDL_GetPerformanceCounter();
         const float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
         last = now;
@@ -244,6 +245,7 @@ int RunWindowed(Game& game, const Options& options) {
         engine.Frame(dt > 0.1f ? 0.1f : dt);
         ++frames;
     }
+    memory.Flush();
     return kExitOk;
 }
 
