@@ -54,6 +54,9 @@ bool LimitReached(const Options& o, int frames) {
     return false;
 }
 
+// Mappings for pads SDL does not know, which a player may put in the data folder.
+constexpr const char* kPadMappingsFile = "gamecontrollerdb.txt";
+
 // A build number no mode uses, so the showcase never collides with a game scene.
 constexpr int kShowcaseScene = 99;
 
@@ -231,6 +234,8 @@ int RunWindowed(Game& game, const Options& options) {
     sdlInput.SetWindowSize(width > 0 ? width : 1280, height > 0 ? height : 720);
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         Log::Warn(std::string("no gamepads: ") + SDL_GetError());
+    else
+        SdlInput::AddPadMappings(DataFolder::persistentDataPath() + "/" + kPadMappingsFile);
     Engine& engine = game.engine;
     auto onEvent = [&sdlInput](const SDL_Event& e) { sdlInput.HandleEvent(e); };
     WindowMemory memory;

@@ -347,6 +347,17 @@ TEST_F(InputTest, AVirtualPadIsFoundThroughSdlsMappingsWhenPluggedAndPulled) {
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
+TEST_F(InputTest, PadMappingsFromAFileAreAddedAndAMissingFileAddsNothing) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+    TempFolder folder;
+    const std::string good = folder.Put("good.txt",
+                                        "03000000aaaa0000bbbb000000000000,Test Pad,a:b0,b:b1,x:b2,y:b3,"
+                                        "leftx:a0,lefty:a1,platform:Linux,\n");
+    EXPECT_NE(CaptureLog([&] { SdlInput::AddPadMappings(good); }).find("1 from"), std::string::npos);
+    EXPECT_EQ(CaptureLog([&] { SdlInput::AddPadMappings(folder.path() + "/missing.txt"); }), "");
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
 TEST_F(InputTest, GamepadThatCannotOpenLogsOneLine) {
     EXPECT_EQ(LineCount(CaptureLog([&] { sdl.HandleEvent(PadEvent(SDL_CONTROLLERDEVICEADDED, 42)); })), 1);
 }

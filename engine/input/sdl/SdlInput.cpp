@@ -92,6 +92,18 @@ KeyCode SdlInput::KeyFromSdl(SDL_Keycode key) {
     }
 }
 
+void SdlInput::AddPadMappings(const std::string& file) {
+    if (SDL_RWops* probe = SDL_RWFromFile(file.c_str(), "rb"))
+        SDL_RWclose(probe);
+    else
+        return;
+    const int added = SDL_GameControllerAddMappingsFromFile(file.c_str());
+    if (added < 0)
+        Log::Warn("Gamepad mappings: " + file + ": " + SDL_GetError());
+    else
+        Log::Info("Gamepad mappings: " + std::to_string(added) + " from " + file);
+}
+
 void SdlInput::SetWindowSize(int width, int height) {
     width_ = width;
     height_ = height;

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <map>
+#include <string>
 
 #include "engine/input/Gamepad.h"
 #include "engine/input/Input.h"
@@ -25,6 +26,9 @@ public:
 
     /// The key of an SDL key; KeyCode::None for keys the game does not read.
     static KeyCode KeyFromSdl(SDL_Keycode key);
+    /// Adds the game-controller mappings of `file` (SDL's text format, one pad a line) to SDL's own,
+    /// for pads SDL does not know; a missing file adds nothing, an unreadable one says so in one line.
+    static void AddPadMappings(const std::string& file);
 
 private:
     struct Stick {
