@@ -97,6 +97,7 @@ void SettingsScreen::Open() {
 void SettingsScreen::Close() {
     StopWaiting();
     gameObject->SetActive(false);
+    if (onClose) onClose();
 }
 
 void SettingsScreen::OnDisable() { StopWaiting(); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
@@ -38,6 +39,8 @@ public:
     SpriteRef cellWaiting = nullptr;
     /// Volume change of one step, percent.
     int volumeStep = 10;
+    /// Called when the screen closes (the menu below may show the new controls). Scene.
+    std::function<void()> onClose;
 
     void Open();
     void Close();

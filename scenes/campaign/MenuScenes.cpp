@@ -19,6 +19,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "foundation/CampaignScenes.h"
+#include "foundation/ControlBindings.h"
 #include "foundation/GameSetting.h"
 #include "foundation/LevelEvent.h"
 #include "foundation/SettingsScreen.h"
@@ -64,9 +65,27 @@ void AddBot(Scene& scene) {
     if (GameSetting::autoPlayMenus) scene.CreateObject("RoadAutoPlayer")->AddComponent<RoadAutoPlayer>();
 }
 
+// The keyboard's controls as they are bound now.
+std::string ControlsHint() {
+    auto key = [](const char* action) {
+        return std::string(KeyName(ControlBindings::Key(ControlBindings::Find(action))));
+    };
+    const bool arrows = key("MoveLeft") == "LeftArrow" && key("MoveRight") == "RightArrow" &&
+                        key("MoveUp") == "UpArrow" && key("MoveDown") == "DownArrow";
+    const std::string move =
+        arrows ? "arrows or WASD"
+               : key("MoveLeft") + " " + key("MoveRight") + " " + key("MoveUp") + " " + key("MoveDown");
+    return "Move: " + move + "   Attack: " + key("Attack") + "   Skills: " + key("Skill1") + " " +
+           key("Skill2") + " " + key("Skill3");
+}
+
 // The settings screen, over everything, and the button that opens it.
-void AddSettings(Scene& scene, Transform* root) {
+void AddSettings(Scene& scene, Transform* root, Text* hint) {
     SettingsScreen* screen = BuildSettingsScreen(scene, root);
+    Weak<Text> shownHint = hint;
+    screen->onClose = [shownHint] {
+        if (Text* t = shownHint.Get()) t->text = ControlsHint();
+    };
     Weak<SettingsScreen> settings = screen;
     LabelButton(scene, {.name = "btn_settings",
                         .parent = root,
@@ -157,13 +176,13 @@ void BuildStartScene(Scene& scene) {
                                         .onClick = call(&StartScene::OnMusicClick),
                                         .sprite = start->musicOpen});
     start->musicButton = music->gameObject->GetComponent<Image>();
-    Label(scene, {.name = "hint",
-                  .parent = root,
-                  .anchor = kBottom,
-                  .position = {0, 40},
-                  .size = {700, 40},
-                  .text = "Move: arrows or WASD   Attack: J   Skills: U I O"});
-    AddSettings(scene, root);
+    Text* hint = Label(scene, {.name = "hint",
+                               .parent = root,
+                               .anchor = kBottom,
+                               .position = {0, 40},
+                               .size = {760, 40},
+                               .text = ControlsHint()});
+    AddSettings(scene, root, hint);
     AddBot(scene);
 }
 

@@ -103,7 +103,7 @@ TEST_F(SettingsScreenTest, ACellWaitsForAKeyBindsItSwapsAConflictAndSavesAtOnce)
     EXPECT_TRUE(Shown("Canvas/PauseMenu"));
 }
 
-TEST_F(SettingsScreenTest, TheStartScreenOpensItAndTheVolumesReachTheMixer) {
+TEST_F(SettingsScreenTest, TheStartScreenOpensItTheVolumesReachTheMixerAndItsHintFollowsTheKeys) {
     Load(0);
     Frames(2);
     EXPECT_FALSE(SettingsScreen::IsOpen());
@@ -120,6 +120,12 @@ TEST_F(SettingsScreenTest, TheStartScreenOpensItAndTheVolumesReachTheMixer) {
     Click(std::string(kRows) + "btn_fullScreen");
     EXPECT_TRUE(PlayerSettings::window.fullScreen);
     EXPECT_EQ(Application::TakeFullScreenRequest(), std::optional<bool>(true)) << "the window is asked";
+
+    Click(std::string(kRows) + "Attack/key");
+    Press(KeyCode::K);
+    Click(std::string(kRows) + "btn_back");
+    EXPECT_NE(Get<Text>("Canvas/hint")->text.find("Attack: K"), std::string::npos)
+        << "the start screen's hint shows the new key: " << Get<Text>("Canvas/hint")->text;
 }
 
 TEST_F(SettingsScreenTest, APulledPadPausesTheRunningFightOnly) {
