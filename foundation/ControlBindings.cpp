@@ -10,9 +10,6 @@ constexpr const char* kPadPrefix = "pad";
 /// What a control that is bound to nothing is written as.
 constexpr const char* kNone = "None";
 
-constexpr KeyCode kBagKey = ControlBindings::kBagKey;
-constexpr KeyCode kPauseKey = ControlBindings::kPauseKey;
-
 const std::vector<ControlAction> kActions = {
     {"MoveLeft", "Move left", KeyCode::LeftArrow, KeyCode::LeftArrow, GamepadButton::DPadLeft, "Stick left"},
     {"MoveRight", "Move right", KeyCode::RightArrow, KeyCode::RightArrow, GamepadButton::DPadRight,
@@ -23,8 +20,9 @@ const std::vector<ControlAction> kActions = {
     {"Skill1", "Skill 1", KeyCode::U, KeyCode::U, GamepadButton::X, "Skill 1 button"},
     {"Skill2", "Skill 2", KeyCode::I, KeyCode::I, GamepadButton::Y, "Skill 2 button"},
     {"Skill3", "Skill 3", KeyCode::O, KeyCode::O, GamepadButton::B, "Skill 3 button"},
-    {"Bag", "Bag", kBagKey, kBagKey, GamepadButton::Back, "Bag button"},
-    {"Pause", "Pause", kPauseKey, kPauseKey, GamepadButton::Start, "Pause button"},
+    {"Bag", "Bag", ControlBindings::kBagKey, ControlBindings::kBagKey, GamepadButton::Back, "Bag button"},
+    {"Pause", "Pause", ControlBindings::kPauseKey, ControlBindings::kPauseKey, GamepadButton::Start,
+     "Pause button"},
 };
 
 int Count() { return static_cast<int>(kActions.size()); }

@@ -154,7 +154,7 @@ void SettingsScreen::Update() {
 
 void SettingsScreen::Bound(int action, int swappedWith, const std::string& control) {
     const auto& actions = ControlBindings::Actions();
-    std::string said = std::string(actions[action].caption) + ": " + control;
+    std::string said = std::string(actions[action].caption) + " now on " + control;
     if (swappedWith >= 0) said += std::string("; ") + actions[swappedWith].caption + " takes its old control";
     SetText(status, said + ".");
     PlayerSettings::Save();
