@@ -100,7 +100,9 @@ void SettingsScreen::Close() {
     if (onClose) onClose();
 }
 
+// A screen that goes while waiting (a scene change) hands the keys back to the game.
 void SettingsScreen::OnDisable() { StopWaiting(); }
+void SettingsScreen::OnDestroy() { StopWaiting(); }
 
 void SettingsScreen::OnKeyClick(int action) { Wait(Waiting::Key, action); }
 void SettingsScreen::OnPadClick(int action) { Wait(Waiting::Pad, action); }

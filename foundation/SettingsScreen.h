@@ -53,6 +53,7 @@ public:
 
     void Awake() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void Update() override;
     void OnProbe(Json& out) override;
 
