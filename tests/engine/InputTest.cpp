@@ -268,6 +268,10 @@ TEST_F(InputTest, KeyboardKeysPressTheGamesKeysThroughTheTable) {
     Keyboard::SetKeyOf(KeyCode::L, KeyCode::RightArrow);
     Send({Key(SDLK_l, true)});
     EXPECT_EQ(Input::GetAxis("Horizontal"), 1) << "a key bound to an arrow moves like it";
+
+    Keyboard::SetKeyOf(KeyCode::Escape, KeyCode::None);
+    Send({Key(SDLK_AC_BACK, true)});
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape)) << "the phone's back button is always Escape";
 }
 
 TEST_F(InputTest, WhileCapturingKeysAndButtonsReachOnlyTheWaitingScreen) {

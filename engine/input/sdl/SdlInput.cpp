@@ -160,7 +160,12 @@ bool SdlInput::HandleEvent(const SDL_Event& event) {
 }
 
 void SdlInput::Key(const SDL_KeyboardEvent& e, bool down) {
-    if (!e.repeat) Keyboard::Press(KeyFromSdl(e.keysym.sym), down);
+    if (e.repeat) return;
+    // The phone's back button is the system's, not a key the player moves: it stays Escape.
+    if (e.keysym.sym == SDLK_AC_BACK)
+        Input::QueueKey(KeyCode::Escape, down);
+    else
+        Keyboard::Press(KeyFromSdl(e.keysym.sym), down);
 }
 
 void SdlInput::Finger(const SDL_TouchFingerEvent& f) {
