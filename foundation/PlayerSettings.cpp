@@ -10,6 +10,7 @@
 #include "engine/core/Number.h"
 #include "foundation/ControlBindings.h"
 #include "foundation/GameSetting.h"
+#include "foundation/SP_GameSetting.h"
 #include "foundation/SaveMoment.h"
 #include "foundation/ValueRanges.h"
 #include "foundation/XmlManager.h"
@@ -29,12 +30,15 @@ struct Switch {
     bool* value;
 };
 
-std::array<Switch, 5> Switches() {
+std::array<Switch, 8> Switches() {
     return {{{"music", &GameSetting::isMusic},
              {"sound", &GameSetting::isSound},
              {"joystickDynamic", &GameSetting::joystickDynamic},
              {"battleFeel", &GameSetting::battleFeel},
-             {"fullScreen", &PlayerSettings::window.fullScreen}}};
+             {"fullScreen", &PlayerSettings::window.fullScreen},
+             {"championshipMusic", &SP_GameSetting::isMusic},
+             {"championshipSound", &SP_GameSetting::isSound},
+             {"championshipJoystickDynamic", &SP_GameSetting::isDynamicJoy}}};
 }
 
 struct Whole {

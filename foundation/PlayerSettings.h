@@ -14,7 +14,8 @@ struct WindowSettings {
 };
 
 /// The player's choices that last from run to run: music and sound on or off and their volumes,
-/// the joystick's placement, the battle's feel, the window, and the key and pad bindings
+/// the joystick's placement, the battle's feel, the championship's own music, sound and joystick
+/// switches (SP_GameSetting), the window, and the key and pad bindings
 /// (ControlBindings), kept in "Settings" (Settings.xml in the data folder) through XmlManager, so
 /// the file is written like every save: whole and atomic, a damaged copy kept aside and started
 /// afresh from the default. Main thread only.
@@ -26,8 +27,8 @@ public:
     static inline int musicVolume = 100;
     static inline int soundVolume = 100;
 
-    /// Sets GameSetting's switches, the window, the volumes and the bindings from the file; a value
-    /// that does not parse or lies outside its range keeps its default, with one log line. Then
+    /// Sets GameSetting's and SP_GameSetting's switches, the window, the volumes and the bindings from the
+    /// file; a value that does not parse or lies outside its range keeps its default, with one log line. Then
     /// hands the volumes to the mixer.
     static void Load();
     /// Writes everything to the file at once, with one log line.

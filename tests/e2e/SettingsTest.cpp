@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/e2e/BrawlProcess.h"
+#include "tests/e2e/ProbeText.h"
 
 // The player's settings outlive the program: changed in the battle's pause menu, read at the next start.
 namespace {
@@ -48,6 +49,22 @@ TEST(Settings, SwitchesChangedInThePauseMenuHoldAfterARestart) {
     ASSERT_EQ(second.probes.size(), 1u) << second.log;
     EXPECT_TRUE(Has(second.probes[0], "\"isMusic\":false,\"isSound\":false")) << second.probes[0];
     EXPECT_FALSE(Has(second.log, "Settings saved")) << "reading the settings writes nothing: " << second.log;
+}
+
+TEST(Settings, TheChampionshipsPauseSwitchesHoldAfterARestart) {
+    const fs::path data = FreshTestFolder("championship-settings");
+    const std::string arena = "--headless --seed 1 --mode championship --level 1 --data-dir " + data.string();
+    const BrawlRun first = RunBrawlProgram(arena,
+                                           "at 4 click Canvas/btn_pause\n"
+                                           "at 4.4 click Canvas/PauseMenu/Sound&&Music/btn_sound\n"
+                                           "at 4.5 quit\n");
+    ASSERT_EQ(first.exitCode, 0) << first.log;
+    EXPECT_TRUE(Has(Read(data / "Settings.xml"), "championshipSound=\"false\"")) << first.log;
+
+    const BrawlRun second = RunBrawlProgram(arena, "at 0.5 probe\nat 0.6 quit\n");
+    ASSERT_EQ(second.probes.size(), 1u) << second.log;
+    EXPECT_EQ(ProbeText::Value(ProbeText::Part(second.probes[0], "PauseMenu"), "isSound"), "false")
+        << second.probes[0];
 }
 
 TEST(Settings, ADamagedFileIsKeptAsideAndABadValueKeepsItsDefault) {
