@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
+#include "engine/input/Gamepad.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Image.h"
@@ -133,6 +134,10 @@ void SettingsScreen::StopWaiting() {
 }
 
 void SettingsScreen::Update() {
+    const int plugged = Gamepad::connectedCount();
+    SetText(pads, plugged == 0   ? "No pad plugged in"
+                  : plugged == 1 ? "1 pad plugged in"
+                                 : std::to_string(plugged) + " pads plugged in");
     if (waiting_ == Waiting::Key) {
         const KeyCode key = Input::GetDeviceKeyDown();
         if (key == KeyCode::None) return;

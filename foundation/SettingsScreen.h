@@ -34,6 +34,8 @@ public:
     Weak<Text> musicVolume;
     Weak<Text> soundVolume;
     Weak<Text> fullScreen;
+    /// How many pads are plugged in, kept up to date while the screen is open. Scene.
+    Weak<Text> pads;
     /// A cell's face at rest and while it waits. Scene.
     SpriteRef cell = nullptr;
     SpriteRef cellWaiting = nullptr;

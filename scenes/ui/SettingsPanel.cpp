@@ -202,6 +202,13 @@ SettingsScreen* BuildSettingsScreen(Scene& scene, Transform* root) {
                                 .fontSize = 44});
     title->bold = true;
     title->color = kGold;
+    screen->pads = Label(scene, {.name = "pads",
+                                 .parent = b,
+                                 .anchor = kTop,
+                                 .position = {460, -44},
+                                 .size = {280, 40},
+                                 .text = "",
+                                 .fontSize = 22});
     Headers(scene, b);
     Rows(scene, b, *screen);
     screen->status = Label(scene, {.name = "status",

@@ -85,9 +85,9 @@ TEST_F(BattleHudLayoutTest, NothingOnTheSettingsScreenCoversAnythingElse) {
     Click("Canvas/btn_pause");
     Click("Canvas/PauseMenu/panel/btn_settings");
     const std::string p = "Canvas/SettingsScreen/panel/";
-    std::vector<std::string> parts = {p + "title",     p + "status",         p + "musicDown", p + "music",
-                                      p + "musicUp",   p + "soundDown",      p + "sound",     p + "soundUp",
-                                      p + "btn_reset", p + "btn_fullScreen", p + "btn_back"};
+    std::vector<std::string> parts = {p + "title",   p + "pads",      p + "status",         p + "musicDown",
+                                      p + "music",   p + "musicUp",   p + "soundDown",      p + "sound",
+                                      p + "soundUp", p + "btn_reset", p + "btn_fullScreen", p + "btn_back"};
     for (const char* row : {"MoveLeft", "MoveRight", "MoveUp", "MoveDown", "Attack", "Skill1", "Skill2",
                             "Skill3", "Bag", "Pause"})
         for (const char* cell : {"name", "key", "pad", "touch"}) parts.push_back(p + row + "/" + cell);

@@ -85,6 +85,10 @@ TEST_F(SettingsScreenTest, ACellWaitsForAKeyBindsItSwapsAConflictAndSavesAtOnce)
     EXPECT_TRUE(Shown("Canvas/PauseMenu")) << "the key the cell took did not resume the fight";
 
     // A pad button the same way; clicking a waiting cell again keeps what it had.
+    EXPECT_EQ(Get<Text>(std::string(kRows) + "pads")->text, "No pad plugged in");
+    Gamepad::Plug(0, "pad");
+    Frames(1);
+    EXPECT_EQ(Get<Text>(std::string(kRows) + "pads")->text, "1 pad plugged in");
     Click(std::string(kRows) + "Bag/pad");
     Gamepad::Press(0, GamepadButton::RightShoulder, true);
     Frames(1);
