@@ -67,6 +67,7 @@ AudioSource* Music(GameObject* on, const char* clip) {
     music->clip = AudioClip::Load(clip);
     music->loop = true;
     music->volume = 0.6f;
+    music->group = AudioGroup::Music;
     return music;
 }
 
