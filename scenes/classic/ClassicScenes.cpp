@@ -93,6 +93,7 @@ void BuildLevelMenu(Scene& scene) {
     music->clip = AudioClip::Load("Music/classic");
     music->loop = true;
     music->volume = kMusicVolume;
+    music->group = AudioGroup::Music;
     music->playOnAwake = GameSetting::isMusic;
     auto* levels = menu->AddComponent<LevelManager>();
     levels->UnLockSprite = Sprite::Create("UI/classic/level_open", 0, 0, 160, 130);

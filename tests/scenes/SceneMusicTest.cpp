@@ -19,6 +19,7 @@ protected:
         for (Component* c : engine.scene().components()) {
             auto* source = dynamic_cast<AudioSource*>(c);
             if (!source || !source->loop || !source->clip || !source->isPlaying()) continue;
+            EXPECT_EQ(source->group, AudioGroup::Music) << "the music volume sets it";
             const std::string file = source->clip->file();
             const size_t root = file.find("generated/");
             playing.push_back(file.substr(root == std::string::npos ? 0 : root + 10));
