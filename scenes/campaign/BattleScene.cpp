@@ -41,6 +41,7 @@
 #include "foundation/GameSetting.h"
 #include "foundation/PlayButtonSound.h"
 #include "scenes/Backgrounds.h"
+#include "scenes/MusicSource.h"
 #include "scenes/campaign/BagScreen.h"
 #include "scenes/campaign/BattleTemplates.h"
 #include "scenes/campaign/BossBar.h"
@@ -143,10 +144,7 @@ World BuildWorld(Scene& scene) {
 
     GameObject* sounds = scene.CreateObject("Sounds");
     w.effects = scene.CreateObject("SoundSource", &sounds->transform)->AddComponent<AudioSource>();
-    w.music = scene.CreateObject("BgmSource", &sounds->transform)->AddComponent<AudioSource>();
-    w.music->loop = true;
-    w.music->volume = 0.6f;
-    w.music->group = AudioGroup::Music;
+    w.music = MusicSource(scene.CreateObject("BgmSource", &sounds->transform));
     return w;
 }
 

@@ -46,6 +46,7 @@
 #include "foundation/PlayButtonSound.h"
 #include "foundation/SP_GameSetting.h"
 #include "scenes/Backgrounds.h"
+#include "scenes/MusicSource.h"
 #include "scenes/campaign/MenuArt.h"
 #include "scenes/championship/ArenaBossTemplates.h"
 #include "scenes/championship/FighterTemplates.h"
@@ -570,9 +571,7 @@ void BuildArenaScene(Scene& scene) {
     scene.CreateObject("BossManager")->AddComponent<SP_BossManager>()->bossIcons = ArenaBossIcons();
 
     GameObject* sounds = scene.CreateObject("Sounds");
-    auto* music = scene.CreateObject("BgmSource", &sounds->transform)->AddComponent<AudioSource>();
-    music->volume = 0.6f;
-    music->group = AudioGroup::Music;
+    AudioSource* music = MusicSource(scene.CreateObject("BgmSource", &sounds->transform));
     auto* manager = scene.CreateObject("GameManager")->AddComponent<SP_GameManager>();
     manager->_audioSource = music;
     manager->win = AudioClip::Load("Music/win");
