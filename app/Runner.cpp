@@ -20,6 +20,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/sdl/SdlInput.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/platform/AppLifecycle.h"
+#include "engine/platform/sdl/SdlAppEvents.h"
 #include "engine/render/FrameTimeOverlay.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/sdl/OffscreenTarget.h"
@@ -53,6 +55,10 @@ bool LimitReached(const Options& o, int frames) {
     return false;
 }
 
+// The longest wait for an event while the application is asleep, milliseconds; the loop still
+// notices a quit request in that time.
+constexpr int kAsleepWaitMs = 250;
+
 // A build number no mode uses, so the showcase never collides with a game scene.
 constexpr int kShowcaseScene = 99;
 
@@ -80,9 +86,13 @@ struct Game {
           frameTimes(engine, render),
           hostStandIn(DesktopHost::Wanted(options.hostStandIn)) {
         for (EngineSystem* system :
-             std::initializer_list<EngineSystem*>{&hostAnswers, &script, &input, &frameTimes, &events,
-                                                  &physics, &tweens, &animation, &audio, &render})
+             std::initializer_list<EngineSystem*>{&hostAnswers, &script, &input, &lifecycle, &frameTimes,
+                                                  &events, &physics, &tweens, &animation, &audio, &render})
             engine.AddSystem(system);
+        // Whatever the scene saved when the application left, the player's settings go too.
+        lifecycle.onApplicationPause = [](bool paused) {
+            if (paused) PlayerSettings::Save();
+        };
         // Off the phone the stand-in answers the host's calls as the phone would.
         if (hostStandIn) {
             engine.AddSystem(&host);
@@ -100,6 +110,7 @@ struct Game {
     HostCallbackPump hostAnswers;
     ScriptPlayer script;
     InputSystem input;
+    AppLifecycle lifecycle;
     PhysicsSystem physics;
     AudioSystem audio;
     EventSystem events;
@@ -136,6 +147,7 @@ bool LoadScript(const std::string& path, std::vector<ScriptPlayer::Command>& com
 // Whether the run can show what it was asked to: a window needs a display, a screenshot a
 // headless run. Returns the exit code of a refusal, or kExitOk.
 int CheckOutput(const Options& options) {
+    SdlAppEvents::Prepare();
     if (!options.headless && !DisplayAvailable()) {
         std::fprintf(stderr,
                      "brawl: no display available (%s). To run without one: brawl --headless --frames 600\n",
@@ -233,6 +245,7 @@ int RunWindowed(Game& game, const Options& options) {
     Engine& engine = game.engine;
     auto onEvent = [&engine, &sdlInput](const SDL_Event& e) {
         sdlInput.HandleEvent(e);
+        SdlAppEvents::HandleEvent(e);
         if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) engine.quitRequested = true;
     };
     Uint64 last = SDL_GetPerformanceCounter();
@@ -244,6 +257,9 @@ int RunWindowed(Game& game, const Options& options) {
         // A long stall (a dragged window) must not fling the game forward.
         engine.Frame(dt > 0.1f ? 0.1f : dt);
         ++frames;
+        // Minimised or in the background, the game has paused and saved in that frame; it waits
+        // for the next event instead of drawing for nobody.
+        if (AppLifecycle::asleep()) SDL_WaitEventTimeout(nullptr, kAsleepWaitMs);
     }
     return kExitOk;
 }

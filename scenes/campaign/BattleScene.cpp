@@ -428,6 +428,7 @@ GameObject* BuildPauseMenu(Scene& scene, Transform* root, GameManager2D& b) {
                   .text = "Paused",
                   .fontSize = 44});
     Weak<GameObject> pauseMenu = pause;
+    b.pauseMenu = pause;
     pauseButton->onClick.AddListener([pauseMenu] {
         if (GameManager2D* m = GameManager2D::share.Get()) m->OnPauseClick();
         if (GameObject* menu = pauseMenu.Get()) menu->SetActive(true);
