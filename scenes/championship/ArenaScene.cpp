@@ -46,6 +46,7 @@
 #include "scenes/campaign/MenuArt.h"
 #include "scenes/championship/ArenaBossTemplates.h"
 #include "scenes/championship/FighterTemplates.h"
+#include "scenes/ui/TouchLayoutScreen.h"
 #include "scenes/ui/UiKit.h"
 
 namespace {
@@ -531,6 +532,21 @@ void RegisterArenaTemplates() {
         Resources::RegisterTemplate(look.path, [look](Scene& s) { return Supply(s, look); });
 }
 
+// The touch-layout screen over everything, opened from the pause panel.
+void BuildTouchLayout(Scene& scene, Transform* root) {
+    Transform* pausePanel = root->Find("PauseMenu");
+    TouchLayoutScreen::Build(scene, {.mode = "championship",
+                                     .canvas = root,
+                                     .pauseMenu = pausePanel ? pausePanel->gameObject : nullptr,
+                                     .buttonParent = pausePanel,
+                                     .controls = {{"joystick", "Stick", {"HeroControl/Joystick/Base"}},
+                                                  {"attack", "Attack", {"HeroControl/btn_attack"}},
+                                                  {"skill1", "Skill 1", {"HeroControl/btn_skill1"}},
+                                                  {"skill2", "Skill 2", {"HeroControl/btn_skill2"}},
+                                                  {"skill3", "Skill 3", {"HeroControl/btn_skill3"}},
+                                                  {"pause", "Pause", {"btn_pause"}}}});
+}
+
 void BuildArenaScene(Scene& scene) {
     SP_ItemManager* items = BuildWorld(scene);
     scene.CreateObject("CharacterManager")->AddComponent<SP_CharacterManager>();
@@ -558,6 +574,7 @@ void BuildArenaScene(Scene& scene) {
     BuildFightControls(scene, root, *manager);
     BuildResultPanel(scene, root, *manager);
     BuildPauseMenu(scene, root, *manager);
+    BuildTouchLayout(scene, root);
     PlaceFighter(scene, hud);
     if (GameSetting::autoPlay) {
         auto* bot = scene.CreateObject("AutoPlayer")->AddComponent<SP_AutoPlayer>();
