@@ -111,6 +111,33 @@ TEST(TouchLayout, AMovedAttackButtonHoldsInTheNextBattleAndResetBringsTheDefault
     }
 }
 
+TEST(TouchLayout, TheCampaignLayoutPlacesTheButtonThatAPressThereWorksAlsoInTheClassicBattle) {
+    const fs::path data = FreshTestFolder("layout-press");
+    std::ofstream(data / "Settings.xml")
+        << "<Settings>\n"
+           "  <TouchLayout mode=\"campaign\">\n"
+           "    <Control name=\"attack\" x=\"900\" y=\"270\" size=\"184\"/>\n"
+           "  </TouchLayout>\n"
+           "</Settings>\n";
+    // Window pixels (y down) of the new place, and of the old one, where nothing is now.
+    const BrawlRun run =
+        Battle("campaign", data,
+               "at 0.5 pointer down 1150 590\nat 0.55 pointer up 1150 590\nat 0.6 probe old\n"
+               "at 1.0 pointer down 900 450\nat 1.05 pointer up 900 450\nat 1.1 probe new\n"
+               "at 1.2 quit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    ASSERT_EQ(run.probes.size(), 2u) << run.log;
+    EXPECT_EQ(Value(Part(run.probes[0], "Hero"), "state"), "idle") << run.probes[0];
+    EXPECT_EQ(Value(Part(run.probes[1], "Hero"), "state"), "atk0") << run.probes[1];
+
+    const BrawlRun classic =
+        RunBrawlProgram("--headless --seed 1 --mode classic --level 0 --data-dir " + data.string(),
+                        "at 0.5 probe\nat 0.6 quit\n");
+    ASSERT_EQ(classic.probes.size(), 1u) << classic.log;
+    EXPECT_EQ(RectOf(classic.probes[0], "attack"), (Rect{"900", "270", "184", "184"}));
+    EXPECT_EQ(RectOf(classic.probes[0], "joystick").width, "200") << "the classic battle's own stick";
+}
+
 TEST(TouchLayout, ControlsStayOnTheScreenAndNeverShrinkBelowAThumb) {
     const fs::path data = FreshTestFolder("layout-limits");
     const std::string bar = kBar;
