@@ -251,15 +251,20 @@ int RunWindowed(Game& game, const Options& options) {
     Uint64 last = SDL_GetPerformanceCounter();
     int frames = 0;
     while (!engine.quitRequested && !LimitReached(options, frames) && window.PumpEvents(onEvent)) {
+        // Minimised or in the background the game has paused and saved; it draws nothing for
+        // nobody (on a phone there is no surface to draw on) and waits for the system's next word.
+        // A script plays in frames, so a scripted run keeps them going to reach its next line.
+        if (AppLifecycle::asleep() && options.script.empty()) {
+            SDL_WaitEventTimeout(nullptr, kAsleepWaitMs);
+            last = SDL_GetPerformanceCounter();
+            continue;
+        }
         const Uint64 now = SDL_GetPerformanceCounter();
         const float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
         last = now;
         // A long stall (a dragged window) must not fling the game forward.
         engine.Frame(dt > 0.1f ? 0.1f : dt);
         ++frames;
-        // Minimised or in the background, the game has paused and saved in that frame; it waits
-        // for the next event instead of drawing for nobody.
-        if (AppLifecycle::asleep()) SDL_WaitEventTimeout(nullptr, kAsleepWaitMs);
     }
     return kExitOk;
 }

@@ -20,6 +20,8 @@ bool asleepNow = false;
 // Whether the scene has been told that the application left, and not yet that it came back.
 bool paused = false;
 
+bool Sleeps(AppEvent event) { return event == AppEvent::Minimised || event == AppEvent::Background; }
+
 void Tell(bool nowPaused) {
     Scene* scene = Scene::current();
     if (!scene) return;
@@ -53,21 +55,24 @@ AppLifecycle::~AppLifecycle() { queued.clear(); }
 
 void AppLifecycle::Queue(AppEvent event) {
     queued.push_back(event);
-    asleepNow = event == AppEvent::Minimised || event == AppEvent::Background;
+    // Asleep only after the frame that pauses and saves; awake at once, for the frame that resumes.
+    if (!Sleeps(event)) asleepNow = false;
 }
 
 bool AppLifecycle::asleep() { return asleepNow; }
 
 void AppLifecycle::BeginFrame() {
-    std::vector<AppEvent> events;
-    events.swap(queued);
-    for (AppEvent event : events) {
-        const bool leaving = event != AppEvent::Restored;
-        if (leaving == paused) continue;
-        paused = leaving;
-        Log::Info(std::string("Application ") + (leaving ? "paused: " : "resumed: ") +
-                  std::string(AppEventName(event)));
-        Tell(leaving);
-        if (onApplicationPause) onApplicationPause(leaving);
-    }
+    if (queued.empty()) return;
+    // Only where the frame finds the application counts: a window that hides and shows again
+    // while it opens has not left the player.
+    const AppEvent last = queued.back();
+    queued.clear();
+    asleepNow = Sleeps(last);
+    const bool leaving = last != AppEvent::Restored;
+    if (leaving == paused) return;
+    paused = leaving;
+    Log::Info(std::string("Application ") + (leaving ? "paused: " : "resumed: ") +
+              std::string(AppEventName(last)));
+    Tell(leaving);
+    if (onApplicationPause) onApplicationPause(leaving);
 }

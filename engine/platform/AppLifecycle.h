@@ -13,9 +13,10 @@ std::string_view AppEventName(AppEvent event);
 bool AppEventFromName(std::string_view name, AppEvent& event);
 
 /// Tells the scene when the application leaves the player and when it comes back. Backends (the
-/// window, scripts, tests) queue events; at the start of the next frame the first leave since the
-/// last return reaches every active component's OnApplicationPause(true), then `onApplicationPause`;
-/// the return reaches them with false. Add it to the engine after the input. Main thread only.
+/// window, scripts, tests) queue events; at the start of the next frame the last of them says
+/// where the application is: the first leave since the last return reaches every active
+/// component's OnApplicationPause(true), then `onApplicationPause`; the return reaches them with
+/// false. Add it to the engine after the input. Main thread only.
 class AppLifecycle : public EngineSystem {
 public:
     AppLifecycle();
@@ -25,8 +26,8 @@ public:
 
     /// Any backend; takes effect at the start of the next frame.
     static void Queue(AppEvent event);
-    /// Minimised or in the background by the last event queued: nothing on screen needs drawing
-    /// until the next event.
+    /// Minimised or in the background, and the scene has been told: nothing needs a frame until
+    /// the next event. A return makes it false as soon as it is queued.
     static bool asleep();
 
     /// Called after the scene's components, for what outlives scenes (the player's settings).

@@ -69,7 +69,7 @@ TEST(AppLifecycle, EachWayOfLeavingPausesOnceAndTheReturnResumesOnce) {
     };
     for (const auto& c : cases) {
         World w;
-        // The same leave twice, or followed by another, is still one pause.
+        // The same leave twice, or followed by another, is still one pause, named by the last.
         w.Send({c.leave, c.leave, WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST)});
         EXPECT_EQ(w.journal.lines, (Lines{"a.paused", "app.paused"})) << c.name;
         EXPECT_FALSE(AppLifecycle::asleep()) << c.name << ": focus lost came last";
@@ -77,9 +77,14 @@ TEST(AppLifecycle, EachWayOfLeavingPausesOnceAndTheReturnResumesOnce) {
         w.Send({AppEventOf(SDL_APP_DIDENTERFOREGROUND), WindowEvent(SDL_WINDOWEVENT_RESTORED)});
         EXPECT_EQ(w.journal.lines, (Lines{"a.resumed", "app.resumed"})) << c.name;
         w.journal.lines.clear();
-        w.Send({c.leave});
+        // The frame that pauses and saves runs before the game sleeps; a return wakes it at once.
+        SdlAppEvents::HandleEvent(c.leave);
+        EXPECT_FALSE(AppLifecycle::asleep()) << c.name;
+        w.engine.Frame(kFrame);
         EXPECT_EQ(AppLifecycle::asleep(), c.asleep) << c.name;
         EXPECT_EQ(w.journal.lines, (Lines{"a.paused", "app.paused"})) << c.name;
+        SdlAppEvents::HandleEvent(WindowEvent(SDL_WINDOWEVENT_RESTORED));
+        EXPECT_FALSE(AppLifecycle::asleep()) << c.name;
     }
 }
 
@@ -87,8 +92,11 @@ TEST(AppLifecycle, OtherEventsAndAReturnWithoutALeaveTellNobody) {
     World w;
     EXPECT_FALSE(SdlAppEvents::HandleEvent(AppEventOf(SDL_KEYDOWN)));
     EXPECT_FALSE(SdlAppEvents::HandleEvent(WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED)));
-    // A window opening says shown and focus gained: nothing had left.
+    // A window opening says shown and focus gained, some even hide and show again at once:
+    // nothing had left.
     w.Send({WindowEvent(SDL_WINDOWEVENT_SHOWN), WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)});
+    w.Send({WindowEvent(SDL_WINDOWEVENT_SHOWN), WindowEvent(SDL_WINDOWEVENT_HIDDEN),
+            WindowEvent(SDL_WINDOWEVENT_SHOWN)});
     EXPECT_TRUE(w.journal.lines.empty());
     EXPECT_FALSE(AppLifecycle::asleep());
 }
