@@ -123,4 +123,23 @@ TEST(Autoplay, AHeroWithoutStrengthFallsAndIsOfferedTheRevive) {
         << "nothing was unlocked";
 }
 
+// Each boss level's boss comes onto the bar with its own portrait and name.
+TEST(Autoplay, EveryBossShowsItsOwnFaceOnTheBossBar) {
+    struct BossCase {
+        int level;
+        int boss;
+        const char* name;
+    };
+    for (const BossCase c : {BossCase{2, 2001, "Korvan"}, BossCase{5, 2002, "Mestra"},
+                             BossCase{8, 2003, "Tarvik"}, BossCase{11, 2004, "Vessik"}}) {
+        SCOPED_TRACE(c.level);
+        const BrawlRun r = Autoplay(c.level, 1, kRunSeconds, FreshData("boss" + std::to_string(c.level)));
+        ASSERT_EQ(r.exitCode, 0) << r.log;
+        ASSERT_EQ(r.probes.size(), 1u) << r.log;
+        const std::string bar = ProbeText::Part(r.probes[0], "BossBar");
+        EXPECT_EQ(ProbeText::Value(bar, "boss"), std::to_string(c.boss)) << bar;
+        EXPECT_EQ(ProbeText::Value(bar, "name"), c.name) << bar;
+    }
+}
+
 }  // namespace
