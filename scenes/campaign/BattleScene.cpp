@@ -246,8 +246,8 @@ SkillShortcut2D* Shortcut(Scene& scene, const std::string& name, Transform* pare
     mask->fillAmount = 0;
     mask->raycastTarget = false;
     auto* shortcut = face->gameObject->AddComponent<SkillShortcut2D>();
+    // Empty until the skill page loads a skill the player owns onto it.
     shortcut->id = skill;
-    shortcut->isEmpty = false;
     return shortcut;
 }
 
@@ -693,10 +693,12 @@ void BuildBattleScene(Scene& scene) {
         auto* bot = scene.CreateObject("AutoPlayer")->AddComponent<AutoPlayer>();
         bot->hpBar = hero.hp_bar;
         bot->mpBar = hero.mp_bar;
-        const char* masks[] = {"Canvas/HeroControl/ShortCut1/mask", "Canvas/HeroControl/ShortCut2/mask",
-                               "Canvas/HeroControl/ShortCut3/mask"};
-        for (int i = 0; i < 3; ++i)
-            if (GameObject* mask = scene.Find(masks[i])) bot->skillMasks[i] = mask->GetComponent<Image>();
+        for (int i = 0; i < 3; ++i) {
+            const std::string button = "Canvas/HeroControl/ShortCut" + std::to_string(i + 1);
+            if (GameObject* face = scene.Find(button)) bot->skillFaces[i] = face->GetComponent<Image>();
+            if (GameObject* mask = scene.Find(button + "/mask"))
+                bot->skillMasks[i] = mask->GetComponent<Image>();
+        }
     }
     // The --autoplay bot takes the revive offer and continues from the result panel like a player.
     if (GameSetting::autoPlayMenus) scene.CreateObject("RoadAutoPlayer")->AddComponent<RoadAutoPlayer>();
