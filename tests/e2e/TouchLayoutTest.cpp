@@ -107,6 +107,22 @@ TEST(TouchLayout, AMovedAttackButtonHoldsInTheNextBattleAndResetBringsTheDefault
     }
 }
 
+TEST(TouchLayout, LeavingTheGameWhileEditingSavesTheLayoutAsItStands) {
+    const Rect built = RectOf(BuiltProbe("campaign"), "attack");
+    const fs::path data = FreshTestFolder("layout-leave");
+    const BrawlRun run =
+        Battle("campaign", data,
+               OpenLayout("campaign") + "at 1.4 pointer down " + Centre(built) +
+                   "\nat 1.5 pointer move 700 300\nat 1.6 pointer up 700 300\n"
+                   "at 1.7 window background\nat 1.9 window restored\nat 2.0 probe\nat 2.1 quit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    ASSERT_EQ(run.probes.size(), 1u) << run.log;
+    EXPECT_EQ(Value(Part(run.probes[0], "TouchLayout"), "editing"), "true") << "back where the player left";
+    const BrawlRun next = Battle("campaign", data, "at 0.5 probe\nat 0.6 quit\n");
+    ASSERT_EQ(next.probes.size(), 1u) << next.log;
+    EXPECT_EQ(RectOf(next.probes[0], "attack"), (Rect{700, 420, built.width, built.height}));
+}
+
 TEST(TouchLayout, TheCampaignLayoutPlacesTheButtonThatAPressThereWorksAlsoInTheClassicBattle) {
     const Rect built = RectOf(BuiltProbe("campaign"), "attack");
     const fs::path data = FreshTestFolder("layout-press");
