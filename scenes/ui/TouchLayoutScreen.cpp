@@ -126,7 +126,7 @@ TouchLayoutEditor* TouchLayoutScreen::Build(Scene& scene, const ScreenDef& def) 
     LabelButton(scene, {.name = "btn_layout",
                         .parent = def.buttonParent,
                         .anchor = kTopRight,
-                        .position = {-68, -60},
+                        .position = {-74, -62},
                         .size = kSquareButton,
                         .onClick = Call(editor, &TouchLayoutEditor::Open),
                         .sprite = MenuArt::Picture("UI/layout/btn_layout", kSquareButton)});
