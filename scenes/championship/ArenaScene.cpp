@@ -566,7 +566,8 @@ void BuildArenaScene(Scene& scene) {
     manager->itemManager = items;
 
     GameObject* canvasObject = scene.CreateObject("Canvas");
-    canvasObject->AddComponent<Canvas>();
+    auto* canvas = canvasObject->AddComponent<Canvas>();
+    scene.Find("Main Camera")->GetComponent<SP_MainCamera>()->MainCanvas = canvas;
     Transform* root = &canvasObject->transform;
     Transform* ui = Stretch(scene, "UI", root)->transform;
     const Hud hud = BuildHud(scene, ui, *manager);
