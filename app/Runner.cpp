@@ -9,6 +9,7 @@
 #include "app/DesktopHost.h"
 #include "app/GameApplication.h"
 #include "app/ScriptPlayer.h"
+#include "app/WindowMemory.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/sdl/SdlAudioBackend.h"
@@ -58,6 +59,8 @@ bool LimitReached(const Options& o, int frames) {
 // The longest wait for an event while the application is asleep, milliseconds; the loop still
 // notices a quit request in that time.
 constexpr int kAsleepWaitMs = 250;
+// Mappings for pads SDL does not know, which a player may put in the data folder.
+constexpr const char* kPadMappingsFile = "gamecontrollerdb.txt";
 
 // A build number no mode uses, so the showcase never collides with a game scene.
 constexpr int kShowcaseScene = 99;
@@ -229,7 +232,7 @@ int RunHeadless(Game& game, const Options& options) {
 // Frames of real time in a window, with the keyboard, the mouse, touch and gamepads.
 int RunWindowed(Game& game, const Options& options) {
     SdlWindow window;
-    if (!window.Open()) {
+    if (!WindowMemory::Open(window)) {
         std::fprintf(stderr,
                      "brawl: cannot open a window (%s). To run without one: brawl --headless --frames 600\n",
                      window.error().c_str());
@@ -242,15 +245,18 @@ int RunWindowed(Game& game, const Options& options) {
     sdlInput.SetWindowSize(width > 0 ? width : 1280, height > 0 ? height : 720);
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         Log::Warn(std::string("no gamepads: ") + SDL_GetError());
+    else
+        SdlInput::AddPadMappings(DataFolder::persistentDataPath() + "/" + kPadMappingsFile);
     Engine& engine = game.engine;
-    auto onEvent = [&engine, &sdlInput](const SDL_Event& e) {
+    auto onEvent = [&sdlInput](const SDL_Event& e) {
         sdlInput.HandleEvent(e);
         SdlAppEvents::HandleEvent(e);
-        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) engine.quitRequested = true;
     };
+    WindowMemory memory;
     Uint64 last = SDL_GetPerformanceCounter();
     int frames = 0;
     while (!engine.quitRequested && !LimitReached(options, frames) && window.PumpEvents(onEvent)) {
+        memory.Remember(window, static_cast<double>(SDL_GetTicks64()) / 1000);
         // Minimised or in the background the game has paused and saved; it draws nothing for
         // nobody (on a phone there is no surface to draw on) and waits for the system's next word.
         // A script plays in frames, so a scripted run keeps them going to reach its next line.
@@ -266,6 +272,7 @@ int RunWindowed(Game& game, const Options& options) {
         engine.Frame(dt > 0.1f ? 0.1f : dt);
         ++frames;
     }
+    memory.Flush();
     return kExitOk;
 }
 
