@@ -171,14 +171,6 @@ Text* ResultLine(Scene& scene, Transform* panel, float y, const std::string& nam
     return number;
 }
 
-// Fight controls stand over the action: seen through at rest, fully shown while pressed.
-constexpr Color kControlAtRest{1, 1, 1, 0.55f};
-
-void Translucent(Selectable& control) {
-    control.normalColor = kControlAtRest;
-    control.pressedColor = Color::White();
-}
-
 // A pause-menu switch's caption stands to the right of its 88-unit box (design units).
 constexpr Vector2 kCaptionBesideBox{140, 40};
 constexpr Vector2 kBesideBox{44 + 8 + kCaptionBesideBox.x / 2, 0};
@@ -393,16 +385,7 @@ void BuildFightControls(Scene& scene, Transform* root, GameManager2D& b, HeroSce
     skills->skillShortcuts = {Shortcut(scene, "ShortCut1", c, kSkills[0], SkillId::kSkill1),
                               Shortcut(scene, "ShortCut2", c, kSkills[1], SkillId::kSkill2),
                               Shortcut(scene, "ShortCut3", c, kSkills[2], SkillId::kSkill3)};
-    VirtualJoystick* joystick =
-        VirtualJoystick::Create(scene, c, Sprite::Create("UI/joystick_base", 0, 0, 176, 176),
-                                Sprite::Create("UI/joystick_knob", 0, 0, 88, 88));
-    joystick->radius = kJoystick.size.x / 2;
-    if (RectTransform* base = joystick->baseRect.Get()) base->SetSizeDelta(kJoystick.size);
-    if (RectTransform* knob = joystick->knobRect.Get()) knob->SetSizeDelta(kJoystick.size / 2);
-    joystick->fixedAnchor = kJoystick.anchor;
-    joystick->fixedOffset = kJoystick.position;
-    joystick->restAlpha = kControlAtRest.a;
-    joystick->ResetPlacement();
+    VirtualJoystick* joystick = FightJoystick(scene, c, kJoystick.anchor, kJoystick.position, kJoystick.size);
     b.myJoystick = joystick;
     hero.joystick = joystick;
     // Presses on the fight buttons never reach the dynamic joystick.

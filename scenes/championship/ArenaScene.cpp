@@ -49,6 +49,7 @@
 #include "scenes/MusicSource.h"
 #include "scenes/campaign/MenuArt.h"
 #include "scenes/championship/ArenaBossTemplates.h"
+#include "scenes/championship/ArenaControlLayout.h"
 #include "scenes/championship/FighterTemplates.h"
 #include "scenes/ui/SettingsPanel.h"
 #include "scenes/ui/TouchLayoutScreen.h"
@@ -58,13 +59,12 @@ namespace {
 
 using namespace UiKit;
 
-constexpr Vector2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1}, kCentre{0.5f, 0.5f}, kBottomRight{1, 0};
+constexpr Vector2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1}, kCentre{0.5f, 0.5f};
 constexpr Color kGold{1, 0.84f, 0.25f, 1};
 // The panels' buttons and switches, design units.
 constexpr Vector2 kPanelButton{170, 88};
 constexpr float kPanelButtonSpacing = 175;
 constexpr Vector2 kSwitch{88, 88};
-constexpr Vector2 kPauseButton{96, 96};
 // The panels pop in over this long (seconds), also while the time stands still.
 constexpr float kPanelPop = 0.35f;
 // The hit counter pops in over this long (seconds).
@@ -260,23 +260,28 @@ Hud BuildHud(Scene& scene, Transform* ui, SP_GameManager& manager) {
     return hud;
 }
 
-// A skill button: the fighter's skill picture, a cool-down mask and the seconds left.
-Button* SkillButton(Scene& scene, const std::string& name, Transform* parent, Vector2 position,
-                    const std::string& picture) {
+// A skill button at `place`: the fighter's skill picture, a cool-down mask over its rounded
+// square and the seconds left.
+Button* SkillButton(Scene& scene, const std::string& name, Transform* parent,
+                    const ArenaControlLayout::Place& place, const std::string& picture) {
     Image* face = Panel(scene, {.name = name,
                                 .parent = parent,
-                                .anchor = kBottomRight,
-                                .position = position,
-                                .size = {104, 104},
+                                .anchor = place.anchor,
+                                .position = place.position,
+                                .size = place.size,
                                 .sprite = Sprite::Create(picture)});
     auto* button = face->gameObject->AddComponent<Button>();
     button->targetGraphic = face;
-    Filled(Panel(scene,
-                 {.name = "mask", .parent = face->transform, .size = {104, 104}, .color = {0, 0, 0, 0.6f}}),
+    Translucent(*button);
+    Filled(Panel(scene, {.name = "mask",
+                         .parent = face->transform,
+                         .size = place.size,
+                         .color = {0, 0, 0, 0.6f},
+                         .sprite = Sprite::Create("UI/hud/skill_mask")}),
            Image::FillMethod::Radial360);
     Text* count =
-        Label(scene, {.name = "countNum", .parent = face->transform, .size = {104, 104}, .fontSize = 44});
-    count->bold = true;
+        Label(scene, {.name = "countNum", .parent = face->transform, .size = place.size, .fontSize = 44});
+    Outlined(*count);
     face->gameObject->AddComponent<SP_SkillButton>();
     return button;
 }
@@ -284,21 +289,23 @@ Button* SkillButton(Scene& scene, const std::string& name, Transform* parent, Ve
 void BuildFightControls(Scene& scene, Transform* root, SP_GameManager& manager) {
     Transform* c = Stretch(scene, "HeroControl", root)->transform;
     const std::string fighter = SP_GameSetting::curPlayer == PlayerType::PlayerB ? "PlayerB" : "PlayerA";
+    using namespace ArenaControlLayout;
     Image* attackFace = Panel(scene, {.name = "btn_attack",
                                       .parent = c,
-                                      .anchor = kBottomRight,
-                                      .position = {-140, 140},
-                                      .size = {168, 168},
+                                      .anchor = kAttack.anchor,
+                                      .position = kAttack.position,
+                                      .size = kAttack.size,
                                       .sprite = Sprite::Create("UI/SP/btn_attack")});
     auto* attack = attackFace->gameObject->AddComponent<Button>();
     attack->targetGraphic = attackFace;
+    Translucent(*attack);
     auto* buttons = c->gameObject->AddComponent<SP_PlayerButton>();
     buttons->btn_Attack = attack;
-    buttons->btn_skill1 = SkillButton(scene, "btn_skill1", c, {-330, 96}, "UI/SP/" + fighter + "_skill1");
-    buttons->btn_skill2 = SkillButton(scene, "btn_skill2", c, {-300, 250}, "UI/SP/" + fighter + "_skill2");
-    buttons->btn_skill3 = SkillButton(scene, "btn_skill3", c, {-160, 330}, "UI/SP/" + fighter + "_skill3");
-    manager.myJoystick = VirtualJoystick::Create(scene, c, Sprite::Create("UI/joystick_base", 0, 0, 176, 176),
-                                                 Sprite::Create("UI/joystick_knob", 0, 0, 88, 88));
+    const std::string skills = "UI/SP/" + fighter + "_skill";
+    buttons->btn_skill1 = SkillButton(scene, "btn_skill1", c, kSkills[0], skills + "1");
+    buttons->btn_skill2 = SkillButton(scene, "btn_skill2", c, kSkills[1], skills + "2");
+    buttons->btn_skill3 = SkillButton(scene, "btn_skill3", c, kSkills[2], skills + "3");
+    manager.myJoystick = FightJoystick(scene, c, kJoystick.anchor, kJoystick.position, kJoystick.size);
 }
 
 void BuildResultPanel(Scene& scene, Transform* root, SP_GameManager& manager) {
@@ -420,9 +427,9 @@ void BuildPauseMenu(Scene& scene, Transform* root, SP_GameManager& manager) {
     Weak<SP_GameManager> match = &manager;
     Image* pauseFace = Panel(scene, {.name = "btn_pause",
                                      .parent = root,
-                                     .anchor = kTopLeft,
-                                     .position = {70, -140},
-                                     .size = kPauseButton,
+                                     .anchor = ArenaControlLayout::kPause.anchor,
+                                     .position = ArenaControlLayout::kPause.position,
+                                     .size = ArenaControlLayout::kPause.size,
                                      .sprite = Sprite::Create("UI/SP/btn_pause")});
     auto* pause = pauseFace->gameObject->AddComponent<Button>();
     pause->targetGraphic = pauseFace;

@@ -1,6 +1,7 @@
 #include "scenes/ui/UiKit.h"
 
 #include "engine/core/Scene.h"
+#include "engine/joystick/VirtualJoystick.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -79,6 +80,28 @@ Button* LabelButton(Scene& scene, LabelButtonDef def) {
                       .text = def.caption,
                       .fontSize = def.size.y * kCaptionShare});
     return button;
+}
+
+void Translucent(Selectable& control) {
+    control.normalColor = {1, 1, 1, kFightControlRestAlpha};
+    control.pressedColor = Color::White();
+}
+
+void Translucent(VirtualJoystick& stick) { stick.restAlpha = kFightControlRestAlpha; }
+
+VirtualJoystick* FightJoystick(Scene& scene, Transform* canvas, Vector2 anchor, Vector2 position,
+                               Vector2 size) {
+    VirtualJoystick* joystick =
+        VirtualJoystick::Create(scene, canvas, Sprite::Create("UI/joystick_base", 0, 0, 176, 176),
+                                Sprite::Create("UI/joystick_knob", 0, 0, 88, 88));
+    joystick->radius = size.x / 2;
+    if (RectTransform* base = joystick->baseRect.Get()) base->SetSizeDelta(size);
+    if (RectTransform* knob = joystick->knobRect.Get()) knob->SetSizeDelta(size / 2);
+    joystick->fixedAnchor = anchor;
+    joystick->fixedOffset = position;
+    Translucent(*joystick);
+    joystick->ResetPlacement();
+    return joystick;
 }
 
 }  // namespace UiKit

@@ -12,7 +12,9 @@ class GameObject;
 class Image;
 class RectTransform;
 class Scene;
+class Selectable;
 class Transform;
+class VirtualJoystick;
 
 /// Small builders for the scenes' UI, so a screen reads as its layout. Positions and sizes are in
 /// canvas units (the 1280 x 720 design), relative to the anchor point in the parent (0..1 each way);
@@ -68,5 +70,15 @@ Text* Label(Scene& scene, const LabelDef& def);
 /// Bold with a heavy dark outline: HUD figures and names over a changing background.
 void Outlined(Text& text);
 Button* LabelButton(Scene& scene, LabelButtonDef def);
+
+/// Fight controls stand over the action in every mode: seen through at rest (drawn with this
+/// alpha), fully shown while pressed or dragged.
+inline constexpr float kFightControlRestAlpha = 0.55f;
+void Translucent(Selectable& control);
+void Translucent(VirtualJoystick& stick);
+/// The fight's stick under `canvas`: fixed at rest with its base of `size` centred `position` away
+/// from `anchor` of the screen, the knob travelling half that size, seen through at rest.
+VirtualJoystick* FightJoystick(Scene& scene, Transform* canvas, Vector2 anchor, Vector2 position,
+                               Vector2 size);
 
 }  // namespace UiKit

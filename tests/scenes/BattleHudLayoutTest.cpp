@@ -10,15 +10,11 @@
 #include "engine/ui/Selectable.h"
 #include "foundation/GameSetting.h"
 #include "tests/scenes/CampaignScenesSupport.h"
+#include "tests/scenes/ControlCover.h"
 
 namespace {
 
-struct Box {
-    float left, bottom, right, top;
-    bool Overlaps(const Box& o) const {
-        return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
-    }
-};
+using ControlCover::Box;
 
 // The battle's HUD as the player's thumb and eye meet it: targets big enough, nothing over anything.
 class BattleHudLayoutTest : public CampaignSceneTest {
@@ -36,15 +32,7 @@ protected:
         if (!go) return {};
         for (Transform* t = &go->transform; t && !t->gameObject->GetComponent<Canvas>(); t = t->parent())
             if (t->localScale().x == 0) t->SetLocalScale({1, 1});
-        const auto corners = RectTransform::Of(go)->CornersIn(Find("Canvas")->transform);
-        Box b{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
-        for (const Vector2& c : corners) {
-            b.left = std::min(b.left, c.x);
-            b.right = std::max(b.right, c.x);
-            b.bottom = std::min(b.bottom, c.y);
-            b.top = std::max(b.top, c.y);
-        }
-        return b;
+        return ControlCover::BoxOf(*RectTransform::Of(go), Find("Canvas")->transform);
     }
     void ExpectApart(const std::vector<std::string>& paths) {
         for (size_t i = 0; i < paths.size(); ++i)
