@@ -65,6 +65,11 @@ constexpr Color kGold{1, 0.84f, 0.25f, 1};
 constexpr Vector2 kPanelButton{170, 88};
 constexpr float kPanelButtonSpacing = 175;
 constexpr Vector2 kSwitch{88, 88};
+// The HUD's bars (design units) and their figures, readable at half scale on a phone (pixels).
+constexpr Vector2 kFighterBar{300, 36};
+constexpr Vector2 kBarRim{8, 10};
+constexpr float kBarFigures = 26;
+constexpr float kSmallBarFigures = 20;
 // The panels pop in over this long (seconds), also while the time stands still.
 constexpr float kPanelPop = 0.35f;
 // The hit counter pops in over this long (seconds).
@@ -155,14 +160,21 @@ Image* Bar(Scene& scene, const std::string& name, Transform* parent, Vector2 pos
                                  .parent = parent,
                                  .anchor = kTopLeft,
                                  .position = position,
-                                 .size = {300, 26},
+                                 .size = kFighterBar,
                                  .sprite = Sprite::Create("UI/SP/bar_frame")});
     frame->raycastTarget = false;
-    Image* fill =
-        Filled(Panel(scene, {.name = name, .parent = frame->transform, .size = {292, 18}, .color = color}),
-               Image::FillMethod::Horizontal);
-    text =
-        Label(scene, {.name = name + "Text", .parent = frame->transform, .size = {300, 26}, .fontSize = 18});
+    Image* fill = Filled(Panel(scene, {.name = name,
+                                       .parent = frame->transform,
+                                       .size = kFighterBar - kBarRim,
+                                       .color = color,
+                                       .sprite = Sprite::Create("UI/hud/bar_fill")}),
+                         Image::FillMethod::Horizontal);
+    // The figures stay readable at half scale on a phone: big, bold, outlined over the fill.
+    Text* figures = Label(
+        scene,
+        {.name = name + "Text", .parent = frame->transform, .size = kFighterBar, .fontSize = kBarFigures});
+    Outlined(*figures);
+    text = figures;
     return fill;
 }
 
@@ -173,8 +185,8 @@ struct Hud {
 
 Hud BuildHud(Scene& scene, Transform* ui, SP_GameManager& manager) {
     Hud hud;
-    hud.hpBar = Bar(scene, "hp", ui, {200, -34}, {0.85f, 0.2f, 0.2f, 1}, hud.hpText);
-    hud.mpBar = Bar(scene, "mp", ui, {200, -68}, {0.25f, 0.45f, 0.95f, 1}, hud.mpText);
+    hud.hpBar = Bar(scene, "hp", ui, {200, -30}, {0.85f, 0.2f, 0.2f, 1}, hud.hpText);
+    hud.mpBar = Bar(scene, "mp", ui, {200, -72}, {0.25f, 0.45f, 0.95f, 1}, hud.mpText);
 
     Image* plate = Panel(scene, {.name = "time",
                                  .parent = ui,
@@ -240,23 +252,29 @@ Hud BuildHud(Scene& scene, Transform* ui, SP_GameManager& manager) {
     Panel(scene, {.name = "frame",
                   .parent = b,
                   .position = {45, 0},
-                  .size = {340, 50},
+                  .size = {340, 70},
                   .sprite = Sprite::Create("UI/SP/bar_frame")})
         ->raycastTarget = false;
-    Filled(Panel(scene, {.name = "hp",
-                         .parent = b,
-                         .position = {45, 8},
-                         .size = {330, 22},
-                         .color = {0.85f, 0.1f, 0.1f, 1}}),
-           Image::FillMethod::Horizontal);
-    Filled(Panel(scene, {.name = "mp",
-                         .parent = b,
-                         .position = {45, -14},
-                         .size = {330, 12},
-                         .color = {0.3f, 0.5f, 1, 1}}),
-           Image::FillMethod::Horizontal);
-    Label(scene, {.name = "hp_text", .parent = b, .position = {45, 8}, .size = {330, 22}, .fontSize = 18});
-    Label(scene, {.name = "mp_text", .parent = b, .position = {45, -14}, .size = {330, 14}, .fontSize = 12});
+    struct {
+        const char* name;
+        float y, height, fontSize;
+        Color color;
+    } const rows[] = {{"hp", 12, 34, kBarFigures, {0.85f, 0.1f, 0.1f, 1}},
+                      {"mp", -19, 22, kSmallBarFigures, {0.3f, 0.5f, 1, 1}}};
+    for (const auto& row : rows) {
+        Filled(Panel(scene, {.name = row.name,
+                             .parent = b,
+                             .position = {45, row.y},
+                             .size = {330, row.height},
+                             .color = row.color,
+                             .sprite = Sprite::Create("UI/hud/bar_fill")}),
+               Image::FillMethod::Horizontal);
+        Outlined(*Label(scene, {.name = std::string(row.name) + "_text",
+                                .parent = b,
+                                .position = {45, row.y},
+                                .size = {330, row.height},
+                                .fontSize = row.fontSize}));
+    }
     return hud;
 }
 
