@@ -30,6 +30,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/GameSetting.h"
 #include "foundation/LevelEvent.h"
+#include "scenes/BattleTries.h"
 #include "scenes/campaign/BattleScene.h"
 #include "scenes/campaign/HeroTemplate.h"
 #include "scenes/campaign/MenuScenes.h"
@@ -229,6 +230,7 @@ void RegisterClassicScenes(SceneManager& scenes) {
     scenes.Register(GameMode::Classic, ClassicScene::kMenu, "classic/menu", BuildLevelMenu);
     scenes.Register(GameMode::Classic, ClassicScene::kSelect, "classic/select", BuildLevelMenu);
     scenes.Register(GameMode::Classic, ClassicScene::kLoading, "classic/loading", BuildLoadingScene);
-    scenes.Register(GameMode::Classic, ClassicScene::kBattle, "classic/battle", BuildClassicBattle);
+    scenes.Register(GameMode::Classic, ClassicScene::kBattle, "classic/battle",
+                    BattleTries::Counted(GameMode::Classic, BuildClassicBattle));
     scenes.Register(GameMode::Classic, ClassicScene::kViewer, "classic/viewer", BuildViewer);
 }
