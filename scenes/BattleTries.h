@@ -13,6 +13,8 @@ public:
     /// `build`, counting the tries of the mode's chosen level (the campaign's or classic level,
     /// the ladder's rung) as the scene is built.
     static SceneManager::Builder Counted(GameMode mode, SceneManager::Builder build);
+    /// A new run: every level's next battle is its first try again.
+    static void Forget() { tries_.clear(); }
 
 private:
     static inline std::map<std::pair<GameMode, int32_t>, uint64_t> tries_;
