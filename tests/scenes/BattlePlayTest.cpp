@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "campaign/battle/BarFollow.h"
@@ -87,6 +89,12 @@ TEST_F(RealBattle, TheBotFetchesACoinBehindACaskInItsWay) {
     for (const float dt : {1.0f / 30, 1.0f / 60, 1.0f / 120}) {
         SCOPED_TRACE(1 / dt);
         GameSetting::autoPlay = true;
+        // No coins: the bot has nothing to buy in the shop, and the coin it fetches is all it gets.
+        std::filesystem::create_directories(data);
+        std::ofstream(data / "HeroInfo.xml")
+            << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Infos>\n"
+               "  <Info hp=\"240\" mp=\"100\" atk=\"16\" def=\"8\" CHM=\"50\" "
+               "CMM=\"50\" CAM=\"80\" CDM=\"100\" money=\"0\" />\n</Infos>\n";
         Load(1);
         Seconds(0.2f, dt);  // every enemy is placed; they wait far off, out of the way
         for (Transform* enemy : Find("Enemys")->transform.children()) enemy->SetPosition({20, -1});
