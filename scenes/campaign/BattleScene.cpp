@@ -39,7 +39,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/GameSetting.h"
+#include "foundation/PlayButtonSound.h"
 #include "scenes/Backgrounds.h"
+#include "scenes/MusicSource.h"
 #include "scenes/campaign/BagScreen.h"
 #include "scenes/campaign/BattleTemplates.h"
 #include "scenes/campaign/BossBar.h"
@@ -51,6 +53,7 @@
 #include "scenes/campaign/HeroTemplate.h"
 #include "scenes/campaign/MenuArt.h"
 #include "scenes/ui/SettingsPanel.h"
+#include "scenes/ui/TouchLayoutScreen.h"
 #include "scenes/ui/UiKit.h"
 
 namespace {
@@ -142,10 +145,7 @@ World BuildWorld(Scene& scene) {
 
     GameObject* sounds = scene.CreateObject("Sounds");
     w.effects = scene.CreateObject("SoundSource", &sounds->transform)->AddComponent<AudioSource>();
-    w.music = scene.CreateObject("BgmSource", &sounds->transform)->AddComponent<AudioSource>();
-    w.music->loop = true;
-    w.music->volume = 0.6f;
-    w.music->group = AudioGroup::Music;
+    w.music = MusicSource(scene.CreateObject("BgmSource", &sounds->transform));
     return w;
 }
 
@@ -190,6 +190,7 @@ Image* Switch(Scene& scene, const std::string& name, Transform* parent, Vector2 
     auto* button = face->gameObject->AddComponent<Button>();
     button->targetGraphic = face;
     button->onClick.AddListener(std::move(onClick));
+    face->gameObject->AddComponent<PlayButtonSound>();
     Label(scene, {.name = "label",
                   .parent = face->transform,
                   .position = kBesideBox,
@@ -385,7 +386,8 @@ void BuildFightControls(Scene& scene, Transform* root, GameManager2D& b, HeroSce
                                          .anchor = kAttack.anchor,
                                          .position = kAttack.position,
                                          .size = kAttack.size,
-                                         .sprite = Sprite::Create("UI/SP/btn_attack")});
+                                         .sprite = Sprite::Create("UI/SP/btn_attack"),
+                                         .clickSound = false});
     Translucent(*attack);
     auto* skills = controls->AddComponent<HeroControl2D>();
     skills->skillShortcuts = {Shortcut(scene, "ShortCut1", c, kSkills[0], SkillId::kSkill1),
@@ -439,6 +441,7 @@ GameObject* BuildPauseMenu(Scene& scene, Transform* root, GameManager2D& b) {
                   .text = "Paused",
                   .fontSize = 44});
     Weak<GameObject> pauseMenu = pause;
+    b.pauseMenu = pause;
     pauseButton->onClick.AddListener([pauseMenu] {
         if (GameManager2D* m = GameManager2D::share.Get()) m->OnPauseClick();
         if (GameObject* menu = pauseMenu.Get()) menu->SetActive(true);
@@ -615,6 +618,23 @@ void BuildOverlays(Scene& scene, Transform* root, GameManager2D& b) {
     BuildMessageBox(scene, root);
 }
 
+// The touch-layout screen over everything, opened from the pause menu. The classic battle builds
+// its own stick in place of the campaign's; either is "the joystick".
+void BuildTouchLayout(Scene& scene, Transform* root, GameObject* pauseMenu) {
+    TouchLayoutScreen::Build(
+        scene, {.mode = "campaign",
+                .canvas = root,
+                .pauseMenu = pauseMenu,
+                .buttonParent = pauseMenu->transform.Find("panel"),
+                .controls = {{"joystick", "Stick", {"HeroControl/Joy", "HeroControl/Joystick/Base"}},
+                             {"attack", "Attack", {"HeroControl/btn_attack"}},
+                             {"skill1", "Skill 1", {"HeroControl/ShortCut1"}},
+                             {"skill2", "Skill 2", {"HeroControl/ShortCut2"}},
+                             {"skill3", "Skill 3", {"HeroControl/ShortCut3"}},
+                             {"bag", "", {"UI/btn_Shop"}},
+                             {"pause", "Pause", {"btn_pause"}}}});
+}
+
 // The story chat boxes, over the HUD and under the menus.
 void BuildChat(Scene& scene, Transform* root) {
     AddChatWindow(scene, root);
@@ -666,6 +686,7 @@ void BuildScreen(Scene& scene, GameManager2D& b, const World& w, HeroSceneRefs& 
     BuildOverlays(scene, root, b);
     BuildSettings(scene, root);
     BuildShortcuts(root);
+    BuildTouchLayout(scene, root, pauseMenu);
 }
 
 }  // namespace
