@@ -70,8 +70,8 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, bool present)
 
 SdlRenderBackend::~SdlRenderBackend() {
     for (auto& [key, text] : texts_) SDL_DestroyTexture(text.texture);
-    for (auto& [key, font] : fonts_)
-        if (font) TTF_CloseFont(font);
+    for (SizedFont& sized : fonts_)
+        if (sized.font) TTF_CloseFont(sized.font);
     for (Picture& picture : pictures_) SDL_DestroyTexture(picture.texture);
     if (ttfReady_) TTF_Quit();
 }
@@ -233,15 +233,23 @@ void SdlRenderBackend::FillRect(const Rect& rect, Color color) {
 
 TTF_Font* SdlRenderBackend::Font(int pixelSize, bool bold) {
     if (!ttfReady_) return nullptr;
-    auto key = std::make_pair(pixelSize, bold);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(bold ? boldFont : regularFont, pixelSize);
-    if (!font && !fontMissingLogged_) {
-        fontMissingLogged_ = true;
-        Log::Error(std::string("Render: texts are not drawn, cannot open DejaVu Sans: ") + TTF_GetError());
+    SizedFont& sized = fonts_[bold ? 1 : 0];
+    if (!sized.opened) {
+        sized.opened = true;
+        sized.font = TTF_OpenFont(bold ? boldFont : regularFont, pixelSize);
+        sized.pixelSize = pixelSize;
+        if (!sized.font && !fontMissingLogged_) {
+            fontMissingLogged_ = true;
+            Log::Error(std::string("Render: texts are not drawn, cannot open DejaVu Sans: ") +
+                       TTF_GetError());
+        }
     }
-    fonts_[key] = font;
-    return font;
+    if (!sized.font) return nullptr;
+    if (sized.pixelSize != pixelSize) {
+        if (TTF_SetFontSize(sized.font, pixelSize) != 0) return nullptr;
+        sized.pixelSize = pixelSize;
+    }
+    return sized.font;
 }
 
 SdlRenderBackend::RenderedText* SdlRenderBackend::Text(std::string_view text, int pixelSize, bool bold,
