@@ -25,6 +25,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/joystick/VirtualJoystick.h"
 #include "engine/pool/SpawnPool.h"
 #include "engine/render/Camera.h"
@@ -49,6 +50,7 @@
 #include "scenes/campaign/FightControlLayout.h"
 #include "scenes/campaign/HeroTemplate.h"
 #include "scenes/campaign/MenuArt.h"
+#include "scenes/ui/SettingsPanel.h"
 #include "scenes/ui/UiKit.h"
 
 namespace {
@@ -143,6 +145,7 @@ World BuildWorld(Scene& scene) {
     w.music = scene.CreateObject("BgmSource", &sounds->transform)->AddComponent<AudioSource>();
     w.music->loop = true;
     w.music->volume = 0.6f;
+    w.music->group = AudioGroup::Music;
     return w;
 }
 
@@ -432,7 +435,7 @@ GameObject* BuildPauseMenu(Scene& scene, Transform* root, GameManager2D& b) {
                   .parent = pp,
                   .anchor = kTop,
                   .position = {0, -55},
-                  .size = {400, 60},
+                  .size = {280, 60},
                   .text = "Paused",
                   .fontSize = 44});
     Weak<GameObject> pauseMenu = pause;
@@ -618,6 +621,32 @@ void BuildChat(Scene& scene, Transform* root) {
     AddChatSystem(scene, root, ChallengerPortraits());
 }
 
+// The settings screen over everything, opened by the cog in the pause menu's corner.
+void BuildSettings(Scene& scene, Transform* root) {
+    SettingsScreen* settings = BuildSettingsScreen(scene, root);
+    if (Transform* panel = root->Find("PauseMenu/panel"))
+        SettingsButton(scene, panel, kTopLeft, {64, -55}, *settings);
+}
+
+// The pause key opens and closes the pause menu, the bag key opens the bag, a pulled pad pauses.
+void BuildShortcuts(Transform* root) {
+    auto button = [root](const char* path) {
+        Transform* t = root->Find(path);
+        return t ? t->gameObject->GetComponent<Button>() : nullptr;
+    };
+    Transform* pauseMenu = root->Find("PauseMenu");
+    Weak<GameObject> menu = pauseMenu ? pauseMenu->gameObject : nullptr;
+    AddBattleShortcuts(root, {.pause = button("btn_pause"),
+                              .resume = button("PauseMenu/panel/btn_resume"),
+                              .bag = button("UI/btn_Shop"),
+                              .fightRuns = [] { return GameSetting::isGame && Time::timeScale > 0; },
+                              .isPaused =
+                                  [menu] {
+                                      const GameObject* m = menu.Get();
+                                      return m && m->activeSelf();
+                                  }});
+}
+
 void BuildScreen(Scene& scene, GameManager2D& b, const World& w, HeroSceneRefs& hero) {
     GameObject* canvasObject = scene.CreateObject("Canvas");
     auto* canvas = canvasObject->AddComponent<Canvas>();
@@ -635,6 +664,8 @@ void BuildScreen(Scene& scene, GameManager2D& b, const World& w, HeroSceneRefs& 
     pauseMenu->transform.SetAsLastSibling();
     BuildResultPanel(scene, root, b);
     BuildOverlays(scene, root, b);
+    BuildSettings(scene, root);
+    BuildShortcuts(root);
 }
 
 }  // namespace
