@@ -1,4 +1,3 @@
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -418,36 +417,6 @@ TEST(SdlAudioTest, DeviceBackendPlaysAndRefusesWhatItCannotDecode) {
     backend->Stop(looped);
     EXPECT_FALSE(backend->IsPlaying(looped));
     const AudioClip junk("junk", folder.Put("junk.wav", "not sound"), 1);
-    EXPECT_EQ(backend->Play(junk, 1, false), 0);
-}
-TEST(SdlAudioTest, DeviceBackendStreamsOneLongClipAndDecodesTheRest) {
-    TempFolder folder;
-    const AudioClip first("first", folder.Put("first.wav", Wav(9, 22050, 1, 16)), 9);
-    const AudioClip second("second", folder.Put("second.wav", Wav(9, 22050, 1, 16)), 9);
-    std::unique_ptr<AudioBackend> backend = SdlAudioBackend::Open();
-    if (backend->headless()) GTEST_SKIP() << "no sound device, not even the dummy one";
-    const int streamed = backend->Play(first, 1, true);
-    EXPECT_TRUE(Mix_PlayingMusic());
-    // The stream is taken: the next long clip is decoded and plays on a channel.
-    const int decoded = backend->Play(second, 0.5f, false);
-    EXPECT_TRUE(backend->IsPlaying(streamed));
-    EXPECT_TRUE(backend->IsPlaying(decoded));
-    backend->SetPaused(streamed, true);
-    EXPECT_TRUE(backend->IsPlaying(streamed));
-    EXPECT_TRUE(Mix_PausedMusic());
-    backend->SetPaused(streamed, false);
-    backend->SetVolume(streamed, 0.25f);
-    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
-    backend->Stop(streamed);
-    EXPECT_FALSE(backend->IsPlaying(streamed));
-    EXPECT_FALSE(Mix_PlayingMusic());
-    EXPECT_TRUE(backend->IsPlaying(decoded));
-    // Free again, the stream takes the next long clip.
-    const int again = backend->Play(second, 1, false);
-    EXPECT_TRUE(backend->IsPlaying(again));
-    EXPECT_TRUE(Mix_PlayingMusic());
-    const AudioClip junk("junk", folder.Put("junk.wav", "not sound"), 9);
-    backend->Stop(again);
     EXPECT_EQ(backend->Play(junk, 1, false), 0);
 }
 }  // namespace

@@ -12,9 +12,6 @@
 
 namespace {
 constexpr int kFirstChannels = 16;
-// A clip at least this long (seconds: music, not effects) is streamed from its file while the
-// music stream is free: decoded whole, a piece holds megabytes and stalls the scene that starts it.
-constexpr float kStreamSeconds = 8;
 
 int MixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -45,7 +42,6 @@ std::unique_ptr<AudioBackend> SdlAudioBackend::Open() {
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
-    StopStream();
     Mix_HaltChannel(-1);
     for (auto& [file, chunk] : chunks_) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
@@ -86,45 +82,14 @@ int SdlAudioBackend::StartChannel(Mix_Chunk* chunk, float volume, bool loop) {
     return channel;
 }
 
-int SdlAudioBackend::PlayStreamed(const AudioClip& clip, float volume, bool loop) {
-    stream_ = Mix_LoadMUS(clip.file().c_str());
-    if (!stream_) {
-        Log::Warn("Cannot decode the sound file " + clip.file() + " (" + Mix_GetError() + ")");
-        return 0;
-    }
-    // The volume goes first so that no sample is mixed at the stream's old one.
-    Mix_VolumeMusic(MixerVolume(volume));
-    if (Mix_PlayMusic(stream_, loop ? -1 : 1) != 0) {
-        Log::Warn(std::string("Cannot play a sound (") + Mix_GetError() + ")");
-        Mix_FreeMusic(stream_);
-        stream_ = nullptr;
-        return 0;
-    }
-    const int id = next_++;
-    voices_[id] = Voice{kStreamed, nullptr, clip.length(), Now(), loop, loop, false, 0, 0};
-    streamVoice_ = id;
-    return id;
-}
-
-void SdlAudioBackend::StopStream() {
-    if (!stream_) return;
-    Mix_HaltMusic();
-    Mix_FreeMusic(stream_);
-    stream_ = nullptr;
-    streamVoice_ = 0;
-}
-
 int SdlAudioBackend::Play(const AudioClip& clip, float volume, bool loop) {
     if (clip.empty()) return 0;
-    // A stream whose voice has ended for good is free again.
-    if (const Voice* v = Find(streamVoice_); v && !Sounding(*v)) StopStream();
-    if (clip.length() >= kStreamSeconds && !stream_) return PlayStreamed(clip, volume, loop);
     Mix_Chunk* chunk = Chunk(clip.file());
     if (!chunk) return 0;
     const int channel = StartChannel(chunk, volume, loop);
     if (channel < 0) return 0;
     const int id = next_++;
-    voices_[id] = Voice{channel, chunk, chunk->alen / bytesPerSecond_, Now(), loop, loop, false, 0, 0};
+    voices_[id] = Voice{channel, chunk, chunk->alen / bytesPerSecond_, Now(), loop, loop, false, 0};
     channelVoice_[channel] = id;
     return id;
 }
@@ -132,41 +97,26 @@ int SdlAudioBackend::Play(const AudioClip& clip, float volume, bool loop) {
 SdlAudioBackend::Voice* SdlAudioBackend::Find(int voice) {
     auto it = voices_.find(voice);
     if (it == voices_.end()) return nullptr;
-    if (it->second.channel == kStreamed) return voice == streamVoice_ ? &it->second : nullptr;
     // A channel that finished may have been taken by a later voice.
     if (channelVoice_[it->second.channel] != voice) return nullptr;
     return &it->second;
 }
 
-bool SdlAudioBackend::Sounding(const Voice& v) const {
-    // A voice set to loop after its pass began sounds on: Update starts it over.
-    if (v.loop) return true;
-    return v.channel == kStreamed ? Mix_PlayingMusic() != 0 : Mix_Playing(v.channel) != 0;
-}
-
 bool SdlAudioBackend::IsPlaying(int voice) {
     const Voice* v = Find(voice);
-    return v && Sounding(*v);
+    if (!v) return false;
+    // A voice set to loop after its pass began sounds on: Update starts it over.
+    return Mix_Playing(v->channel) != 0 || v->loop;
 }
 
 void SdlAudioBackend::SetVolume(int voice, float volume) {
-    const Voice* v = Find(voice);
-    if (!v) return;
-    if (v->channel == kStreamed)
-        Mix_VolumeMusic(MixerVolume(volume));
-    else
-        Mix_Volume(v->channel, MixerVolume(volume));
+    if (const Voice* v = Find(voice)) Mix_Volume(v->channel, MixerVolume(volume));
 }
 
 void SdlAudioBackend::SetLoop(int voice, bool loop) {
     Voice* v = Find(voice);
     if (!v || v->loop == loop) return;
     v->loop = loop;
-    if (!loop && v->channelLoops && v->channel == kStreamed) {
-        // The stream cannot be told to stop at the end of its pass: Update ends it when it wraps.
-        v->streamAt = Mix_GetMusicPosition(stream_);
-        return;
-    }
     if (!loop && v->channelLoops && v->length > 0) {
         // Let the pass that sounds now be the last.
         const double elapsed = (v->paused ? v->pausedAt : Now()) - v->start;
@@ -180,16 +130,10 @@ void SdlAudioBackend::SetPaused(int voice, bool paused) {
     Voice* v = Find(voice);
     if (!v || v->paused == paused) return;
     if (paused) {
-        if (v->channel == kStreamed)
-            Mix_PauseMusic();
-        else
-            Mix_Pause(v->channel);
+        Mix_Pause(v->channel);
         v->pausedAt = Now();
     } else {
-        if (v->channel == kStreamed)
-            Mix_ResumeMusic();
-        else
-            Mix_Resume(v->channel);
+        Mix_Resume(v->channel);
         v->start += Now() - v->pausedAt;
     }
     v->paused = paused;
@@ -197,19 +141,14 @@ void SdlAudioBackend::SetPaused(int voice, bool paused) {
 
 void SdlAudioBackend::Stop(int voice) {
     if (const Voice* v = Find(voice)) {
-        if (v->channel == kStreamed) {
-            StopStream();
-        } else {
-            Mix_HaltChannel(v->channel);
-            channelVoice_[v->channel] = 0;
-        }
+        Mix_HaltChannel(v->channel);
+        channelVoice_[v->channel] = 0;
     }
     voices_.erase(voice);
 }
 
 void SdlAudioBackend::Update() {
     for (auto& [id, v] : voices_) {
-        if (v.channel == kStreamed) continue;
         if (!v.loop || v.channelLoops || channelVoice_[v.channel] != id || Mix_Playing(v.channel)) continue;
         // Its channel is still its own and free: start over there, repeating from now on.
         if (Mix_PlayChannel(v.channel, v.chunk, -1) < 0) {
@@ -218,26 +157,5 @@ void SdlAudioBackend::Update() {
         }
         v.channelLoops = true;
         v.start = Now();
-    }
-    UpdateStream();
-}
-
-void SdlAudioBackend::UpdateStream() {
-    Voice* v = Find(streamVoice_);
-    if (!v) return;
-    if (v->loop && !v->channelLoops && !Mix_PlayingMusic()) {
-        // Set to loop after its pass began and now at its end: start over, repeating from now on.
-        v->channelLoops = Mix_PlayMusic(stream_, -1) == 0;
-        v->loop = v->channelLoops;
-        v->start = Now();
-        v->streamAt = 0;
-    } else if (!v->loop && v->channelLoops) {
-        // Looping turned off: the pass ends where the stream wraps round to its start.
-        const double at = Mix_GetMusicPosition(stream_);
-        if (at < v->streamAt) {
-            Mix_HaltMusic();
-            v->channelLoops = false;
-        }
-        v->streamAt = at;
     }
 }

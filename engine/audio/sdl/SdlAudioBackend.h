@@ -7,11 +7,9 @@
 #include "engine/audio/AudioBackend.h"
 
 struct Mix_Chunk;
-typedef struct _Mix_Music Mix_Music;
 
 /// Plays through the sound device with SDL_mixer: each clip is decoded once into memory, each
-/// voice takes a mixer channel, and channels are added as voices need them. A long clip (music)
-/// is streamed from its file instead, through the mixer's one music stream while that is free.
+/// voice takes a mixer channel, and channels are added as voices need them.
 class SdlAudioBackend : public AudioBackend {
 public:
     /// Opens the default sound device. When none opens, logs one line and returns the headless
@@ -32,7 +30,7 @@ public:
 private:
     SdlAudioBackend() = default;
     struct Voice {
-        int channel;  // kStreamed for the voice of the music stream
+        int channel;
         Mix_Chunk* chunk;
         double length;
         double start;  // seconds on the device clock when the current pass began
@@ -40,14 +38,8 @@ private:
         bool channelLoops;  // the mixer repeats it by itself
         bool paused;
         double pausedAt;
-        double streamAt;  // the music stream's position, seconds, when last looked at
     };
-    static constexpr int kStreamed = -1;
     Mix_Chunk* Chunk(const std::string& file);
-    int PlayStreamed(const AudioClip& clip, float volume, bool loop);
-    bool Sounding(const Voice& v) const;
-    void StopStream();
-    void UpdateStream();
     int StartChannel(Mix_Chunk* chunk, float volume, bool loop);
     Voice* Find(int voice);
     double Now() const;
@@ -55,8 +47,6 @@ private:
     std::map<std::string, Mix_Chunk*> chunks_;
     std::unordered_map<int, Voice> voices_;
     std::vector<int> channelVoice_;  // the voice that last took each channel
-    Mix_Music* stream_ = nullptr;
-    int streamVoice_ = 0;
     double bytesPerSecond_ = 0;
     int next_ = 1;
 };
