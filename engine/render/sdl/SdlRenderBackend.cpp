@@ -30,22 +30,31 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-// True when no pixel of the picture lets anything behind it show through.
-bool IsOpaque(SDL_Surface* surface) {
-    if (!surface->format->Amask) return true;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!rgba) return false;
+// True when no 32-bit pixel's alpha bits (those of `mask`) are short of opaque.
+bool AllOpaque(SDL_Surface* surface, Uint32 mask) {
     bool opaque = true;
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h && opaque; ++y) {
-        const auto* row = static_cast<const Uint8*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x)
-            if (row[x * 4 + 3] != 255) {
+    SDL_LockSurface(surface);
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                          static_cast<ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            if ((row[x] & mask) != mask) {
                 opaque = false;
                 break;
             }
     }
-    SDL_UnlockSurface(rgba);
+    SDL_UnlockSurface(surface);
+    return opaque;
+}
+
+// True when no pixel of the picture lets anything behind it show through. A 32-bit picture (what
+// PNGs load as) is read as it is; other layouts are converted first.
+bool IsOpaque(SDL_Surface* surface) {
+    if (!surface->format->Amask) return true;
+    if (surface->format->BytesPerPixel == 4) return AllOpaque(surface, surface->format->Amask);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return false;
+    const bool opaque = AllOpaque(rgba, rgba->format->Amask);
     SDL_FreeSurface(rgba);
     return opaque;
 }
