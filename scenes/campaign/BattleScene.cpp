@@ -39,7 +39,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/GameSetting.h"
+#include "foundation/PlayButtonSound.h"
 #include "scenes/Backgrounds.h"
+#include "scenes/MusicSource.h"
 #include "scenes/campaign/BagScreen.h"
 #include "scenes/campaign/BattleTemplates.h"
 #include "scenes/campaign/BossBar.h"
@@ -142,10 +144,7 @@ World BuildWorld(Scene& scene) {
 
     GameObject* sounds = scene.CreateObject("Sounds");
     w.effects = scene.CreateObject("SoundSource", &sounds->transform)->AddComponent<AudioSource>();
-    w.music = scene.CreateObject("BgmSource", &sounds->transform)->AddComponent<AudioSource>();
-    w.music->loop = true;
-    w.music->volume = 0.6f;
-    w.music->group = AudioGroup::Music;
+    w.music = MusicSource(scene.CreateObject("BgmSource", &sounds->transform));
     return w;
 }
 
@@ -190,6 +189,7 @@ Image* Switch(Scene& scene, const std::string& name, Transform* parent, Vector2 
     auto* button = face->gameObject->AddComponent<Button>();
     button->targetGraphic = face;
     button->onClick.AddListener(std::move(onClick));
+    face->gameObject->AddComponent<PlayButtonSound>();
     Label(scene, {.name = "label",
                   .parent = face->transform,
                   .position = kBesideBox,
@@ -385,7 +385,8 @@ void BuildFightControls(Scene& scene, Transform* root, GameManager2D& b, HeroSce
                                          .anchor = kAttack.anchor,
                                          .position = kAttack.position,
                                          .size = kAttack.size,
-                                         .sprite = Sprite::Create("UI/SP/btn_attack")});
+                                         .sprite = Sprite::Create("UI/SP/btn_attack"),
+                                         .clickSound = false});
     Translucent(*attack);
     auto* skills = controls->AddComponent<HeroControl2D>();
     skills->skillShortcuts = {Shortcut(scene, "ShortCut1", c, kSkills[0], SkillId::kSkill1),

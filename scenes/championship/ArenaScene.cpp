@@ -43,8 +43,10 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "foundation/GameSetting.h"
+#include "foundation/PlayButtonSound.h"
 #include "foundation/SP_GameSetting.h"
 #include "scenes/Backgrounds.h"
+#include "scenes/MusicSource.h"
 #include "scenes/campaign/MenuArt.h"
 #include "scenes/championship/ArenaBossTemplates.h"
 #include "scenes/championship/FighterTemplates.h"
@@ -423,6 +425,7 @@ void BuildPauseMenu(Scene& scene, Transform* root, SP_GameManager& manager) {
                                      .sprite = Sprite::Create("UI/SP/btn_pause")});
     auto* pause = pauseFace->gameObject->AddComponent<Button>();
     pause->targetGraphic = pauseFace;
+    pauseFace->gameObject->AddComponent<PlayButtonSound>();
     pause->onClick.AddListener([match] {
         if (SP_GameManager* m = match.Get()) m->OnClick_Pause();
     });
@@ -568,9 +571,7 @@ void BuildArenaScene(Scene& scene) {
     scene.CreateObject("BossManager")->AddComponent<SP_BossManager>()->bossIcons = ArenaBossIcons();
 
     GameObject* sounds = scene.CreateObject("Sounds");
-    auto* music = scene.CreateObject("BgmSource", &sounds->transform)->AddComponent<AudioSource>();
-    music->volume = 0.6f;
-    music->group = AudioGroup::Music;
+    AudioSource* music = MusicSource(scene.CreateObject("BgmSource", &sounds->transform));
     auto* manager = scene.CreateObject("GameManager")->AddComponent<SP_GameManager>();
     manager->_audioSource = music;
     manager->win = AudioClip::Load("Music/win");
