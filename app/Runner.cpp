@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -229,8 +230,17 @@ int RunHeadless(Game& game, const Options& options) {
     return kExitOk;
 }
 
+// One line when the first frame is on screen, so the start-up time can be measured on any machine.
+void LogFirstFrame(std::chrono::steady_clock::time_point started) {
+    const auto elapsed =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started);
+    char line[64];
+    std::snprintf(line, sizeof line, "Start: first frame shown after %.1f ms", elapsed.count());
+    Log::Info(line);
+}
+
 // Frames of real time in a window, with the keyboard, the mouse, touch and gamepads.
-int RunWindowed(Game& game, const Options& options) {
+int RunWindowed(Game& game, const Options& options, std::chrono::steady_clock::time_point started) {
     SdlWindow window;
     if (!WindowMemory::Open(window)) {
         std::fprintf(stderr,
@@ -270,7 +280,7 @@ int RunWindowed(Game& game, const Options& options) {
         last = now;
         // A long stall (a dragged window) must not fling the game forward.
         engine.Frame(dt > 0.1f ? 0.1f : dt);
-        ++frames;
+        if (++frames == 1) LogFirstFrame(started);
     }
     memory.Flush();
     return kExitOk;
@@ -279,6 +289,7 @@ int RunWindowed(Game& game, const Options& options) {
 }  // namespace
 
 int RunGame(const Options& options) {
+    const auto started = std::chrono::steady_clock::now();
     if (options.headless) {
         // No window and no sound device, whatever the machine has.
         setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -291,5 +302,5 @@ int RunGame(const Options& options) {
 
     Game game(options, std::move(commands));
     if (!LoadFirstScene(game, options)) return kExitBadInput;
-    return options.headless ? RunHeadless(game, options) : RunWindowed(game, options);
+    return options.headless ? RunHeadless(game, options) : RunWindowed(game, options, started);
 }

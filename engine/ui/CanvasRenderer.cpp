@@ -12,6 +12,9 @@
 namespace {
 void DrawTree(RenderBackend& backend, const Transform& t, const Transform& canvasSpace) {
     if (!t.gameObject->activeSelf()) return;
+    // A panel shrunk to nothing (a bag or a result panel waiting to grow in) shows nothing of its
+    // tree; skipping it keeps its pictures and texts from being loaded before they are seen.
+    if (t.localScale().x == 0 || t.localScale().y == 0) return;
     // Index loops: drawing never changes the tree, but a graphic may size itself on first draw.
     const auto& components = t.gameObject->components();
     for (size_t i = 0; i < components.size(); ++i)

@@ -4,11 +4,24 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/render/Letterbox.h"
 #include "engine/render/Placeholder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {
+// True when the four corners, in design pixels, lie wholly beside, above or below the screen.
+bool OffScreen(const Vector2 (&design)[4]) {
+    float minX = design[0].x, maxX = minX, minY = design[0].y, maxY = minY;
+    for (const Vector2& d : design) {
+        minX = std::min(minX, d.x);
+        maxX = std::max(maxX, d.x);
+        minY = std::min(minY, d.y);
+        maxY = std::max(maxY, d.y);
+    }
+    return maxX < 0 || minX > Letterbox::designWidth || maxY < 0 || minY > Letterbox::designHeight;
+}
+
 // The part of the rectangle to draw, as a fan around its first point, in fractions of the
 // rectangle (0..1, y up).
 std::vector<Vector2> FillShape(Image::Type type, Image::FillMethod method, float amount, bool clockwise) {
@@ -97,6 +110,8 @@ void Image::Draw(RenderBackend& backend, const Transform& canvasSpace) {
     const auto corners = rt->CornersIn(canvasSpace);
     Vector2 design[4];
     for (int i = 0; i < 4; ++i) design[i] = Canvas::CanvasToDesignPoint(corners[i]);
+    // A picture waiting off the screen (a chat box before it slides in) is not loaded until it shows.
+    if (OffScreen(design)) return;
     const Color c = drawColor();
     const TextureId tex = Texture(backend);
 

@@ -30,22 +30,31 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-// True when no pixel of the picture lets anything behind it show through.
-bool IsOpaque(SDL_Surface* surface) {
-    if (!surface->format->Amask) return true;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!rgba) return false;
+// True when no 32-bit pixel's alpha bits (those of `mask`) are short of opaque.
+bool AllOpaque(SDL_Surface* surface, Uint32 mask) {
     bool opaque = true;
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h && opaque; ++y) {
-        const auto* row = static_cast<const Uint8*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x)
-            if (row[x * 4 + 3] != 255) {
+    SDL_LockSurface(surface);
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                          static_cast<ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            if ((row[x] & mask) != mask) {
                 opaque = false;
                 break;
             }
     }
-    SDL_UnlockSurface(rgba);
+    SDL_UnlockSurface(surface);
+    return opaque;
+}
+
+// True when no pixel of the picture lets anything behind it show through. A 32-bit picture (what
+// PNGs load as) is read as it is; other layouts are converted first.
+bool IsOpaque(SDL_Surface* surface) {
+    if (!surface->format->Amask) return true;
+    if (surface->format->BytesPerPixel == 4) return AllOpaque(surface, surface->format->Amask);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return false;
+    const bool opaque = AllOpaque(rgba, rgba->format->Amask);
     SDL_FreeSurface(rgba);
     return opaque;
 }
@@ -70,8 +79,8 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, bool present)
 
 SdlRenderBackend::~SdlRenderBackend() {
     for (auto& [key, text] : texts_) SDL_DestroyTexture(text.texture);
-    for (auto& [key, font] : fonts_)
-        if (font) TTF_CloseFont(font);
+    for (SizedFont& sized : fonts_)
+        if (sized.font) TTF_CloseFont(sized.font);
     for (Picture& picture : pictures_) SDL_DestroyTexture(picture.texture);
     if (ttfReady_) TTF_Quit();
 }
@@ -233,15 +242,23 @@ void SdlRenderBackend::FillRect(const Rect& rect, Color color) {
 
 TTF_Font* SdlRenderBackend::Font(int pixelSize, bool bold) {
     if (!ttfReady_) return nullptr;
-    auto key = std::make_pair(pixelSize, bold);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(bold ? boldFont : regularFont, pixelSize);
-    if (!font && !fontMissingLogged_) {
-        fontMissingLogged_ = true;
-        Log::Error(std::string("Render: texts are not drawn, cannot open DejaVu Sans: ") + TTF_GetError());
+    SizedFont& sized = fonts_[bold ? 1 : 0];
+    if (!sized.opened) {
+        sized.opened = true;
+        sized.font = TTF_OpenFont(bold ? boldFont : regularFont, pixelSize);
+        sized.pixelSize = pixelSize;
+        if (!sized.font && !fontMissingLogged_) {
+            fontMissingLogged_ = true;
+            Log::Error(std::string("Render: texts are not drawn, cannot open DejaVu Sans: ") +
+                       TTF_GetError());
+        }
     }
-    fonts_[key] = font;
-    return font;
+    if (!sized.font) return nullptr;
+    if (sized.pixelSize != pixelSize) {
+        if (TTF_SetFontSize(sized.font, pixelSize) != 0) return nullptr;
+        sized.pixelSize = pixelSize;
+    }
+    return sized.font;
 }
 
 SdlRenderBackend::RenderedText* SdlRenderBackend::Text(std::string_view text, int pixelSize, bool bold,

@@ -78,7 +78,14 @@ private:
     };
     std::unordered_map<std::string, TextureId, PathHash, std::equal_to<>> byPath_;
     std::vector<struct SDL_Vertex> vertexBuffer_;
-    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    // One face per weight, set to each size as it is asked for: a face per size would hold the
+    // font's tables (shaping, kerning) again for each of the forty-odd sizes the screens use.
+    struct SizedFont {
+        TTF_Font* font = nullptr;
+        int pixelSize = 0;
+        bool opened = false;
+    };
+    SizedFont fonts_[2];  // regular, bold
     std::map<TextKey, RenderedText> texts_;
     std::vector<Rect> clips_;
     bool clipEmpty_ = false;
