@@ -34,8 +34,10 @@ public:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
+    /// Most components have no frame or physics step: the first call that reaches one of these empty
+    /// defaults tells the scene to pass this component over from then on.
+    virtual void Update() { noUpdate_ = true; }
+    virtual void FixedUpdate() { noFixedUpdate_ = true; }
     virtual void OnDestroy() {}
 
     /// Physics calls on both objects of an overlap where at least one collider is a trigger.
@@ -117,5 +119,9 @@ private:
     bool enableDelivered_ = false;
     bool startQueued_ = false;
     bool ignoresTriggerStay_ = false;
+    bool noUpdate_ = false;
+    bool noFixedUpdate_ = false;
     size_t liveIndex_ = 0;
+    size_t updateIndex_ = 0;
+    size_t fixedUpdateIndex_ = 0;
 };

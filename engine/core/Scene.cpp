@@ -95,6 +95,10 @@ void Scene::EnableAndQueueStart(Component& c) {
 void Scene::ComponentAttached(Component& c) {
     c.liveIndex_ = live_.size();
     live_.push_back(&c);
+    c.updateIndex_ = updaters_.size();
+    updaters_.push_back(&c);
+    c.fixedUpdateIndex_ = fixedUpdaters_.size();
+    fixedUpdaters_.push_back(&c);
     if (buildDepth_ > 0) {
         pendingAwake_.push_back(&c);
         return;
@@ -167,18 +171,29 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunFixedUpdates() {
-    const size_t n = live_.size();
+    const size_t n = fixedUpdaters_.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = live_[i];
-        if (c && c->started_ && c->enableDelivered_) c->FixedUpdate();
+        Component* c = fixedUpdaters_[i];
+        if (!c || !c->started_ || !c->enableDelivered_) continue;
+        c->FixedUpdate();
+        // Looked up again: the step may have destroyed its component at once.
+        if (fixedUpdaters_[i] == c && c->noFixedUpdate_) {
+            fixedUpdaters_[i] = nullptr;
+            ++fixedUpdaterHoles_;
+        }
     }
 }
 
 void Scene::RunUpdates() {
-    const size_t n = live_.size();
+    const size_t n = updaters_.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = live_[i];
-        if (c && c->started_ && c->enableDelivered_) c->Update();
+        Component* c = updaters_[i];
+        if (!c || !c->started_ || !c->enableDelivered_) continue;
+        c->Update();
+        if (updaters_[i] == c && c->noUpdate_) {
+            updaters_[i] = nullptr;
+            ++updaterHoles_;
+        }
     }
 }
 
@@ -412,8 +427,7 @@ void Scene::DestroyComponentNow(Component& c) {
     }
     StopRoutines(&c);
     if (c.awoken_) c.OnDestroy();
-    live_[c.liveIndex_] = nullptr;
-    ++liveHoles_;
+    Unlist(c);
     auto it = std::find_if(owner.components_.begin(), owner.components_.end(),
                            [&c](const std::unique_ptr<Component>& p) { return p.get() == &c; });
     if (it != owner.components_.end()) owner.components_.erase(it);
@@ -425,10 +439,7 @@ void Scene::FreeGone() {
     std::vector<GameObject*> gone;
     gone.swap(gone_);
     for (GameObject* object : gone) {
-        for (auto& c : object->components_) {
-            live_[c->liveIndex_] = nullptr;
-            ++liveHoles_;
-        }
+        for (auto& c : object->components_) Unlist(*c);
         objects_[object->sceneIndex_].reset();
         --liveObjects_;
         ++objectHoles_;
@@ -475,17 +486,40 @@ void Scene::RunDestroys() {
     Compact();
 }
 
-void Scene::Compact() {
-    if (liveHoles_ > 0 && liveHoles_ * 4 >= live_.size()) {
-        size_t j = 0;
-        for (Component* c : live_)
-            if (c) {
-                c->liveIndex_ = j;
-                live_[j++] = c;
-            }
-        live_.resize(j);
-        liveHoles_ = 0;
+void Scene::Unlist(Component& c) {
+    live_[c.liveIndex_] = nullptr;
+    ++liveHoles_;
+    // One that left a list keeps a stale index into it.
+    if (c.updateIndex_ < updaters_.size() && updaters_[c.updateIndex_] == &c) {
+        updaters_[c.updateIndex_] = nullptr;
+        ++updaterHoles_;
     }
+    if (c.fixedUpdateIndex_ < fixedUpdaters_.size() && fixedUpdaters_[c.fixedUpdateIndex_] == &c) {
+        fixedUpdaters_[c.fixedUpdateIndex_] = nullptr;
+        ++fixedUpdaterHoles_;
+    }
+}
+
+namespace {
+// Closes the holes of a list once they are a quarter of it, keeping its order and each member's
+// index into it.
+void CompactList(std::vector<Component*>& list, size_t& holes, size_t Component::*index) {
+    if (holes == 0 || holes * 4 < list.size()) return;
+    size_t j = 0;
+    for (Component* c : list)
+        if (c) {
+            c->*index = j;
+            list[j++] = c;
+        }
+    list.resize(j);
+    holes = 0;
+}
+}  // namespace
+
+void Scene::Compact() {
+    CompactList(live_, liveHoles_, &Component::liveIndex_);
+    CompactList(updaters_, updaterHoles_, &Component::updateIndex_);
+    CompactList(fixedUpdaters_, fixedUpdaterHoles_, &Component::fixedUpdateIndex_);
     if (objectHoles_ > 0 && objectHoles_ * 4 >= objects_.size()) {
         size_t j = 0;
         for (auto& o : objects_)
@@ -515,7 +549,9 @@ void Scene::Clear() {
     pendingAwake_.clear();
     objects_.clear();
     live_.clear();
-    liveHoles_ = objectHoles_ = 0;
+    updaters_.clear();
+    fixedUpdaters_.clear();
+    liveHoles_ = objectHoles_ = updaterHoles_ = fixedUpdaterHoles_ = 0;
     liveObjects_ = 0;
 }
 

@@ -116,6 +116,8 @@ private:
     void CallOnDestroy(GameObject& object);
     void DestroyComponentNow(Component& component);
     void FreeGone();
+    // Takes a component out of the scene's lists when it goes.
+    void Unlist(Component& component);
     void Compact();
     bool ShouldStop(const Running& r) const;
     // The three kinds of timer, each as RunTimers runs them; `now` is scaled time with its slack.
@@ -131,6 +133,12 @@ private:
     std::vector<Transform*> roots_;
     std::vector<Component*> live_;
     size_t liveHoles_ = 0;
+    // The components that still may have a frame step, and a physics step, in creation order: a
+    // component that turns out to have none leaves its list (a hole until the next compaction).
+    std::vector<Component*> updaters_;
+    size_t updaterHoles_ = 0;
+    std::vector<Component*> fixedUpdaters_;
+    size_t fixedUpdaterHoles_ = 0;
     std::vector<Weak<Component>> pendingStarts_;
     int buildDepth_ = 0;
     std::vector<Weak<Component>> pendingAwake_;
