@@ -15,19 +15,33 @@ Transform::Affine Transform::LocalMatrix() const {
 }
 
 Transform::Affine Transform::WorldMatrix() const {
+    if (worldKnown_) return world_;
     Affine m = LocalMatrix();
     for (const Transform* p = parent_; p; p = p->parent_) {
         const Affine q = p->LocalMatrix();
         m = {q.a * m.a + q.c * m.b, q.b * m.a + q.d * m.b,          q.a * m.c + q.c * m.d,
              q.b * m.c + q.d * m.d, q.a * m.tx + q.c * m.ty + q.tx, q.b * m.tx + q.d * m.ty + q.ty};
     }
+    world_ = m;
+    worldKnown_ = true;
     return m;
 }
 
 void Transform::Changed() {
+    // The whole subtree forgets its matrices before anyone hears of the change and asks again.
+    MarkWorldChanged();
+    NotifyChanged();
+}
+
+void Transform::MarkWorldChanged() {
+    worldKnown_ = false;
+    for (Transform* child : children_) child->MarkWorldChanged();
+}
+
+void Transform::NotifyChanged() {
     // Components that mirror the transform elsewhere (bodies, colliders) follow at once.
     for (const auto& c : gameObject->components()) c->OnTransformChanged();
-    for (Transform* child : children_) child->Changed();
+    for (Transform* child : children_) child->NotifyChanged();
 }
 
 void Transform::SetLocalPosition(Vector2 p) {
@@ -105,6 +119,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         scene.RootChanged(*this, false);
     }
     parent_ = newParent;
+    MarkWorldChanged();
     if (parent_) {
         parent_->children_.push_back(this);
     } else {
