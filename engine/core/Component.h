@@ -110,9 +110,16 @@ public:
 private:
     friend class Scene;
     friend class PhysicsSystem;
+    // Tells the scene when a method is registered after the component joined it.
+    void MethodsChanged();
     using Method = std::variant<std::function<void()>, std::function<void(int)>, std::function<void(float)>,
                                 std::function<void(const std::string&)>>;
-    std::unordered_map<std::string, Method> methods_;
+    // Looked up by a view of the name, without making a string of it.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, Method, NameHash, std::equal_to<>> methods_;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

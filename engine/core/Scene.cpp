@@ -99,6 +99,8 @@ void Scene::ComponentAttached(Component& c) {
     updaters_.push_back(&c);
     c.fixedUpdateIndex_ = fixedUpdaters_.size();
     fixedUpdaters_.push_back(&c);
+    for (auto& [method, listeners] : listeners_)
+        if (c.HasMethod(method)) listeners.emplace_back(&c);
     if (buildDepth_ > 0) {
         pendingAwake_.push_back(&c);
         return;
@@ -549,6 +551,7 @@ void Scene::Clear() {
     pendingAwake_.clear();
     objects_.clear();
     live_.clear();
+    listeners_.clear();
     updaters_.clear();
     fixedUpdaters_.clear();
     liveHoles_ = objectHoles_ = updaterHoles_ = fixedUpdaterHoles_ = 0;
@@ -564,9 +567,15 @@ std::vector<Component*> Scene::components() const {
 }
 
 void Scene::Broadcast(std::string_view method, const MessageArg& arg) {
-    std::vector<Weak<Component>> listeners;
-    for (Component* c : live_)
-        if (c && c->HasMethod(method)) listeners.emplace_back(c);
+    auto known = listeners_.find(method);
+    if (known == listeners_.end()) {
+        known = listeners_.emplace(std::string(method), std::vector<Weak<Component>>{}).first;
+        for (Component* c : live_)
+            if (c && c->HasMethod(method)) known->second.emplace_back(c);
+    }
+    std::erase_if(known->second, [](const Weak<Component>& c) { return !c; });
+    // A copy: the calls may create components (which then wait for the next broadcast).
+    const std::vector<Weak<Component>> listeners = known->second;
     for (const Weak<Component>& listener : listeners)
         if (Component* c = listener.Get()) c->CallMethod(method, arg);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Coroutine.h"
@@ -80,6 +81,8 @@ public:
     void ComponentAttached(Component& component);
     void ComponentEnabledChanged(Component& component);
     void RootChanged(Transform& transform, bool isRoot);
+    /// A component registered a method after it joined the scene.
+    void MethodsChanged() { listeners_.clear(); }
 
 private:
     struct Invocation {
@@ -139,6 +142,14 @@ private:
     size_t updaterHoles_ = 0;
     std::vector<Component*> fixedUpdaters_;
     size_t fixedUpdaterHoles_ = 0;
+    // Who answers each method name broadcast so far, in creation order; a component that joins is
+    // added to every list it belongs in, and one that goes reads as empty until the list is next
+    // broadcast.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::vector<Weak<Component>>, NameHash, std::equal_to<>> listeners_;
     std::vector<Weak<Component>> pendingStarts_;
     int buildDepth_ = 0;
     std::vector<Weak<Component>> pendingAwake_;

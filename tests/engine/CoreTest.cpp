@@ -119,6 +119,32 @@ TEST(CallsByName, BroadcastReachesEveryAnsweringComponentOfTheScene) {
     for (Component* c : scene.components()) EXPECT_NE(c, nullptr) << "no empty entries are handed out";
 }
 
+// Answers "TakeDamage" only once told to, after it joined the scene.
+class LateListener : public Component {
+public:
+    int lastInt = 0;
+    void Listen() {
+        RegisterMethod("TakeDamage", std::function<void(int)>([this](int v) { lastInt = v; }));
+    }
+};
+
+TEST(CallsByName, LaterBroadcastsReachWhoJoinedAndSkipWhoLeft) {
+    Engine engine;
+    Scene& scene = engine.scene();
+    auto* first = scene.CreateObject("first")->AddComponent<Counter>();
+    GameObject* doomed = scene.CreateObject("doomed");
+    doomed->AddComponent<Counter>();
+    scene.Broadcast("TakeDamage", 1);
+    auto* joined = scene.CreateObject("joined")->AddComponent<Counter>();
+    auto* late = scene.CreateObject("late")->AddComponent<LateListener>();
+    late->Listen();
+    scene.DestroyImmediate(doomed);
+    scene.Broadcast("TakeDamage", 2);
+    EXPECT_EQ(first->lastInt, 2);
+    EXPECT_EQ(joined->lastInt, 2) << "a component created after the first broadcast";
+    EXPECT_EQ(late->lastInt, 2) << "a method registered after the component joined";
+}
+
 TEST(CallsByName, SendUpwardsStopsAtTheNearestObjectThatAnswers) {
     Engine engine;
     Scene& scene = engine.scene();
