@@ -442,6 +442,7 @@ void Scene::FreeGone() {
     gone.swap(gone_);
     for (GameObject* object : gone) {
         for (auto& c : object->components_) Unlist(*c);
+        Untag(*object, object->tag.str());
         objects_[object->sceneIndex_].reset();
         --liveObjects_;
         ++objectHoles_;
@@ -552,6 +553,7 @@ void Scene::Clear() {
     objects_.clear();
     live_.clear();
     listeners_.clear();
+    tagged_.clear();
     updaters_.clear();
     fixedUpdaters_.clear();
     liveHoles_ = objectHoles_ = updaterHoles_ = fixedUpdaterHoles_ = 0;
@@ -602,15 +604,50 @@ GameObject* Scene::Find(std::string_view nameOrPath) const {
     return nullptr;
 }
 
+void Scene::TagChanged(GameObject& object, std::string_view oldTag) {
+    Untag(object, oldTag);
+    if (object.tag == GameObjectTag::untagged) return;
+    auto list = tagged_.find(object.tag.str());
+    if (list == tagged_.end()) list = tagged_.emplace(object.tag.str(), std::vector<GameObject*>{}).first;
+    auto& objects = list->second;
+    // Kept in creation order, which the compaction of objects_ keeps too.
+    objects.insert(std::lower_bound(objects.begin(), objects.end(), &object,
+                                    [](const GameObject* a, const GameObject* b) {
+                                        return a->sceneIndex_ < b->sceneIndex_;
+                                    }),
+                   &object);
+}
+
+void Scene::Untag(GameObject& object, std::string_view tag) {
+    if (tag == GameObjectTag::untagged) return;
+    auto list = tagged_.find(tag);
+    if (list == tagged_.end()) return;
+    std::erase(list->second, &object);
+}
+
 GameObject* Scene::FindWithTag(std::string_view tag) const {
-    for (const auto& o : objects_)
-        if (o && !o->gone_ && o->tag == tag && o->activeInHierarchy()) return o.get();
+    if (tag == GameObjectTag::untagged) {
+        for (const auto& o : objects_)
+            if (o && !o->gone_ && o->tag == tag && o->activeInHierarchy()) return o.get();
+        return nullptr;
+    }
+    const auto list = tagged_.find(tag);
+    if (list == tagged_.end()) return nullptr;
+    for (GameObject* o : list->second)
+        if (!o->gone_ && o->activeInHierarchy()) return o;
     return nullptr;
 }
 
 std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
-    for (const auto& o : objects_)
-        if (o && !o->gone_ && o->tag == tag && o->activeInHierarchy()) out.push_back(o.get());
+    if (tag == GameObjectTag::untagged) {
+        for (const auto& o : objects_)
+            if (o && !o->gone_ && o->tag == tag && o->activeInHierarchy()) out.push_back(o.get());
+        return out;
+    }
+    const auto list = tagged_.find(tag);
+    if (list == tagged_.end()) return out;
+    for (GameObject* o : list->second)
+        if (!o->gone_ && o->activeInHierarchy()) out.push_back(o);
     return out;
 }

@@ -81,6 +81,7 @@ public:
     void ComponentAttached(Component& component);
     void ComponentEnabledChanged(Component& component);
     void RootChanged(Transform& transform, bool isRoot);
+    void TagChanged(GameObject& object, std::string_view oldTag);
     /// A component registered a method after it joined the scene.
     void MethodsChanged() { listeners_.clear(); }
 
@@ -150,6 +151,9 @@ private:
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     std::unordered_map<std::string, std::vector<Weak<Component>>, NameHash, std::equal_to<>> listeners_;
+    // The objects carrying each tag but the default one, in creation order (gone ones until freed).
+    std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> tagged_;
+    void Untag(GameObject& object, std::string_view tag);
     std::vector<Weak<Component>> pendingStarts_;
     int buildDepth_ = 0;
     std::vector<Weak<Component>> pendingAwake_;

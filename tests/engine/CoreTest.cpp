@@ -365,6 +365,32 @@ TEST(Scenes, ABackgroundLoadRunsTheScenesPreloadStepsOneAFrameBeforeItIsBuilt) {
     EXPECT_NE(GameObject::Find("b"), nullptr);
 }
 
+TEST(Hierarchy, SearchesByTagFollowRetaggingInCreationOrder) {
+    Engine engine;
+    Scene& s = engine.scene();
+    GameObject* first = s.CreateObject("first");
+    GameObject* second = s.CreateObject("second");
+    GameObject* third = s.CreateObject("third");
+    third->tag = "Enemy";
+    first->tag = "Enemy";
+    second->tag = "Enemy";
+    EXPECT_EQ(s.FindGameObjectsWithTag("Enemy"), (std::vector<GameObject*>{first, second, third}))
+        << "in creation order, not the order of tagging";
+    second->tag = "Hero";
+    EXPECT_EQ(s.FindGameObjectsWithTag("Enemy"), (std::vector<GameObject*>{first, third}));
+    EXPECT_EQ(s.FindWithTag("Hero"), second);
+    EXPECT_EQ(s.FindWithTag("Untagged"), nullptr);
+    s.CreateObject("plain");
+    EXPECT_EQ(s.FindWithTag("Untagged")->name, "plain");
+    s.DestroyImmediate(first);
+    third->SetActive(false);
+    EXPECT_TRUE(s.FindGameObjectsWithTag("Enemy").empty()) << "destroyed and inactive objects are left out";
+    GameObject* later = s.CreateObject("later");
+    later->tag = "Enemy";
+    third->SetActive(true);
+    EXPECT_EQ(s.FindGameObjectsWithTag("Enemy"), (std::vector<GameObject*>{third, later}));
+}
+
 TEST(Hierarchy, FindByNamePathAndTagAndTransforms) {
     Engine engine;
     Scene& s = engine.scene();
