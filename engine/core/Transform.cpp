@@ -1,7 +1,9 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -44,17 +46,28 @@ void Transform::NotifyChanged() {
     for (Transform* child : children_) child->NotifyChanged();
 }
 
+namespace {
+// The very same numbers, bit for bit (a zero keeps its sign).
+bool Same(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+bool Same(Vector2 a, Vector2 b) { return Same(a.x, b.x) && Same(a.y, b.y); }
+}  // namespace
+
+// Actors set their facing and place every frame, mostly to what they already are: nothing changes
+// then, and nothing that mirrors the transform needs to hear of it.
 void Transform::SetLocalPosition(Vector2 p) {
+    if (Same(p, localPosition_)) return;
     localPosition_ = p;
     Changed();
 }
 
 void Transform::SetLocalRotation(float degrees) {
+    if (Same(degrees, localRotation_)) return;
     localRotation_ = degrees;
     Changed();
 }
 
 void Transform::SetLocalScale(Vector2 s) {
+    if (Same(s, localScale_)) return;
     localScale_ = s;
     Changed();
 }
