@@ -101,6 +101,8 @@ void Scene::ComponentAttached(Component& c) {
     fixedUpdaters_.push_back(&c);
     for (auto& [method, listeners] : listeners_)
         if (c.HasMethod(method)) listeners.emplace_back(&c);
+    for (auto& [type, typed] : typed_)
+        if (typed.is(&c)) typed.members.emplace_back(&c);
     if (buildDepth_ > 0) {
         pendingAwake_.push_back(&c);
         return;
@@ -554,6 +556,7 @@ void Scene::Clear() {
     live_.clear();
     listeners_.clear();
     tagged_.clear();
+    typed_.clear();
     updaters_.clear();
     fixedUpdaters_.clear();
     liveHoles_ = objectHoles_ = updaterHoles_ = fixedUpdaterHoles_ = 0;
@@ -566,6 +569,16 @@ std::vector<Component*> Scene::components() const {
     for (Component* c : live_)
         if (c) out.push_back(c);
     return out;
+}
+
+Scene::Typed& Scene::TypedList(const std::type_info& type, bool (*is)(Component*)) {
+    auto known = typed_.find(type);
+    if (known != typed_.end()) return known->second;
+    Typed& typed = typed_[type];
+    typed.is = is;
+    for (Component* c : live_)
+        if (c && is(c)) typed.members.emplace_back(c);
+    return typed;
 }
 
 void Scene::Broadcast(std::string_view method, const MessageArg& arg) {

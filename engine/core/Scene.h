@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -56,6 +58,18 @@ public:
 
     /// Every live component in creation order. A copy: the caller may create and destroy freely.
     std::vector<Component*> components() const;
+    /// Every live component that is one of the types Ts, in creation order. The scene keeps each list
+    /// asked for and adds components to it as they join, so a bot may ask every frame.
+    template <class... Ts>
+    std::vector<Component*> ComponentsOfType() {
+        Typed& typed = TypedList(typeid(TypeList<Ts...>),
+                                 [](Component* c) { return ((dynamic_cast<Ts*>(c) != nullptr) || ...); });
+        std::erase_if(typed.members, [](const Weak<Component>& c) { return !c; });
+        std::vector<Component*> out;
+        out.reserve(typed.members.size());
+        for (const Weak<Component>& c : typed.members) out.push_back(c.Get());
+        return out;
+    }
     /// Calls the method registered under `method` on every live component of the scene that has it,
     /// in creation order. Components the calls create are left out; one they destroy at once is skipped.
     void Broadcast(std::string_view method, const MessageArg& arg = {});
@@ -86,6 +100,14 @@ public:
     void MethodsChanged() { listeners_.clear(); }
 
 private:
+    template <class... Ts>
+    struct TypeList {};
+    struct Typed {
+        bool (*is)(Component*);
+        std::vector<Weak<Component>> members;  // in creation order; gone ones until the next ask
+    };
+    Typed& TypedList(const std::type_info& type, bool (*is)(Component*));
+
     struct Invocation {
         Weak<Component> owner;
         std::string name;
@@ -153,6 +175,7 @@ private:
     std::unordered_map<std::string, std::vector<Weak<Component>>, NameHash, std::equal_to<>> listeners_;
     // The objects carrying each tag but the default one, in creation order (gone ones until freed).
     std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> tagged_;
+    std::unordered_map<std::type_index, Typed> typed_;
     void Untag(GameObject& object, std::string_view tag);
     std::vector<Weak<Component>> pendingStarts_;
     int buildDepth_ = 0;

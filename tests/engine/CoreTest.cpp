@@ -391,6 +391,20 @@ TEST(Hierarchy, SearchesByTagFollowRetaggingInCreationOrder) {
     EXPECT_EQ(s.FindGameObjectsWithTag("Enemy"), (std::vector<GameObject*>{third, later}));
 }
 
+TEST(Hierarchy, ComponentsOfTypesComeInCreationOrderAsTheyJoinAndLeave) {
+    Engine engine;
+    Scene& s = engine.scene();
+    auto* counter = s.CreateObject("a")->AddComponent<Counter>();
+    s.CreateObject("b")->AddComponent<Remover>();
+    GameObject* doomed = s.CreateObject("c");
+    auto* late = doomed->AddComponent<LateListener>();
+    EXPECT_EQ(s.ComponentsOfType<LateListener>(), (std::vector<Component*>{late}));
+    EXPECT_EQ((s.ComponentsOfType<LateListener, Counter>()), (std::vector<Component*>{counter, late}));
+    auto* joined = s.CreateObject("d")->AddComponent<Counter>();
+    s.DestroyImmediate(doomed);
+    EXPECT_EQ((s.ComponentsOfType<LateListener, Counter>()), (std::vector<Component*>{counter, joined}));
+}
+
 TEST(Hierarchy, FindByNamePathAndTagAndTransforms) {
     Engine engine;
     Scene& s = engine.scene();
