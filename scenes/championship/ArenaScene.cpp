@@ -43,6 +43,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "foundation/GameSetting.h"
 #include "foundation/SP_GameSetting.h"
+#include "scenes/Backgrounds.h"
 #include "scenes/campaign/MenuArt.h"
 #include "scenes/championship/ArenaBossTemplates.h"
 #include "scenes/championship/FighterTemplates.h"
@@ -70,8 +71,6 @@ constexpr Vector2 kCameraAt{4, 0};
 // Where the fighter starts, on the floor left of the boss; the camera starts a unit to its right,
 // where it rests, so both are in view.
 constexpr Vector2 kFighterStart{3, -1.2f};
-// The backgrounds of the ladder, two rungs each.
-constexpr int kBackgrounds = 3;
 
 Image* Filled(Image* image, Image::FillMethod method) {
     image->type = Image::Type::Filled;
@@ -133,8 +132,8 @@ SP_ItemManager* BuildWorld(Scene& scene) {
     auto* map = scene.CreateObject("Map")->AddComponent<SP_MapManager>();
     const Template* piece = Resources::LoadTemplate(kMapPiece);
     map->mapTemplate = piece ? *piece : Template{kMapPiece, nullptr};
-    for (int i = 0; i < kBackgrounds; ++i)
-        map->mapSprites.push_back(Sprite::Create("Sprites/map/map" + std::to_string(i), 0, 0, 853, 480));
+    map->mapSprites = BackgroundPictures();
+    map->skySprites = BackgroundSkies();
 
     auto* items = scene.CreateObject("ItemManager")->AddComponent<SP_ItemManager>();
     for (const SupplyLook& look : kSupplies) {
@@ -551,7 +550,8 @@ void BuildArenaScene(Scene& scene) {
     manager->itemManager = items;
 
     GameObject* canvasObject = scene.CreateObject("Canvas");
-    canvasObject->AddComponent<Canvas>();
+    auto* canvas = canvasObject->AddComponent<Canvas>();
+    scene.Find("Main Camera")->GetComponent<SP_MainCamera>()->MainCanvas = canvas;
     Transform* root = &canvasObject->transform;
     Transform* ui = Stretch(scene, "UI", root)->transform;
     const Hud hud = BuildHud(scene, ui, *manager);

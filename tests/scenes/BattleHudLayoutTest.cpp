@@ -87,7 +87,7 @@ TEST_F(BattleHudLayoutTest, TheShownBossBarNeverCoversTheBossWarning) {
     bar->transform.SetLocalPosition(bar->GetComponent<TweenPosition>()->to);
     bar->GetComponent<mBossBar>()->fireObject->SetActive(true);
     GameManager2D::share->bossWarn->SetActive(true);
-    for (const char* part : {"frame", "hp1", "fire", "icon"})
+    for (const char* part : {"frame", "hp1", "name", "fire", "icon"})
         EXPECT_FALSE(BoxOf(std::string("Canvas/UI/BossBar/") + part).Overlaps(BoxOf("Canvas/UI/bossWarn")))
             << part;
 }
