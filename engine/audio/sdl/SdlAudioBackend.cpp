@@ -113,8 +113,9 @@ int SdlAudioBackend::StartChannel(Mix_Chunk* chunk, float volume, bool loop) {
 
 int SdlAudioBackend::Play(const AudioClip& clip, float volume, bool loop) {
     if (clip.empty()) return 0;
-    // One stream: a second long clip while one plays is decoded like a short one.
-    if (clip.length() >= kStreamSeconds && !Find(musicVoice_)) return PlayMusic(clip, volume, loop);
+    // Music loops or runs long. One stream: a second such clip while one plays is decoded like a
+    // short one.
+    if ((loop || clip.length() >= kStreamSeconds) && !Find(musicVoice_)) return PlayMusic(clip, volume, loop);
     Mix_Chunk* chunk = Chunk(clip.file());
     if (!chunk) return 0;
     const int channel = StartChannel(chunk, volume, loop);

@@ -10,9 +10,9 @@ struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
 
 /// Plays through the sound device with SDL_mixer: each short clip is decoded once into memory, each
-/// of its voices takes a mixer channel, and channels are added as voices need them. A long clip (a
-/// music track) is streamed from its file on the mixer's one music stream instead: decoding it whole
-/// would cost tens of megabytes and a long wait before the battle starts.
+/// of its voices takes a mixer channel, and channels are added as voices need them. A looped or long
+/// clip (music) is streamed from its file on the mixer's one music stream instead: decoding and
+/// resampling it whole would cost megabytes and a long wait before the battle starts.
 class SdlAudioBackend : public AudioBackend {
 public:
     /// Opens the default sound device. When none opens, logs one line and returns the headless
