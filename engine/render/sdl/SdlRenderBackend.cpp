@@ -256,6 +256,13 @@ bool SdlRenderBackend::DrawVeil(TextureId texture, const SDL_Rect& source, const
     };
     auto it = std::find_if(veils_.begin(), veils_.end(), same);
     if (it == veils_.end()) {
+        // A picture's older veil (another size of a zoom, another tint) is not drawn again: each
+        // holds a screenful of pixels.
+        std::erase_if(veils_, [texture](const Veil& v) {
+            if (v.picture != texture) return false;
+            SDL_DestroyTexture(v.copy);
+            return true;
+        });
         // Made on a texture without an alpha channel: the renderer then blends it with the draw's
         // alpha alone, its fastest way.
         SDL_Texture* copy =
