@@ -95,10 +95,17 @@ void Scene::EnableAndQueueStart(Component& c) {
 void Scene::ComponentAttached(Component& c) {
     c.liveIndex_ = live_.size();
     live_.push_back(&c);
-    c.updateIndex_ = updaters_.size();
-    updaters_.push_back(&c);
-    c.fixedUpdateIndex_ = fixedUpdaters_.size();
-    fixedUpdaters_.push_back(&c);
+    // A kind of component known to have no frame or physics step never joins that list.
+    const auto known = stepless_.find(typeid(c));
+    const int stepless = known == stepless_.end() ? 0 : known->second;
+    if (!(stepless & kNoUpdate)) {
+        c.updateIndex_ = updaters_.size();
+        updaters_.push_back(&c);
+    }
+    if (!(stepless & kNoFixedUpdate)) {
+        c.fixedUpdateIndex_ = fixedUpdaters_.size();
+        fixedUpdaters_.push_back(&c);
+    }
     for (auto& [method, listeners] : listeners_)
         if (c.HasMethod(method)) listeners.emplace_back(&c);
     for (auto& [type, typed] : typed_)
@@ -181,11 +188,19 @@ void Scene::RunFixedUpdates() {
         if (!c || !c->started_ || !c->enableDelivered_) continue;
         c->FixedUpdate();
         // Looked up again: the step may have destroyed its component at once.
-        if (fixedUpdaters_[i] == c && c->noFixedUpdate_) {
-            fixedUpdaters_[i] = nullptr;
-            ++fixedUpdaterHoles_;
-        }
+        if (fixedUpdaters_[i] == c && c->noFixedUpdate_)
+            Stepless(fixedUpdaters_, fixedUpdaterHoles_, typeid(*c), kNoFixedUpdate);
     }
+}
+
+void Scene::Stepless(std::vector<Component*>& list, size_t& holes, const std::type_info& type, int step) {
+    // The whole kind has none: every component of it leaves the list, those not yet started too.
+    stepless_[type] |= step;
+    for (Component*& member : list)
+        if (member && typeid(*member) == type) {
+            member = nullptr;
+            ++holes;
+        }
 }
 
 void Scene::RunUpdates() {
@@ -194,10 +209,7 @@ void Scene::RunUpdates() {
         Component* c = updaters_[i];
         if (!c || !c->started_ || !c->enableDelivered_) continue;
         c->Update();
-        if (updaters_[i] == c && c->noUpdate_) {
-            updaters_[i] = nullptr;
-            ++updaterHoles_;
-        }
+        if (updaters_[i] == c && c->noUpdate_) Stepless(updaters_, updaterHoles_, typeid(*c), kNoUpdate);
     }
 }
 

@@ -165,6 +165,11 @@ private:
     size_t updaterHoles_ = 0;
     std::vector<Component*> fixedUpdaters_;
     size_t fixedUpdaterHoles_ = 0;
+    // The kinds of component found to have no frame step (kNoUpdate) or physics step (kNoFixedUpdate).
+    static constexpr int kNoUpdate = 1;
+    static constexpr int kNoFixedUpdate = 2;
+    std::unordered_map<std::type_index, int> stepless_;
+    void Stepless(std::vector<Component*>& list, size_t& holes, const std::type_info& type, int step);
     // Who answers each method name broadcast so far, in creation order; a component that joins is
     // added to every list it belongs in, and one that goes reads as empty until the list is next
     // broadcast.
