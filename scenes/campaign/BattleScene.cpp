@@ -25,6 +25,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/joystick/VirtualJoystick.h"
 #include "engine/pool/SpawnPool.h"
 #include "engine/render/Camera.h"
@@ -38,7 +39,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/GameSetting.h"
+#include "foundation/PlayButtonSound.h"
 #include "scenes/Backgrounds.h"
+#include "scenes/MusicSource.h"
 #include "scenes/campaign/BagScreen.h"
 #include "scenes/campaign/BattleTemplates.h"
 #include "scenes/campaign/BossBar.h"
@@ -49,6 +52,8 @@
 #include "scenes/campaign/FightControlLayout.h"
 #include "scenes/campaign/HeroTemplate.h"
 #include "scenes/campaign/MenuArt.h"
+#include "scenes/ui/SettingsPanel.h"
+#include "scenes/ui/TouchLayoutScreen.h"
 #include "scenes/ui/UiKit.h"
 
 namespace {
@@ -140,9 +145,7 @@ World BuildWorld(Scene& scene) {
 
     GameObject* sounds = scene.CreateObject("Sounds");
     w.effects = scene.CreateObject("SoundSource", &sounds->transform)->AddComponent<AudioSource>();
-    w.music = scene.CreateObject("BgmSource", &sounds->transform)->AddComponent<AudioSource>();
-    w.music->loop = true;
-    w.music->volume = 0.6f;
+    w.music = MusicSource(scene.CreateObject("BgmSource", &sounds->transform));
     return w;
 }
 
@@ -187,6 +190,7 @@ Image* Switch(Scene& scene, const std::string& name, Transform* parent, Vector2 
     auto* button = face->gameObject->AddComponent<Button>();
     button->targetGraphic = face;
     button->onClick.AddListener(std::move(onClick));
+    face->gameObject->AddComponent<PlayButtonSound>();
     Label(scene, {.name = "label",
                   .parent = face->transform,
                   .position = kBesideBox,
@@ -382,7 +386,8 @@ void BuildFightControls(Scene& scene, Transform* root, GameManager2D& b, HeroSce
                                          .anchor = kAttack.anchor,
                                          .position = kAttack.position,
                                          .size = kAttack.size,
-                                         .sprite = Sprite::Create("UI/SP/btn_attack")});
+                                         .sprite = Sprite::Create("UI/SP/btn_attack"),
+                                         .clickSound = false});
     Translucent(*attack);
     auto* skills = controls->AddComponent<HeroControl2D>();
     skills->skillShortcuts = {Shortcut(scene, "ShortCut1", c, kSkills[0], SkillId::kSkill1),
@@ -432,10 +437,11 @@ GameObject* BuildPauseMenu(Scene& scene, Transform* root, GameManager2D& b) {
                   .parent = pp,
                   .anchor = kTop,
                   .position = {0, -55},
-                  .size = {400, 60},
+                  .size = {280, 60},
                   .text = "Paused",
                   .fontSize = 44});
     Weak<GameObject> pauseMenu = pause;
+    b.pauseMenu = pause;
     pauseButton->onClick.AddListener([pauseMenu] {
         if (GameManager2D* m = GameManager2D::share.Get()) m->OnPauseClick();
         if (GameObject* menu = pauseMenu.Get()) menu->SetActive(true);
@@ -612,10 +618,53 @@ void BuildOverlays(Scene& scene, Transform* root, GameManager2D& b) {
     BuildMessageBox(scene, root);
 }
 
+// The touch-layout screen over everything, opened from the pause menu. The classic battle builds
+// its own stick in place of the campaign's; either is "the joystick".
+void BuildTouchLayout(Scene& scene, Transform* root, GameObject* pauseMenu) {
+    TouchLayoutScreen::Build(
+        scene, {.mode = "campaign",
+                .canvas = root,
+                .pauseMenu = pauseMenu,
+                .buttonParent = pauseMenu->transform.Find("panel"),
+                .controls = {{"joystick", "Stick", {"HeroControl/Joy", "HeroControl/Joystick/Base"}},
+                             {"attack", "Attack", {"HeroControl/btn_attack"}},
+                             {"skill1", "Skill 1", {"HeroControl/ShortCut1"}},
+                             {"skill2", "Skill 2", {"HeroControl/ShortCut2"}},
+                             {"skill3", "Skill 3", {"HeroControl/ShortCut3"}},
+                             {"bag", "", {"UI/btn_Shop"}},
+                             {"pause", "Pause", {"btn_pause"}}}});
+}
+
 // The story chat boxes, over the HUD and under the menus.
 void BuildChat(Scene& scene, Transform* root) {
     AddChatWindow(scene, root);
     AddChatSystem(scene, root, ChallengerPortraits());
+}
+
+// The settings screen over everything, opened by the cog in the pause menu's corner.
+void BuildSettings(Scene& scene, Transform* root) {
+    SettingsScreen* settings = BuildSettingsScreen(scene, root);
+    if (Transform* panel = root->Find("PauseMenu/panel"))
+        SettingsButton(scene, panel, kTopLeft, {64, -55}, *settings);
+}
+
+// The pause key opens and closes the pause menu, the bag key opens the bag, a pulled pad pauses.
+void BuildShortcuts(Transform* root) {
+    auto button = [root](const char* path) {
+        Transform* t = root->Find(path);
+        return t ? t->gameObject->GetComponent<Button>() : nullptr;
+    };
+    Transform* pauseMenu = root->Find("PauseMenu");
+    Weak<GameObject> menu = pauseMenu ? pauseMenu->gameObject : nullptr;
+    AddBattleShortcuts(root, {.pause = button("btn_pause"),
+                              .resume = button("PauseMenu/panel/btn_resume"),
+                              .bag = button("UI/btn_Shop"),
+                              .fightRuns = [] { return GameSetting::isGame && Time::timeScale > 0; },
+                              .isPaused =
+                                  [menu] {
+                                      const GameObject* m = menu.Get();
+                                      return m && m->activeSelf();
+                                  }});
 }
 
 void BuildScreen(Scene& scene, GameManager2D& b, const World& w, HeroSceneRefs& hero) {
@@ -635,6 +684,9 @@ void BuildScreen(Scene& scene, GameManager2D& b, const World& w, HeroSceneRefs& 
     pauseMenu->transform.SetAsLastSibling();
     BuildResultPanel(scene, root, b);
     BuildOverlays(scene, root, b);
+    BuildSettings(scene, root);
+    BuildShortcuts(root);
+    BuildTouchLayout(scene, root, pauseMenu);
 }
 
 }  // namespace

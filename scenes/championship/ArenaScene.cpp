@@ -25,6 +25,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/joystick/VirtualJoystick.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -42,11 +43,15 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "foundation/GameSetting.h"
+#include "foundation/PlayButtonSound.h"
 #include "foundation/SP_GameSetting.h"
 #include "scenes/Backgrounds.h"
+#include "scenes/MusicSource.h"
 #include "scenes/campaign/MenuArt.h"
 #include "scenes/championship/ArenaBossTemplates.h"
 #include "scenes/championship/FighterTemplates.h"
+#include "scenes/ui/SettingsPanel.h"
+#include "scenes/ui/TouchLayoutScreen.h"
 #include "scenes/ui/UiKit.h"
 
 namespace {
@@ -421,6 +426,7 @@ void BuildPauseMenu(Scene& scene, Transform* root, SP_GameManager& manager) {
                                      .sprite = Sprite::Create("UI/SP/btn_pause")});
     auto* pause = pauseFace->gameObject->AddComponent<Button>();
     pause->targetGraphic = pauseFace;
+    pauseFace->gameObject->AddComponent<PlayButtonSound>();
     pause->onClick.AddListener([match] {
         if (SP_GameManager* m = match.Get()) m->OnClick_Pause();
     });
@@ -504,6 +510,31 @@ void BuildPauseMenu(Scene& scene, Transform* root, SP_GameManager& manager) {
     panel->joystick = manager.myJoystick;
 }
 
+// The settings screen over everything, opened by the cog in the pause board's corner; the pause
+// key opens and closes the pause board, and a pulled pad pauses the match.
+void BuildSettingsAndShortcuts(Scene& scene, Transform* root) {
+    SettingsScreen* settings = BuildSettingsScreen(scene, root);
+    Transform* board = root->Find("PauseMenu");
+    if (board) SettingsButton(scene, board, kTopLeft, {56, -50}, *settings);
+    auto button = [root](const char* path) {
+        Transform* t = root->Find(path);
+        return t ? t->gameObject->GetComponent<Button>() : nullptr;
+    };
+    Weak<GameObject> menu = board ? board->gameObject : nullptr;
+    AddBattleShortcuts(root, {.pause = button("btn_pause"),
+                              .resume = button("PauseMenu/btn_resume"),
+                              .fightRuns =
+                                  [] {
+                                      const SP_GameManager* m = SP_GameManager::share.Get();
+                                      return m && m->isGame && Time::timeScale > 0;
+                                  },
+                              .isPaused =
+                                  [menu] {
+                                      const GameObject* m = menu.Get();
+                                      return m && m->transform.localScale().x > 0;
+                                  }});
+}
+
 // The chosen fighter, with the screen's bars wired in before it wakes.
 void PlaceFighter(Scene& scene, const Hud& hud) {
     const Template* recipe = Resources::LoadTemplate(FighterPath(SP_GameSetting::curPlayer));
@@ -530,6 +561,21 @@ void RegisterArenaTemplates() {
         Resources::RegisterTemplate(look.path, [look](Scene& s) { return Supply(s, look); });
 }
 
+// The touch-layout screen over everything, opened from the pause panel.
+void BuildTouchLayout(Scene& scene, Transform* root) {
+    Transform* pausePanel = root->Find("PauseMenu");
+    TouchLayoutScreen::Build(scene, {.mode = "championship",
+                                     .canvas = root,
+                                     .pauseMenu = pausePanel ? pausePanel->gameObject : nullptr,
+                                     .buttonParent = pausePanel,
+                                     .controls = {{"joystick", "Stick", {"HeroControl/Joystick/Base"}},
+                                                  {"attack", "Attack", {"HeroControl/btn_attack"}},
+                                                  {"skill1", "Skill 1", {"HeroControl/btn_skill1"}},
+                                                  {"skill2", "Skill 2", {"HeroControl/btn_skill2"}},
+                                                  {"skill3", "Skill 3", {"HeroControl/btn_skill3"}},
+                                                  {"pause", "Pause", {"btn_pause"}}}});
+}
+
 void BuildArenaScene(Scene& scene) {
     SP_ItemManager* items = BuildWorld(scene);
     scene.CreateObject("CharacterManager")->AddComponent<SP_CharacterManager>();
@@ -541,8 +587,7 @@ void BuildArenaScene(Scene& scene) {
     scene.CreateObject("BossManager")->AddComponent<SP_BossManager>()->bossIcons = ArenaBossIcons();
 
     GameObject* sounds = scene.CreateObject("Sounds");
-    auto* music = scene.CreateObject("BgmSource", &sounds->transform)->AddComponent<AudioSource>();
-    music->volume = 0.6f;
+    AudioSource* music = MusicSource(scene.CreateObject("BgmSource", &sounds->transform));
     auto* manager = scene.CreateObject("GameManager")->AddComponent<SP_GameManager>();
     manager->_audioSource = music;
     manager->win = AudioClip::Load("Music/win");
@@ -558,6 +603,8 @@ void BuildArenaScene(Scene& scene) {
     BuildFightControls(scene, root, *manager);
     BuildResultPanel(scene, root, *manager);
     BuildPauseMenu(scene, root, *manager);
+    BuildSettingsAndShortcuts(scene, root);
+    BuildTouchLayout(scene, root);
     PlaceFighter(scene, hud);
     if (GameSetting::autoPlay) {
         auto* bot = scene.CreateObject("AutoPlayer")->AddComponent<SP_AutoPlayer>();

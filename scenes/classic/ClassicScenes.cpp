@@ -16,6 +16,8 @@
 #include "campaign/menus/LevelManager.h"
 #include "campaign/menus/LoadLevelXml.h"
 #include "campaign/menus/SkillShortcut2D.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -30,6 +32,8 @@
 #include "engine/ui/Text.h"
 #include "foundation/GameSetting.h"
 #include "foundation/LevelEvent.h"
+#include "foundation/PlayButtonSound.h"
+#include "scenes/MusicSource.h"
 #include "scenes/campaign/BattleScene.h"
 #include "scenes/campaign/HeroTemplate.h"
 #include "scenes/campaign/MenuScenes.h"
@@ -85,6 +89,8 @@ void BuildLevelMenu(Scene& scene) {
                   24});
 
     GameObject* menu = scene.CreateObject("LevelManager", root);
+    AudioSource* music = MusicSource(menu, "Music/classic");
+    music->playOnAwake = GameSetting::isMusic;
     auto* levels = menu->AddComponent<LevelManager>();
     levels->UnLockSprite = Sprite::Create("UI/classic/level_open", 0, 0, 160, 130);
     levels->LockSprite = Sprite::Create("UI/classic/level_lock", 0, 0, 160, 130);
@@ -99,6 +105,7 @@ void BuildLevelMenu(Scene& scene) {
             Panel(scene, {"Level" + std::to_string(i), root, kCentre, at, kButtonSize, Color::White()});
         auto* button = face->gameObject->AddComponent<Button>();
         button->targetGraphic = face;
+        face->gameObject->AddComponent<PlayButtonSound>();
         auto* event = face->gameObject->AddComponent<LevelEvent>();
         Weak<LevelEvent> target = event;
         button->onClick.AddListener([target] {

@@ -303,6 +303,33 @@ TEST_F(AudioTest, BadVolumesAreClamped) {
     }
 }
 
+TEST_F(AudioTest, EachGroupFollowsItsOwnVolumeWithinTheFrame) {
+    AudioSource* music = MakeSource("music");
+    music->group = AudioGroup::Music;
+    music->volume = 0.6f;
+    music->clip = AudioClip::Load("Sound/long");
+    AudioSource* effects = MakeSource("effects");
+    effects->clip = AudioClip::Load("Sound/long");
+    music->Play();
+    effects->Play();
+    ASSERT_EQ(backend->volumes.size(), 2u);
+    const int musicVoice = backend->volumes.begin()->first;
+    const int effectVoice = std::next(backend->volumes.begin())->first;
+
+    const struct {
+        float musicVolume, soundVolume, heardMusic, heardEffect;
+    } cases[] = {{0.5f, 1, 0.3f, 1}, {1, 0.25f, 0.6f, 0.25f}, {0, 0, 0, 0}, {2, NAN, 0.6f, 0}};
+    for (const auto& c : cases) {
+        AudioSystem::SetGroupVolume(AudioGroup::Music, c.musicVolume);
+        AudioSystem::SetGroupVolume(AudioGroup::Sound, c.soundVolume);
+        engine.Frame(kFrame);
+        EXPECT_FLOAT_EQ(backend->volumes[musicVoice], c.heardMusic) << c.musicVolume;
+        EXPECT_FLOAT_EQ(backend->volumes[effectVoice], c.heardEffect) << c.soundVolume;
+    }
+    AudioSystem::SetGroupVolume(AudioGroup::Music, 1);
+    AudioSystem::SetGroupVolume(AudioGroup::Sound, 1);
+}
+
 TEST_F(AudioTest, PauseHoldsThePlaceAndReadsAsSilent) {
     AudioSource* source = MakeSource();
     source->clip = AudioClip::Load("Sound/half");
@@ -391,6 +418,30 @@ TEST(SdlAudioTest, DeviceBackendPlaysAndRefusesWhatItCannotDecode) {
     EXPECT_FALSE(backend->IsPlaying(looped));
     const AudioClip junk("junk", folder.Put("junk.wav", "not sound"), 1);
     EXPECT_EQ(backend->Play(junk, 1, false), 0);
+}
+
+TEST(SdlAudioTest, ALongClipIsHeldDecodedOnlyWhileItPlays) {
+    TempFolder folder;
+    const AudioClip piece("piece", folder.Put("piece.wav", Wav(60, 22050, 1, 16)), 60);
+    const AudioClip shot("shot", folder.Put("shot.wav", Wav(0.5, 22050, 1, 16)), 0.5f);
+    std::unique_ptr<AudioBackend> opened = SdlAudioBackend::Open();
+    if (opened->headless()) GTEST_SKIP() << "no sound device, not even the dummy one";
+    auto& backend = static_cast<SdlAudioBackend&>(*opened);
+    const int effect = backend.Play(shot, 1, false);
+    backend.Stop(effect);
+    const size_t effects = backend.decodedBytes();
+    EXPECT_GT(effects, 0u) << "an effect stays decoded";
+    const int music = backend.Play(piece, 1, true);
+    const int again = backend.Play(piece, 1, true);
+    EXPECT_GT(backend.decodedBytes(), effects);
+    backend.Stop(music);
+    EXPECT_GT(backend.decodedBytes(), effects) << "a second voice still plays it";
+    EXPECT_TRUE(backend.IsPlaying(again));
+    backend.Stop(again);
+    EXPECT_EQ(backend.decodedBytes(), effects);
+    const int later = backend.Play(piece, 1, false);
+    EXPECT_TRUE(backend.IsPlaying(later)) << "decoded again when it plays again";
+    backend.Stop(later);
 }
 }  // namespace
 

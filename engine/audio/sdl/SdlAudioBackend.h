@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -9,10 +10,11 @@
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
 
-/// Plays through the sound device with SDL_mixer: each short clip is decoded once into memory, each
-/// of its voices takes a mixer channel, and channels are added as voices need them. A looped or long
-/// clip (music) is streamed from its file on the mixer's one music stream instead: decoding and
-/// resampling it whole would cost megabytes and a long wait before the battle starts.
+/// Plays through the sound device with SDL_mixer: each short clip is decoded into memory when it first
+/// plays and kept, each of its voices takes a mixer channel, and channels are added as voices need
+/// them. A looped or long clip (music) is streamed from its file on the mixer's one music stream
+/// instead: decoding and resampling it whole would cost megabytes and a long wait before the battle
+/// starts. A long clip decoded because the stream was taken is held only while a voice plays it.
 class SdlAudioBackend : public AudioBackend {
 public:
     /// Opens the default sound device. When none opens, logs one line and returns the headless
@@ -29,6 +31,8 @@ public:
     /// Starts over the voices whose looping was turned on after their pass began.
     void Update() override;
     bool headless() const override { return false; }
+    /// Bytes of decoded sound held now.
+    size_t decodedBytes() const;
 
 private:
     SdlAudioBackend() = default;
@@ -49,6 +53,8 @@ private:
     int PlayMusic(const AudioClip& clip, float volume, bool loop);
     int StartChannel(Mix_Chunk* chunk, float volume, bool loop);
     Voice* Find(int voice);
+    /// Frees a long clip's decoded sound when no voice holds it any more.
+    void ReleaseIfLong(Mix_Chunk* chunk);
     double Now() const;
 
     std::map<std::string, Mix_Chunk*> chunks_;
