@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Message.h"
 #include "engine/core/Object.h"
+#include "engine/core/TextHash.h"
 
 class Collider2D;
 class Json;
@@ -117,12 +118,7 @@ private:
     void MethodsChanged();
     using Method = std::variant<std::function<void()>, std::function<void(int)>, std::function<void(float)>,
                                 std::function<void(const std::string&)>>;
-    // Looked up by a view of the name, without making a string of it.
-    struct NameHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    std::unordered_map<std::string, Method, NameHash, std::equal_to<>> methods_;
+    std::unordered_map<std::string, Method, TextHash, std::equal_to<>> methods_;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

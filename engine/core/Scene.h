@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Message.h"
 #include "engine/core/Template.h"
+#include "engine/core/TextHash.h"
 
 class Component;
 
@@ -173,13 +174,9 @@ private:
     // Who answers each method name broadcast so far, in creation order; a component that joins is
     // added to every list it belongs in, and one that goes reads as empty until the list is next
     // broadcast.
-    struct NameHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    std::unordered_map<std::string, std::vector<Weak<Component>>, NameHash, std::equal_to<>> listeners_;
+    std::unordered_map<std::string, std::vector<Weak<Component>>, TextHash, std::equal_to<>> listeners_;
     // The objects carrying each tag but the default one, in creation order (gone ones until freed).
-    std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> tagged_;
+    std::unordered_map<std::string, std::vector<GameObject*>, TextHash, std::equal_to<>> tagged_;
     std::unordered_map<std::type_index, Typed> typed_;
     void Untag(GameObject& object, std::string_view tag);
     std::vector<Weak<Component>> pendingStarts_;

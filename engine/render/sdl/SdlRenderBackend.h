@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/TextHash.h"
 #include "engine/render/RenderBackend.h"
 
 struct SDL_Renderer;
@@ -89,11 +90,7 @@ private:
     SDL_Renderer* renderer_;
     Letterbox letterbox_;
     std::vector<Picture> pictures_;
-    struct PathHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    std::unordered_map<std::string, TextureId, PathHash, std::equal_to<>> byPath_;
+    std::unordered_map<std::string, TextureId, TextHash, std::equal_to<>> byPath_;
     std::vector<struct SDL_Vertex> vertexBuffer_;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
     std::map<TextKey, RenderedText> texts_;
