@@ -33,6 +33,7 @@
 #include "foundation/GameSetting.h"
 #include "foundation/LevelEvent.h"
 #include "foundation/PlayButtonSound.h"
+#include "scenes/BattleTries.h"
 #include "scenes/MusicSource.h"
 #include "scenes/campaign/BattleScene.h"
 #include "scenes/campaign/HeroTemplate.h"
@@ -236,6 +237,7 @@ void RegisterClassicScenes(SceneManager& scenes) {
     scenes.Register(GameMode::Classic, ClassicScene::kMenu, "classic/menu", BuildLevelMenu);
     scenes.Register(GameMode::Classic, ClassicScene::kSelect, "classic/select", BuildLevelMenu);
     scenes.Register(GameMode::Classic, ClassicScene::kLoading, "classic/loading", BuildLoadingScene);
-    scenes.Register(GameMode::Classic, ClassicScene::kBattle, "classic/battle", BuildClassicBattle);
+    scenes.Register(GameMode::Classic, ClassicScene::kBattle, "classic/battle",
+                    BattleTries::Counted(GameMode::Classic, BuildClassicBattle));
     scenes.Register(GameMode::Classic, ClassicScene::kViewer, "classic/viewer", BuildViewer);
 }
