@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "app/GameApplication.h"
 #include "campaign/battle/GameManager2D.h"
 #include "campaign/enemies/Enemy.h"
 #include "campaign/hero/HeroDate.h"
@@ -21,6 +23,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/render/sdl/OffscreenTarget.h"
 #include "engine/resources/DataFolder.h"
 #include "engine/resources/Resources.h"
@@ -46,14 +49,22 @@ struct Battle {
     RenderSystem render;
     CanvasRenderer canvas{render};
 
-    Battle(int level, int n, bool bot) {
+    // The level's own enemies are placed and the fight has begun after this many frames.
+    static constexpr int kSettleFrames = 120;
+
+    Battle(int level, int n, bool bot, int settleFrames = kSettleFrames) {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
+        // The game's resource folders, as the program names them.
+        Application::Describe(GameApplication::Info());
         const auto data = std::filesystem::temp_directory_path() / "brawl-crowd-bench";
         std::filesystem::remove_all(data);
         DataFolder::SetPath(data.string());
+        GameSetting::ResetToDefaults();
         Random::InitState(3);
         Input::Reset();
+        // The bot's finger finds what it taps (the story chat's box) in a window of this size.
+        Screen::SetOutputSize(1280, 720);
         for (EngineSystem* s :
              std::initializer_list<EngineSystem*>{&input, &events, &physics, &tweens, &animation, &audio})
             engine.AddSystem(s);
@@ -63,8 +74,7 @@ struct Battle {
         GameSetting::curLevelId = level;
         GameSetting::autoPlay = bot;
         scenes.LoadNow(engine.scene(), 3);
-        // Until the level's own enemies are placed and the fight has begun.
-        for (int i = 0; i < 120; ++i) Frame();
+        for (int i = 0; i < settleFrames; ++i) Frame();
         if (n > 0) AddCrowd(n);
     }
     ~Battle() { GameSetting::autoPlay = false; }
@@ -91,6 +101,12 @@ struct Battle {
     void Frame() { engine.Frame(1.0f / 60); }
 };
 
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 template <class Work>
 void TimeFrames(benchmark::State& state, Work work) {
     std::vector<double> ms;
@@ -113,6 +129,38 @@ void BM_CrowdBattleFrame(benchmark::State& state) {
     state.counters["overlapping_pairs"] = static_cast<double>(battle.physics.overlapCount());
 }
 BENCHMARK(BM_CrowdBattleFrame)->Arg(100)->Arg(200)->Arg(500)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+// One frame of level 11, the bot playing, nothing drawn. The machine is noisy, so the firm figure is
+// the instruction count of MeasuredFrame under callgrind (bench/count-frame-instructions.sh; goal: at
+// most 60 thousand per frame).
+[[gnu::noinline]] void MeasuredFrame(Battle& battle) { battle.Frame(); }
+
+void BM_CampaignBattleFrame(benchmark::State& state) {
+    Battle battle(11, 0, true);
+    TimeFrames(state, [&] { MeasuredFrame(battle); });
+}
+BENCHMARK(BM_CampaignBattleFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+// A whole level headless, as `brawl --headless` plays it: level 11 from its load to the result
+// panel, the bot playing at 60 frames a second. The figure is seconds of play per second of this
+// thread's processor time (goal: at least 3000 times real time).
+void BM_HeadlessLevel(benchmark::State& state) {
+    constexpr int kMaxFrames = 5 * 60 * 60;
+    double played = 0, spent = 0;
+    for (auto _ : state) {
+        const double begin = ThreadSeconds();
+        Battle battle(11, 0, true, 0);
+        int frames = 0;
+        for (const GameManager2D* manager = GameManager2D::share.Get();
+             frames < kMaxFrames && manager && manager->gameState == GameState::Gaming; ++frames)
+            battle.Frame();
+        spent += ThreadSeconds() - begin;
+        played += frames / 60.0;
+    }
+    state.counters["times_real_time"] = played / spent;
+    state.counters["level_seconds"] = played / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_HeadlessLevel)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // One frame of level 11 drawn by the software renderer at 1280 x 720, the bot playing (goal: at
 // most 6 ms p95).

@@ -430,9 +430,8 @@ GameObject* AutoPlayer::NearestEnemy(Vector2 hero) {
 bool AutoPlayer::NearestPickup(Vector2 hero, Vector2& at) const {
     bool found = false;
     float best = pickupRange;
-    for (Component* c : gameObject->scene().components()) {
+    for (Component* c : gameObject->scene().ComponentsOfType<Coin, Drug>()) {
         if (!c->isActiveAndEnabled()) continue;
-        if (!dynamic_cast<Coin*>(c) && !dynamic_cast<Drug*>(c)) continue;
         const Vector2 p = c->gameObject->transform.position();
         const float d = std::fabs(p.x - hero.x) + std::fabs(p.y - hero.y);
         if (d < best) {

@@ -15,23 +15,29 @@ bool Component::isActiveAndEnabled() const { return enableDelivered_ && !gameObj
 
 void Component::RegisterMethod(std::string name, std::function<void()> fn) {
     methods_[std::move(name)] = std::move(fn);
+    MethodsChanged();
 }
 void Component::RegisterMethod(std::string name, std::function<void(int)> fn) {
     methods_[std::move(name)] = std::move(fn);
+    MethodsChanged();
 }
 void Component::RegisterMethod(std::string name, std::function<void(float)> fn) {
     methods_[std::move(name)] = std::move(fn);
+    MethodsChanged();
 }
 void Component::RegisterMethod(std::string name, std::function<void(const std::string&)> fn) {
     methods_[std::move(name)] = std::move(fn);
+    MethodsChanged();
 }
 
-bool Component::HasMethod(std::string_view name) const {
-    return methods_.find(std::string(name)) != methods_.end();
+void Component::MethodsChanged() {
+    if (gameObject) scene().MethodsChanged();
 }
+
+bool Component::HasMethod(std::string_view name) const { return methods_.find(name) != methods_.end(); }
 
 bool Component::CallMethod(std::string_view name, const MessageArg& arg) {
-    auto it = methods_.find(std::string(name));
+    auto it = methods_.find(name);
     if (it == methods_.end()) return false;
     // Copy: the method may register or replace methods while it runs.
     Method method = it->second;

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Message.h"
 #include "engine/core/Object.h"
+#include "engine/core/TextHash.h"
 
 class Collider2D;
 class Json;
@@ -34,8 +35,10 @@ public:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
+    /// Most components have no frame or physics step: the first call that reaches one of these empty
+    /// defaults tells the scene to pass this component over from then on.
+    virtual void Update() { noUpdate_ = true; }
+    virtual void FixedUpdate() { noFixedUpdate_ = true; }
     virtual void OnDestroy() {}
     /// The application left the player (focus lost, minimised, sent to the background: `paused`
     /// true) or came back (false); each change once, at the start of a frame (AppLifecycle).
@@ -111,14 +114,20 @@ public:
 private:
     friend class Scene;
     friend class PhysicsSystem;
+    // Tells the scene when a method is registered after the component joined it.
+    void MethodsChanged();
     using Method = std::variant<std::function<void()>, std::function<void(int)>, std::function<void(float)>,
                                 std::function<void(const std::string&)>>;
-    std::unordered_map<std::string, Method> methods_;
+    std::unordered_map<std::string, Method, TextHash, std::equal_to<>> methods_;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enableDelivered_ = false;
     bool startQueued_ = false;
     bool ignoresTriggerStay_ = false;
+    bool noUpdate_ = false;
+    bool noFixedUpdate_ = false;
     size_t liveIndex_ = 0;
+    size_t updateIndex_ = 0;
+    size_t fixedUpdateIndex_ = 0;
 };

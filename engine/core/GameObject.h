@@ -5,6 +5,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/core/GameObjectTag.h"
 #include "engine/core/Message.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -20,7 +21,7 @@ public:
     ~GameObject() override;
 
     std::string name;
-    std::string tag = "Untagged";
+    GameObjectTag tag{*this};
     int layer = 0;
     Transform transform{*this};
 

@@ -33,7 +33,4 @@ Object::~Object() {
     t.freeSlots.push_back(slot_);
 }
 
-bool Object::IsLive(uint32_t slot, uint32_t generation) {
-    const SlotTable& t = Table();
-    return slot < t.generations.size() && t.generations[slot] == generation;
-}
+std::vector<uint32_t>& Object::Generations() { return Table().generations; }

@@ -19,10 +19,15 @@ public:
     uint32_t Slot() const { return slot_; }
     uint32_t Generation() const { return generation_; }
 
-    /// True while the slot still belongs to the instance it was taken from.
-    static bool IsLive(uint32_t slot, uint32_t generation);
+    /// True while the slot still belongs to the instance it was taken from. Inline: every weak
+    /// reference asks it on every read.
+    static bool IsLive(uint32_t slot, uint32_t generation) {
+        const std::vector<uint32_t>& g = Generations();
+        return slot < g.size() && g[slot] == generation;
+    }
 
 private:
+    static std::vector<uint32_t>& Generations();
     uint64_t instanceId_;
     uint32_t slot_;
     uint32_t generation_;

@@ -95,6 +95,21 @@ void Scene::EnableAndQueueStart(Component& c) {
 void Scene::ComponentAttached(Component& c) {
     c.liveIndex_ = live_.size();
     live_.push_back(&c);
+    // A kind of component known to have no frame or physics step never joins that list.
+    const auto known = stepless_.find(typeid(c));
+    const int stepless = known == stepless_.end() ? 0 : known->second;
+    if (!(stepless & kNoUpdate)) {
+        c.updateIndex_ = updaters_.size();
+        updaters_.push_back(&c);
+    }
+    if (!(stepless & kNoFixedUpdate)) {
+        c.fixedUpdateIndex_ = fixedUpdaters_.size();
+        fixedUpdaters_.push_back(&c);
+    }
+    for (auto& [method, listeners] : listeners_)
+        if (c.HasMethod(method)) listeners.emplace_back(&c);
+    for (auto& [type, typed] : typed_)
+        if (typed.is(&c)) typed.members.emplace_back(&c);
     if (buildDepth_ > 0) {
         pendingAwake_.push_back(&c);
         return;
@@ -167,18 +182,34 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunFixedUpdates() {
-    const size_t n = live_.size();
+    const size_t n = fixedUpdaters_.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = live_[i];
-        if (c && c->started_ && c->enableDelivered_) c->FixedUpdate();
+        Component* c = fixedUpdaters_[i];
+        if (!c || !c->started_ || !c->enableDelivered_) continue;
+        c->FixedUpdate();
+        // Looked up again: the step may have destroyed its component at once.
+        if (fixedUpdaters_[i] == c && c->noFixedUpdate_)
+            Stepless(fixedUpdaters_, fixedUpdaterHoles_, typeid(*c), kNoFixedUpdate);
     }
 }
 
+void Scene::Stepless(std::vector<Component*>& list, size_t& holes, const std::type_info& type, int step) {
+    // The whole kind has none: every component of it leaves the list, those not yet started too.
+    stepless_[type] |= step;
+    for (Component*& member : list)
+        if (member && typeid(*member) == type) {
+            member = nullptr;
+            ++holes;
+        }
+}
+
 void Scene::RunUpdates() {
-    const size_t n = live_.size();
+    const size_t n = updaters_.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = live_[i];
-        if (c && c->started_ && c->enableDelivered_) c->Update();
+        Component* c = updaters_[i];
+        if (!c || !c->started_ || !c->enableDelivered_) continue;
+        c->Update();
+        if (updaters_[i] == c && c->noUpdate_) Stepless(updaters_, updaterHoles_, typeid(*c), kNoUpdate);
     }
 }
 
@@ -412,8 +443,7 @@ void Scene::DestroyComponentNow(Component& c) {
     }
     StopRoutines(&c);
     if (c.awoken_) c.OnDestroy();
-    live_[c.liveIndex_] = nullptr;
-    ++liveHoles_;
+    Unlist(c);
     auto it = std::find_if(owner.components_.begin(), owner.components_.end(),
                            [&c](const std::unique_ptr<Component>& p) { return p.get() == &c; });
     if (it != owner.components_.end()) owner.components_.erase(it);
@@ -425,10 +455,8 @@ void Scene::FreeGone() {
     std::vector<GameObject*> gone;
     gone.swap(gone_);
     for (GameObject* object : gone) {
-        for (auto& c : object->components_) {
-            live_[c->liveIndex_] = nullptr;
-            ++liveHoles_;
-        }
+        for (auto& c : object->components_) Unlist(*c);
+        Untag(*object, object->tag.str());
         objects_[object->sceneIndex_].reset();
         --liveObjects_;
         ++objectHoles_;
@@ -475,17 +503,40 @@ void Scene::RunDestroys() {
     Compact();
 }
 
-void Scene::Compact() {
-    if (liveHoles_ > 0 && liveHoles_ * 4 >= live_.size()) {
-        size_t j = 0;
-        for (Component* c : live_)
-            if (c) {
-                c->liveIndex_ = j;
-                live_[j++] = c;
-            }
-        live_.resize(j);
-        liveHoles_ = 0;
+void Scene::Unlist(Component& c) {
+    live_[c.liveIndex_] = nullptr;
+    ++liveHoles_;
+    // One that left a list keeps a stale index into it.
+    if (c.updateIndex_ < updaters_.size() && updaters_[c.updateIndex_] == &c) {
+        updaters_[c.updateIndex_] = nullptr;
+        ++updaterHoles_;
     }
+    if (c.fixedUpdateIndex_ < fixedUpdaters_.size() && fixedUpdaters_[c.fixedUpdateIndex_] == &c) {
+        fixedUpdaters_[c.fixedUpdateIndex_] = nullptr;
+        ++fixedUpdaterHoles_;
+    }
+}
+
+namespace {
+// Closes the holes of a list once they are a quarter of it, keeping its order and each member's
+// index into it.
+void CompactList(std::vector<Component*>& list, size_t& holes, size_t Component::*index) {
+    if (holes == 0 || holes * 4 < list.size()) return;
+    size_t j = 0;
+    for (Component* c : list)
+        if (c) {
+            c->*index = j;
+            list[j++] = c;
+        }
+    list.resize(j);
+    holes = 0;
+}
+}  // namespace
+
+void Scene::Compact() {
+    CompactList(live_, liveHoles_, &Component::liveIndex_);
+    CompactList(updaters_, updaterHoles_, &Component::updateIndex_);
+    CompactList(fixedUpdaters_, fixedUpdaterHoles_, &Component::fixedUpdateIndex_);
     if (objectHoles_ > 0 && objectHoles_ * 4 >= objects_.size()) {
         size_t j = 0;
         for (auto& o : objects_)
@@ -515,7 +566,12 @@ void Scene::Clear() {
     pendingAwake_.clear();
     objects_.clear();
     live_.clear();
-    liveHoles_ = objectHoles_ = 0;
+    listeners_.clear();
+    tagged_.clear();
+    typed_.clear();
+    updaters_.clear();
+    fixedUpdaters_.clear();
+    liveHoles_ = objectHoles_ = updaterHoles_ = fixedUpdaterHoles_ = 0;
     liveObjects_ = 0;
 }
 
@@ -527,10 +583,26 @@ std::vector<Component*> Scene::components() const {
     return out;
 }
 
-void Scene::Broadcast(std::string_view method, const MessageArg& arg) {
-    std::vector<Weak<Component>> listeners;
+Scene::Typed& Scene::TypedList(const std::type_info& type, bool (*is)(Component*)) {
+    auto known = typed_.find(type);
+    if (known != typed_.end()) return known->second;
+    Typed& typed = typed_[type];
+    typed.is = is;
     for (Component* c : live_)
-        if (c && c->HasMethod(method)) listeners.emplace_back(c);
+        if (c && is(c)) typed.members.emplace_back(c);
+    return typed;
+}
+
+void Scene::Broadcast(std::string_view method, const MessageArg& arg) {
+    auto known = listeners_.find(method);
+    if (known == listeners_.end()) {
+        known = listeners_.emplace(std::string(method), std::vector<Weak<Component>>{}).first;
+        for (Component* c : live_)
+            if (c && c->HasMethod(method)) known->second.emplace_back(c);
+    }
+    std::erase_if(known->second, [](const Weak<Component>& c) { return !c; });
+    // A copy: the calls may create components (which then wait for the next broadcast).
+    const std::vector<Weak<Component>> listeners = known->second;
     for (const Weak<Component>& listener : listeners)
         if (Component* c = listener.Get()) c->CallMethod(method, arg);
 }
@@ -557,15 +629,50 @@ GameObject* Scene::Find(std::string_view nameOrPath) const {
     return nullptr;
 }
 
+void Scene::TagChanged(GameObject& object, std::string_view oldTag) {
+    Untag(object, oldTag);
+    if (object.tag == GameObjectTag::untagged) return;
+    auto list = tagged_.find(object.tag.str());
+    if (list == tagged_.end()) list = tagged_.emplace(object.tag.str(), std::vector<GameObject*>{}).first;
+    auto& objects = list->second;
+    // Kept in creation order, which the compaction of objects_ keeps too.
+    objects.insert(std::lower_bound(objects.begin(), objects.end(), &object,
+                                    [](const GameObject* a, const GameObject* b) {
+                                        return a->sceneIndex_ < b->sceneIndex_;
+                                    }),
+                   &object);
+}
+
+void Scene::Untag(GameObject& object, std::string_view tag) {
+    if (tag == GameObjectTag::untagged) return;
+    auto list = tagged_.find(tag);
+    if (list == tagged_.end()) return;
+    std::erase(list->second, &object);
+}
+
 GameObject* Scene::FindWithTag(std::string_view tag) const {
-    for (const auto& o : objects_)
-        if (o && !o->gone_ && o->tag == tag && o->activeInHierarchy()) return o.get();
+    if (tag == GameObjectTag::untagged) {
+        for (const auto& o : objects_)
+            if (o && !o->gone_ && o->tag == tag && o->activeInHierarchy()) return o.get();
+        return nullptr;
+    }
+    const auto list = tagged_.find(tag);
+    if (list == tagged_.end()) return nullptr;
+    for (GameObject* o : list->second)
+        if (!o->gone_ && o->activeInHierarchy()) return o;
     return nullptr;
 }
 
 std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
-    for (const auto& o : objects_)
-        if (o && !o->gone_ && o->tag == tag && o->activeInHierarchy()) out.push_back(o.get());
+    if (tag == GameObjectTag::untagged) {
+        for (const auto& o : objects_)
+            if (o && !o->gone_ && o->tag == tag && o->activeInHierarchy()) out.push_back(o.get());
+        return out;
+    }
+    const auto list = tagged_.find(tag);
+    if (list == tagged_.end()) return out;
+    for (GameObject* o : list->second)
+        if (!o->gone_ && o->activeInHierarchy()) out.push_back(o);
     return out;
 }

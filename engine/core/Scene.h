@@ -4,12 +4,16 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Message.h"
 #include "engine/core/Template.h"
+#include "engine/core/TextHash.h"
 
 class Component;
 
@@ -55,6 +59,18 @@ public:
 
     /// Every live component in creation order. A copy: the caller may create and destroy freely.
     std::vector<Component*> components() const;
+    /// Every live component that is one of the types Ts, in creation order. The scene keeps each list
+    /// asked for and adds components to it as they join, so a bot may ask every frame.
+    template <class... Ts>
+    std::vector<Component*> ComponentsOfType() {
+        Typed& typed = TypedList(typeid(TypeList<Ts...>),
+                                 [](Component* c) { return ((dynamic_cast<Ts*>(c) != nullptr) || ...); });
+        std::erase_if(typed.members, [](const Weak<Component>& c) { return !c; });
+        std::vector<Component*> out;
+        out.reserve(typed.members.size());
+        for (const Weak<Component>& c : typed.members) out.push_back(c.Get());
+        return out;
+    }
     /// Calls the method registered under `method` on every live component of the scene that has it,
     /// in creation order. Components the calls create are left out; one they destroy at once is skipped.
     void Broadcast(std::string_view method, const MessageArg& arg = {});
@@ -80,8 +96,19 @@ public:
     void ComponentAttached(Component& component);
     void ComponentEnabledChanged(Component& component);
     void RootChanged(Transform& transform, bool isRoot);
+    void TagChanged(GameObject& object, std::string_view oldTag);
+    /// A component registered a method after it joined the scene.
+    void MethodsChanged() { listeners_.clear(); }
 
 private:
+    template <class... Ts>
+    struct TypeList {};
+    struct Typed {
+        bool (*is)(Component*);
+        std::vector<Weak<Component>> members;  // in creation order; gone ones until the next ask
+    };
+    Typed& TypedList(const std::type_info& type, bool (*is)(Component*));
+
     struct Invocation {
         Weak<Component> owner;
         std::string name;
@@ -116,6 +143,8 @@ private:
     void CallOnDestroy(GameObject& object);
     void DestroyComponentNow(Component& component);
     void FreeGone();
+    // Takes a component out of the scene's lists when it goes.
+    void Unlist(Component& component);
     void Compact();
     bool ShouldStop(const Running& r) const;
     // The three kinds of timer, each as RunTimers runs them; `now` is scaled time with its slack.
@@ -131,6 +160,25 @@ private:
     std::vector<Transform*> roots_;
     std::vector<Component*> live_;
     size_t liveHoles_ = 0;
+    // The components that still may have a frame step, and a physics step, in creation order: a
+    // component that turns out to have none leaves its list (a hole until the next compaction).
+    std::vector<Component*> updaters_;
+    size_t updaterHoles_ = 0;
+    std::vector<Component*> fixedUpdaters_;
+    size_t fixedUpdaterHoles_ = 0;
+    // The kinds of component found to have no frame step (kNoUpdate) or physics step (kNoFixedUpdate).
+    static constexpr int kNoUpdate = 1;
+    static constexpr int kNoFixedUpdate = 2;
+    std::unordered_map<std::type_index, int> stepless_;
+    void Stepless(std::vector<Component*>& list, size_t& holes, const std::type_info& type, int step);
+    // Who answers each method name broadcast so far, in creation order; a component that joins is
+    // added to every list it belongs in, and one that goes reads as empty until the list is next
+    // broadcast.
+    std::unordered_map<std::string, std::vector<Weak<Component>>, TextHash, std::equal_to<>> listeners_;
+    // The objects carrying each tag but the default one, in creation order (gone ones until freed).
+    std::unordered_map<std::string, std::vector<GameObject*>, TextHash, std::equal_to<>> tagged_;
+    std::unordered_map<std::type_index, Typed> typed_;
+    void Untag(GameObject& object, std::string_view tag);
     std::vector<Weak<Component>> pendingStarts_;
     int buildDepth_ = 0;
     std::vector<Weak<Component>> pendingAwake_;

@@ -1,7 +1,9 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -15,32 +17,57 @@ Transform::Affine Transform::LocalMatrix() const {
 }
 
 Transform::Affine Transform::WorldMatrix() const {
+    if (worldKnown_) return world_;
     Affine m = LocalMatrix();
     for (const Transform* p = parent_; p; p = p->parent_) {
         const Affine q = p->LocalMatrix();
         m = {q.a * m.a + q.c * m.b, q.b * m.a + q.d * m.b,          q.a * m.c + q.c * m.d,
              q.b * m.c + q.d * m.d, q.a * m.tx + q.c * m.ty + q.tx, q.b * m.tx + q.d * m.ty + q.ty};
     }
+    world_ = m;
+    worldKnown_ = true;
     return m;
 }
 
 void Transform::Changed() {
-    // Components that mirror the transform elsewhere (bodies, colliders) follow at once.
-    for (const auto& c : gameObject->components()) c->OnTransformChanged();
-    for (Transform* child : children_) child->Changed();
+    // The whole subtree forgets its matrices before anyone hears of the change and asks again.
+    MarkWorldChanged();
+    NotifyChanged();
 }
 
+void Transform::MarkWorldChanged() {
+    worldKnown_ = false;
+    for (Transform* child : children_) child->MarkWorldChanged();
+}
+
+void Transform::NotifyChanged() {
+    // Components that mirror the transform elsewhere (bodies, colliders) follow at once.
+    for (const auto& c : gameObject->components()) c->OnTransformChanged();
+    for (Transform* child : children_) child->NotifyChanged();
+}
+
+namespace {
+// The very same numbers, bit for bit (a zero keeps its sign).
+bool Same(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+bool Same(Vector2 a, Vector2 b) { return Same(a.x, b.x) && Same(a.y, b.y); }
+}  // namespace
+
+// Actors set their facing and place every frame, mostly to what they already are: nothing changes
+// then, and nothing that mirrors the transform needs to hear of it.
 void Transform::SetLocalPosition(Vector2 p) {
+    if (Same(p, localPosition_)) return;
     localPosition_ = p;
     Changed();
 }
 
 void Transform::SetLocalRotation(float degrees) {
+    if (Same(degrees, localRotation_)) return;
     localRotation_ = degrees;
     Changed();
 }
 
 void Transform::SetLocalScale(Vector2 s) {
+    if (Same(s, localScale_)) return;
     localScale_ = s;
     Changed();
 }
@@ -105,6 +132,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         scene.RootChanged(*this, false);
     }
     parent_ = newParent;
+    MarkWorldChanged();
     if (parent_) {
         parent_->children_.push_back(this);
     } else {

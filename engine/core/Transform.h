@@ -56,12 +56,17 @@ private:
         Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     };
     Affine LocalMatrix() const;
+    /// Kept until this transform or one above it changes: actors ask for positions many times a frame.
     Affine WorldMatrix() const;
     void Changed();
+    void MarkWorldChanged();
+    void NotifyChanged();
 
     Vector2 localPosition_{};
     float localRotation_ = 0;
     Vector2 localScale_{1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    mutable Affine world_{};
+    mutable bool worldKnown_ = false;
 };

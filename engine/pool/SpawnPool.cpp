@@ -241,8 +241,9 @@ void SpawnPool::Update() {
 }
 
 void SpawnPool::Cull(Pool& pool, double now) {
-    Prune(pool);
     const int above = std::max(0, pool.def.cullAbove);
+    // Pruning only shortens the list: one already short enough needs no look at its members.
+    if (static_cast<int>(pool.idle.size()) > above) Prune(pool);
     if (static_cast<int>(pool.idle.size()) <= above) {
         pool.cullDue = -1;
         return;

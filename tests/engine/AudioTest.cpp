@@ -444,3 +444,32 @@ TEST(SdlAudioTest, ALongClipIsHeldDecodedOnlyWhileItPlays) {
     backend.Stop(later);
 }
 }  // namespace
+
+namespace {
+TEST(SdlAudioTest, LongClipsStreamOneAtATimeAndPauseLoopAndStop) {
+    TempFolder folder;
+    const std::string file = folder.Put("track.wav", Wav(30, 8000, 1, 16));
+    std::unique_ptr<AudioBackend> backend = SdlAudioBackend::Open();
+    if (backend->headless()) GTEST_SKIP() << "no sound device, not even the dummy one";
+    const AudioClip track("track", file, 30);
+    const int music = backend->Play(track, 1, true);
+    const int second = backend->Play(track, 1, false);
+    ASSERT_NE(music, 0);
+    ASSERT_NE(second, 0) << "a second long clip while one streams still plays";
+    EXPECT_TRUE(backend->IsPlaying(music));
+    backend->SetPaused(music, true);
+    EXPECT_TRUE(backend->IsPlaying(music)) << "a paused voice counts as sounding";
+    backend->SetPaused(music, false);
+    backend->SetVolume(music, 0.3f);
+    backend->SetLoop(music, false);
+    backend->Update();
+    EXPECT_TRUE(backend->IsPlaying(music)) << "its pass plays on";
+    backend->Stop(music);
+    EXPECT_FALSE(backend->IsPlaying(music));
+    EXPECT_TRUE(backend->IsPlaying(second));
+    const int next = backend->Play(track, 1, false);
+    EXPECT_TRUE(backend->IsPlaying(next)) << "the stream is free again";
+    backend->Stop(second);
+    backend->Stop(next);
+}
+}  // namespace

@@ -119,6 +119,32 @@ TEST(CallsByName, BroadcastReachesEveryAnsweringComponentOfTheScene) {
     for (Component* c : scene.components()) EXPECT_NE(c, nullptr) << "no empty entries are handed out";
 }
 
+// Answers "TakeDamage" only once told to, after it joined the scene.
+class LateListener : public Component {
+public:
+    int lastInt = 0;
+    void Listen() {
+        RegisterMethod("TakeDamage", std::function<void(int)>([this](int v) { lastInt = v; }));
+    }
+};
+
+TEST(CallsByName, LaterBroadcastsReachWhoJoinedAndSkipWhoLeft) {
+    Engine engine;
+    Scene& scene = engine.scene();
+    auto* first = scene.CreateObject("first")->AddComponent<Counter>();
+    GameObject* doomed = scene.CreateObject("doomed");
+    doomed->AddComponent<Counter>();
+    scene.Broadcast("TakeDamage", 1);
+    auto* joined = scene.CreateObject("joined")->AddComponent<Counter>();
+    auto* late = scene.CreateObject("late")->AddComponent<LateListener>();
+    late->Listen();
+    scene.DestroyImmediate(doomed);
+    scene.Broadcast("TakeDamage", 2);
+    EXPECT_EQ(first->lastInt, 2);
+    EXPECT_EQ(joined->lastInt, 2) << "a component created after the first broadcast";
+    EXPECT_EQ(late->lastInt, 2) << "a method registered after the component joined";
+}
+
 TEST(CallsByName, SendUpwardsStopsAtTheNearestObjectThatAnswers) {
     Engine engine;
     Scene& scene = engine.scene();
@@ -362,6 +388,46 @@ TEST(Scenes, ABackgroundLoadRunsTheScenesPreloadStepsOneAFrameBeforeItIsBuilt) {
     engine.Frame(kFrame);
     EXPECT_EQ(ran, (std::vector<int>{1, 2, 3, 4, 0}));
     EXPECT_NE(GameObject::Find("b"), nullptr);
+}
+
+TEST(Hierarchy, SearchesByTagFollowRetaggingInCreationOrder) {
+    Engine engine;
+    Scene& s = engine.scene();
+    GameObject* first = s.CreateObject("first");
+    GameObject* second = s.CreateObject("second");
+    GameObject* third = s.CreateObject("third");
+    third->tag = "Enemy";
+    first->tag = "Enemy";
+    second->tag = "Enemy";
+    EXPECT_EQ(s.FindGameObjectsWithTag("Enemy"), (std::vector<GameObject*>{first, second, third}))
+        << "in creation order, not the order of tagging";
+    second->tag = "Hero";
+    EXPECT_EQ(s.FindGameObjectsWithTag("Enemy"), (std::vector<GameObject*>{first, third}));
+    EXPECT_EQ(s.FindWithTag("Hero"), second);
+    EXPECT_EQ(s.FindWithTag("Untagged"), nullptr);
+    s.CreateObject("plain");
+    EXPECT_EQ(s.FindWithTag("Untagged")->name, "plain");
+    s.DestroyImmediate(first);
+    third->SetActive(false);
+    EXPECT_TRUE(s.FindGameObjectsWithTag("Enemy").empty()) << "destroyed and inactive objects are left out";
+    GameObject* later = s.CreateObject("later");
+    later->tag = "Enemy";
+    third->SetActive(true);
+    EXPECT_EQ(s.FindGameObjectsWithTag("Enemy"), (std::vector<GameObject*>{third, later}));
+}
+
+TEST(Hierarchy, ComponentsOfTypesComeInCreationOrderAsTheyJoinAndLeave) {
+    Engine engine;
+    Scene& s = engine.scene();
+    auto* counter = s.CreateObject("a")->AddComponent<Counter>();
+    s.CreateObject("b")->AddComponent<Remover>();
+    GameObject* doomed = s.CreateObject("c");
+    auto* late = doomed->AddComponent<LateListener>();
+    EXPECT_EQ(s.ComponentsOfType<LateListener>(), (std::vector<Component*>{late}));
+    EXPECT_EQ((s.ComponentsOfType<LateListener, Counter>()), (std::vector<Component*>{counter, late}));
+    auto* joined = s.CreateObject("d")->AddComponent<Counter>();
+    s.DestroyImmediate(doomed);
+    EXPECT_EQ((s.ComponentsOfType<LateListener, Counter>()), (std::vector<Component*>{counter, joined}));
 }
 
 TEST(Hierarchy, FindByNamePathAndTagAndTransforms) {

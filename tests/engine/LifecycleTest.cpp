@@ -20,6 +20,37 @@ TEST(Lifecycle, SceneLoadAwakensEverythingBeforeAnyStart) {
     EXPECT_EQ(j.lines, (Lines{"a.Start", "b.Start", "a.Update", "b.Update"}));
 }
 
+// Has no frame step of its own, only a start.
+class Starter : public Component {
+public:
+    Starter(Journal& j, std::string id) : journal(j), who(std::move(id)) {}
+    Journal& journal;
+    std::string who;
+    void Start() override { journal.Add(who, "Start"); }
+};
+
+TEST(Lifecycle, StepsRunInCreationOrderAmongComponentsWithoutThem) {
+    Journal j;
+    Engine engine;
+    Scene& s = engine.scene();
+    s.CreateObject("a")->AddComponent<Recorder>(j, "a");
+    s.CreateObject("quiet")->AddComponent<Starter>(j, "quiet");
+    GameObject* later = s.CreateObject("later");
+    later->SetActive(false);
+    later->AddComponent<Starter>(j, "sleeper");
+    later->AddComponent<Recorder>(j, "b");
+    engine.Frame(kFrame);
+    engine.Frame(kFrame);
+    s.CreateObject("new")->AddComponent<Starter>(j, "new");
+    s.CreateObject("c")->AddComponent<Recorder>(j, "c");
+    later->SetActive(true);
+    j.lines.clear();
+    engine.Frame(kFrame);
+    EXPECT_EQ(j.lines,
+              (Lines{"new.Start", "c.Start", "sleeper.Start", "b.Start", "a.Update", "b.Update", "c.Update"}))
+        << "a kind without a frame step is passed over, even one switched on or made after the others";
+}
+
 // Each row builds one object in a scene and switches it around; the journal must read exactly so.
 struct Case {
     const char* name;

@@ -421,3 +421,31 @@ TEST(SdlWindowTest, PumpHandsOverEveryEventTakesScreenshotsAndReportsClose) {
 }
 
 }  // namespace
+
+namespace {
+// A large see-through draw of an opaque picture (the smoke of a skill) goes through the software
+// renderer's prepared copy: flipped, tinted and blended as the plain draw would be.
+TEST_F(RenderTest, LargeSeeThroughOpaquePicturesBlendFlipAndTint) {
+    OffscreenTarget target;
+    ASSERT_TRUE(target.ok());
+    RenderBackend& backend = target.backend();
+    const TextureId halves = backend.LoadTexture(MakeHalvesPicture());
+    const Rect whole{0, 0, 1280, 720};
+    auto near = [](uint32_t pixel, int r, int g, int b) {
+        auto channel = [pixel](int shift) { return static_cast<int>((pixel >> shift) & 0xFF); };
+        return std::abs(channel(24) - r) <= 2 && std::abs(channel(16) - g) <= 2 &&
+               std::abs(channel(8) - b) <= 2;
+    };
+    for (int frame = 0; frame < 2; ++frame) {  // made ready, then drawn again from the copy
+        backend.BeginFrame(Color::White());
+        backend.DrawTexture(halves, {0, 0, 100, 100}, whole, {1, 1, 1, 0.5f}, true);
+        backend.EndFrame();
+        EXPECT_TRUE(near(target.PixelAt(300, 360), 128, 128, 255)) << std::hex << target.PixelAt(300, 360);
+        EXPECT_TRUE(near(target.PixelAt(980, 360), 255, 128, 128)) << std::hex << target.PixelAt(980, 360);
+    }
+    backend.BeginFrame(Color::White());
+    backend.DrawTexture(halves, {0, 0, 100, 100}, whole, {0, 0, 0, 0.5f});
+    backend.EndFrame();
+    EXPECT_TRUE(near(target.PixelAt(300, 360), 128, 128, 128)) << std::hex << target.PixelAt(300, 360);
+}
+}  // namespace

@@ -12,6 +12,8 @@
 
 namespace {
 constexpr int kFirstChannels = 16;
+// Clips at least this long are streamed, seconds.
+constexpr float kStreamSeconds = 20;
 // A decoded clip this large (music: about 24 s at 44.1 kHz stereo) is let go once no voice plays
 // it, so a game's worth of long pieces is not held in memory at once; effects stay decoded.
 constexpr Uint32 kLongClipBytes = 4u << 20;
@@ -46,7 +48,9 @@ std::unique_ptr<AudioBackend> SdlAudioBackend::Open() {
 
 SdlAudioBackend::~SdlAudioBackend() {
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
     for (auto& [file, chunk] : chunks_) Mix_FreeChunk(chunk);
+    for (auto& [file, music] : musics_) Mix_FreeMusic(music);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -68,6 +72,31 @@ Mix_Chunk* SdlAudioBackend::Chunk(const std::string& file) {
     return chunk;
 }
 
+Mix_Music* SdlAudioBackend::Music(const std::string& file) {
+    if (auto it = musics_.find(file); it != musics_.end()) return it->second;
+    Mix_Music* music = Mix_LoadMUS(file.c_str());
+    if (!music) {
+        Log::Warn("Cannot decode the sound file " + file + " (" + Mix_GetError() + ")");
+        return nullptr;
+    }
+    musics_.emplace(file, music);
+    return music;
+}
+
+int SdlAudioBackend::PlayMusic(const AudioClip& clip, float volume, bool loop) {
+    Mix_Music* music = Music(clip.file());
+    if (!music) return 0;
+    Mix_VolumeMusic(MixerVolume(volume));
+    if (Mix_PlayMusic(music, loop ? -1 : 0) < 0) {
+        Log::Warn(std::string("Cannot play a sound (") + Mix_GetError() + ")");
+        return 0;
+    }
+    const int id = next_++;
+    voices_[id] = Voice{-1, nullptr, music, clip.length(), Now(), loop, loop, false, 0, 0};
+    musicVoice_ = id;
+    return id;
+}
+
 int SdlAudioBackend::StartChannel(Mix_Chunk* chunk, float volume, bool loop) {
     int channel = Mix_GroupAvailable(-1);
     if (channel < 0) {
@@ -87,12 +116,16 @@ int SdlAudioBackend::StartChannel(Mix_Chunk* chunk, float volume, bool loop) {
 
 int SdlAudioBackend::Play(const AudioClip& clip, float volume, bool loop) {
     if (clip.empty()) return 0;
+    // Music loops or runs long. One stream: a second such clip while one plays is decoded like a
+    // short one.
+    if ((loop || clip.length() >= kStreamSeconds) && !Find(musicVoice_)) return PlayMusic(clip, volume, loop);
     Mix_Chunk* chunk = Chunk(clip.file());
     if (!chunk) return 0;
     const int channel = StartChannel(chunk, volume, loop);
     if (channel < 0) return 0;
     const int id = next_++;
-    voices_[id] = Voice{channel, chunk, chunk->alen / bytesPerSecond_, Now(), loop, loop, false, 0};
+    voices_[id] =
+        Voice{channel, chunk, nullptr, chunk->alen / bytesPerSecond_, Now(), loop, loop, false, 0, 0};
     channelVoice_[channel] = id;
     return id;
 }
@@ -100,6 +133,7 @@ int SdlAudioBackend::Play(const AudioClip& clip, float volume, bool loop) {
 SdlAudioBackend::Voice* SdlAudioBackend::Find(int voice) {
     auto it = voices_.find(voice);
     if (it == voices_.end()) return nullptr;
+    if (it->second.music) return voice == musicVoice_ ? &it->second : nullptr;
     // A channel that finished may have been taken by a later voice.
     if (channelVoice_[it->second.channel] != voice) return nullptr;
     return &it->second;
@@ -109,11 +143,16 @@ bool SdlAudioBackend::IsPlaying(int voice) {
     const Voice* v = Find(voice);
     if (!v) return false;
     // A voice set to loop after its pass began sounds on: Update starts it over.
-    return Mix_Playing(v->channel) != 0 || v->loop;
+    return (v->music ? Mix_PlayingMusic() : Mix_Playing(v->channel)) != 0 || v->loop;
 }
 
 void SdlAudioBackend::SetVolume(int voice, float volume) {
-    if (const Voice* v = Find(voice)) Mix_Volume(v->channel, MixerVolume(volume));
+    if (const Voice* v = Find(voice)) {
+        if (v->music)
+            Mix_VolumeMusic(MixerVolume(volume));
+        else
+            Mix_Volume(v->channel, MixerVolume(volume));
+    }
 }
 
 void SdlAudioBackend::SetLoop(int voice, bool loop) {
@@ -124,7 +163,10 @@ void SdlAudioBackend::SetLoop(int voice, bool loop) {
         // Let the pass that sounds now be the last.
         const double elapsed = (v->paused ? v->pausedAt : Now()) - v->start;
         const double remaining = v->length - std::fmod(elapsed, v->length);
-        Mix_ExpireChannel(v->channel, std::max(1, static_cast<int>(std::lround(remaining * 1000))));
+        if (v->music)
+            v->endsAt = Now() + remaining;
+        else
+            Mix_ExpireChannel(v->channel, std::max(1, static_cast<int>(std::lround(remaining * 1000))));
         v->channelLoops = false;
     }
 }
@@ -133,25 +175,37 @@ void SdlAudioBackend::SetPaused(int voice, bool paused) {
     Voice* v = Find(voice);
     if (!v || v->paused == paused) return;
     if (paused) {
-        Mix_Pause(v->channel);
+        if (v->music)
+            Mix_PauseMusic();
+        else
+            Mix_Pause(v->channel);
         v->pausedAt = Now();
     } else {
-        Mix_Resume(v->channel);
+        if (v->music)
+            Mix_ResumeMusic();
+        else
+            Mix_Resume(v->channel);
         v->start += Now() - v->pausedAt;
+        if (v->endsAt > 0) v->endsAt += Now() - v->pausedAt;
     }
     v->paused = paused;
 }
 
 void SdlAudioBackend::Stop(int voice) {
     if (const Voice* v = Find(voice)) {
-        Mix_HaltChannel(v->channel);
-        channelVoice_[v->channel] = 0;
+        if (v->music) {
+            Mix_HaltMusic();
+            musicVoice_ = 0;
+        } else {
+            Mix_HaltChannel(v->channel);
+            channelVoice_[v->channel] = 0;
+        }
     }
     auto it = voices_.find(voice);
     if (it == voices_.end()) return;
     Mix_Chunk* chunk = it->second.chunk;
     voices_.erase(it);
-    ReleaseIfLong(chunk);
+    if (chunk) ReleaseIfLong(chunk);
 }
 
 void SdlAudioBackend::ReleaseIfLong(Mix_Chunk* chunk) {
@@ -174,6 +228,23 @@ size_t SdlAudioBackend::decodedBytes() const {
 
 void SdlAudioBackend::Update() {
     for (auto& [id, v] : voices_) {
+        if (v.music) {
+            if (id != musicVoice_ || v.paused) continue;
+            // The pass that was to be the last is over.
+            if (v.endsAt > 0 && Now() >= v.endsAt) {
+                Mix_HaltMusic();
+                v.endsAt = 0;
+                continue;
+            }
+            if (!v.loop || v.channelLoops || Mix_PlayingMusic()) continue;
+            if (Mix_PlayMusic(v.music, -1) < 0) {
+                v.loop = false;
+                continue;
+            }
+            v.channelLoops = true;
+            v.start = Now();
+            continue;
+        }
         if (!v.loop || v.channelLoops || channelVoice_[v.channel] != id || Mix_Playing(v.channel)) continue;
         // Its channel is still its own and free: start over there, repeating from now on.
         if (Mix_PlayChannel(v.channel, v.chunk, -1) < 0) {

@@ -8,10 +8,13 @@
 #include "engine/audio/AudioBackend.h"
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
-/// Plays through the sound device with SDL_mixer: each clip is decoded into memory when it first
-/// plays and kept (a long one, music, only while a voice plays it), each voice takes a mixer
-/// channel, and channels are added as voices need them.
+/// Plays through the sound device with SDL_mixer: each short clip is decoded into memory when it first
+/// plays and kept, each of its voices takes a mixer channel, and channels are added as voices need
+/// them. A looped or long clip (music) is streamed from its file on the mixer's one music stream
+/// instead: decoding and resampling it whole would cost megabytes and a long wait before the battle
+/// starts. A long clip decoded because the stream was taken is held only while a voice plays it.
 class SdlAudioBackend : public AudioBackend {
 public:
     /// Opens the default sound device. When none opens, logs one line and returns the headless
@@ -34,16 +37,20 @@ public:
 private:
     SdlAudioBackend() = default;
     struct Voice {
-        int channel;
+        int channel;  // -1 for the music stream
         Mix_Chunk* chunk;
+        Mix_Music* music;
         double length;
         double start;  // seconds on the device clock when the current pass began
         bool loop;
         bool channelLoops;  // the mixer repeats it by itself
         bool paused;
         double pausedAt;
+        double endsAt;  // device clock when a music pass that must not repeat ends; 0 when none
     };
     Mix_Chunk* Chunk(const std::string& file);
+    Mix_Music* Music(const std::string& file);
+    int PlayMusic(const AudioClip& clip, float volume, bool loop);
     int StartChannel(Mix_Chunk* chunk, float volume, bool loop);
     Voice* Find(int voice);
     /// Frees a long clip's decoded sound when no voice holds it any more.
@@ -51,6 +58,8 @@ private:
     double Now() const;
 
     std::map<std::string, Mix_Chunk*> chunks_;
+    std::map<std::string, Mix_Music*> musics_;
+    int musicVoice_ = 0;  // the voice on the music stream, 0 when none
     std::unordered_map<int, Voice> voices_;
     std::vector<int> channelVoice_;  // the voice that last took each channel
     double bytesPerSecond_ = 0;

@@ -16,6 +16,14 @@ namespace {
 constexpr const char* regularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* boldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
+// A see-through opaque picture covering at least this share of the output is drawn as a veil.
+constexpr float kVeilShare = 0.25f;
+// A veil made at a size within this share of the one asked for is drawn again, centred on the
+// asked-for place, instead of being made afresh every frame of a zoom.
+constexpr float kVeilSizeSlack = 0.03f;
+// Veils not drawn for this many frames are dropped.
+constexpr long kVeilKeepFrames = 60;
+
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
 bool HasExtension(std::string_view path) {
@@ -71,6 +79,7 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, bool present)
     // screen, and Mesa then holds each frame's queued work (about half a megabyte) for good.
     // Finishing the frame retires it; a real window's swap does this by itself.
     SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver && std::string_view(driver) == "offscreen" && SDL_GetRendererInfo(renderer_, &info) == 0 &&
         std::string_view(info.name).starts_with("opengl"))
@@ -82,6 +91,7 @@ SdlRenderBackend::~SdlRenderBackend() {
     for (SizedFont& sized : fonts_)
         if (sized.font) TTF_CloseFont(sized.font);
     for (Picture& picture : pictures_) SDL_DestroyTexture(picture.texture);
+    for (Veil& veil : veils_) SDL_DestroyTexture(veil.copy);
     if (ttfReady_) TTF_Quit();
 }
 
@@ -140,7 +150,10 @@ void SdlRenderBackend::UpdateLetterbox() {
 
 void SdlRenderBackend::BeginFrame(Color background) {
     ++frame_;
-    if (frame_ % 60 == 0) EvictTexts();
+    if (frame_ % 60 == 0) {
+        EvictTexts();
+        EvictVeils();
+    }
     UpdateLetterbox();
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -229,7 +242,72 @@ void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& source, const 
     Vector2 p = letterbox_.DesignToWindow({dest.x, dest.y});
     SDL_FRect dst{p.x, p.y, dest.width * letterbox_.scale, dest.height * letterbox_.scale};
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    if (!copy && picture.opaque && DrawVeil(texture, src, dst, tint, flip)) return;
     SDL_RenderCopyExF(renderer_, sdlTexture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+bool SdlRenderBackend::DrawVeil(TextureId texture, const SDL_Rect& source, const SDL_FRect& dest, Color tint,
+                                int flip) {
+    const int width = static_cast<int>(std::lround(dest.w)), height = static_cast<int>(std::lround(dest.h));
+    if (!software_ || width <= 0 || height <= 0 ||
+        static_cast<float>(width) * static_cast<float>(height) <
+            kVeilShare * static_cast<float>(letterbox_.outputWidth) *
+                static_cast<float>(letterbox_.outputHeight))
+        return false;
+    const Uint8 r = Channel(tint.r), g = Channel(tint.g), b = Channel(tint.b);
+    auto near = [](int made, int asked) {
+        return std::abs(made - asked) <= kVeilSizeSlack * static_cast<float>(asked);
+    };
+    auto same = [&](const Veil& v) {
+        return v.picture == texture && v.sx == source.x && v.sy == source.y && v.sw == source.w &&
+               v.sh == source.h && near(v.width, width) && near(v.height, height) && v.r == r && v.g == g &&
+               v.b == b && v.flip == flip;
+    };
+    auto it = std::find_if(veils_.begin(), veils_.end(), same);
+    if (it == veils_.end()) {
+        // A picture's older veil (another size of a zoom, another tint) is not drawn again: each
+        // holds a screenful of pixels.
+        std::erase_if(veils_, [texture](const Veil& v) {
+            if (v.picture != texture) return false;
+            SDL_DestroyTexture(v.copy);
+            return true;
+        });
+        // Made on a texture without an alpha channel: the renderer then blends it with the draw's
+        // alpha alone, its fastest way.
+        SDL_Texture* copy =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (!copy) return false;
+        SDL_Texture* picture = pictures_[static_cast<size_t>(texture)].texture;
+        SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+        SDL_SetRenderTarget(renderer_, copy);
+        SDL_SetTextureColorMod(picture, r, g, b);
+        SDL_SetTextureAlphaMod(picture, 255);
+        SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+        const SDL_Rect whole{0, 0, width, height};
+        SDL_RenderCopyEx(renderer_, picture, &source, &whole, 0, nullptr,
+                         static_cast<SDL_RendererFlip>(flip));
+        SDL_SetRenderTarget(renderer_, target);
+        ApplyClip();
+        SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+        veils_.push_back(
+            {texture, source.x, source.y, source.w, source.h, width, height, r, g, b, flip, copy});
+        it = veils_.end() - 1;
+    }
+    it->lastUsed = frame_;
+    SDL_SetTextureAlphaMod(it->copy, Channel(tint.a));
+    const SDL_Rect at{static_cast<int>(std::lround(dest.x + (dest.w - static_cast<float>(it->width)) / 2)),
+                      static_cast<int>(std::lround(dest.y + (dest.h - static_cast<float>(it->height)) / 2)),
+                      it->width, it->height};
+    SDL_RenderCopy(renderer_, it->copy, nullptr, &at);
+    return true;
+}
+
+void SdlRenderBackend::EvictVeils() {
+    std::erase_if(veils_, [this](const Veil& v) {
+        if (frame_ - v.lastUsed <= kVeilKeepFrames) return false;
+        SDL_DestroyTexture(v.copy);
+        return true;
+    });
 }
 
 void SdlRenderBackend::FillRect(const Rect& rect, Color color) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -6,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/TextHash.h"
 #include "engine/render/RenderBackend.h"
 
 struct SDL_Renderer;
@@ -68,15 +70,27 @@ private:
                        TextAlign align);
     void Blit(const RenderedText& text, int x, int y, Color tint);
     void EvictTexts();
+    // A see-through draw of a large opaque picture, made ready once at its size on the screen with
+    // its tint's colour and flip in it: the software renderer blends such a copy several times
+    // faster than it scales, tints and blends the picture itself (a fading full-screen veil).
+    struct Veil {
+        TextureId picture = NoTexture;
+        int sx = 0, sy = 0, sw = 0, sh = 0;  // source rectangle, picture pixels
+        int width = 0, height = 0;           // on the output, pixels
+        uint8_t r = 0, g = 0, b = 0;
+        int flip = 0;
+        SDL_Texture* copy = nullptr;
+        long lastUsed = 0;
+    };
+    /// Draws through a veil when the draw is one; false when it is not (or the copy cannot be made).
+    bool DrawVeil(TextureId texture, const struct SDL_Rect& source, const struct SDL_FRect& dest, Color tint,
+                  int flip);
+    void EvictVeils();
 
     SDL_Renderer* renderer_;
     Letterbox letterbox_;
     std::vector<Picture> pictures_;
-    struct PathHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    std::unordered_map<std::string, TextureId, PathHash, std::equal_to<>> byPath_;
+    std::unordered_map<std::string, TextureId, TextHash, std::equal_to<>> byPath_;
     std::vector<struct SDL_Vertex> vertexBuffer_;
     // One face per weight, set to each size as it is asked for: a face per size would hold the
     // font's tables (shaping, kerning) again for each of the forty-odd sizes the screens use.
@@ -87,6 +101,8 @@ private:
     };
     SizedFont fonts_[2];  // regular, bold
     std::map<TextKey, RenderedText> texts_;
+    std::vector<Veil> veils_;
+    bool software_ = false;
     std::vector<Rect> clips_;
     bool clipEmpty_ = false;
     std::string pendingScreenshot_;
