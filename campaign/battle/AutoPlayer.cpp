@@ -18,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
@@ -73,6 +74,15 @@ const std::string kShopRows = kBag + "ShopWindow/rows/skill";
 const std::string kSkillRows = kBag + "SkillWindow/rows/skill";
 const std::string kMoney = "Canvas/UI/Money/money";
 const std::string kDialogueOk = "Canvas/Dialogue/btn_ok";
+// The paths of the bag's cells and of the four quick slots after them, in the order a potion is
+// sought there.
+std::vector<std::string> CellPaths(const std::string& grid, int first, int count) {
+    std::vector<std::string> paths;
+    for (int id = first; id < first + count; ++id) paths.push_back(grid + std::to_string(id));
+    return paths;
+}
+const std::vector<std::string> kCellPaths = CellPaths(kBagCells, 0, PackGrid::kFirstShortCutId);
+const std::vector<std::string> kSlotPaths = CellPaths(kQuickSlots, PackGrid::kFirstShortCutId, 4);
 // The skills the three buttons carry, in the shop's order: the ones worth buying.
 constexpr int32_t kButtonSkills[] = {SkillId::kSkill1, SkillId::kSkill2, SkillId::kSkill3};
 // The story chat boxes: while one hangs in view the bot reads it, tapping once per line.
@@ -268,19 +278,16 @@ void AutoPlayer::QueueTutorial() {
 }
 
 void AutoPlayer::QueueDrink(const std::string& type) {
-    Scene& scene = gameObject->scene();
-    for (int id = PackGrid::kFirstShortCutId; id < PackGrid::kFirstShortCutId + 4; ++id) {
-        const std::string slot = kQuickSlots + std::to_string(id);
-        if (PotionIn(scene.Find(slot)) == type) {
+    for (const std::string& slot : kSlotPaths) {
+        if (PotionIn(Shown(slot)) == type) {
             gestures.push_back({.kind = Gesture::Kind::Tap, .path = slot, .now = true});
             drinkWait = drinkEvery;
             drunk += 1;
             return;
         }
     }
-    for (int id = 0; id < PackGrid::kFirstShortCutId; ++id) {
-        const std::string cell = kBagCells + std::to_string(id);
-        if (PotionIn(scene.Find(cell)) != type) continue;
+    for (const std::string& cell : kCellPaths) {
+        if (PotionIn(Shown(cell)) != type) continue;
         using K = Gesture::Kind;
         gestures.insert(gestures.end(), {Gesture{.kind = K::Tap, .path = kBagButton, .now = true},
                                          Gesture{.kind = K::Tap, .path = kBag + "tab_pack"},
@@ -298,7 +305,7 @@ void AutoPlayer::QueueShopping() {
     std::vector<Gesture> buys;
     for (const int32_t skill : kButtonSkills) {
         // A bought skill has its row on the skill page.
-        if (gameObject->scene().Find(kSkillRows + std::to_string(skill))) continue;
+        if (Shown(kSkillRows + std::to_string(skill))) continue;
         const int price = NumberShown(kShopRows + std::to_string(skill) + "/costMoney");
         if (price < 0 || price > coins) continue;
         coins -= price;
@@ -313,10 +320,9 @@ void AutoPlayer::QueueShopping() {
 
 void AutoPlayer::QueueLoading() {
     shopping = Shopping::Done;
-    Scene& scene = gameObject->scene();
     std::vector<Gesture> loads;
     for (const int32_t skill : kButtonSkills) {
-        const GameObject* label = scene.Find(kSkillRows + std::to_string(skill) + "/btn_load/label");
+        const GameObject* label = Shown(kSkillRows + std::to_string(skill) + "/btn_load/label");
         const Text* text = label ? label->GetComponent<Text>() : nullptr;
         if (text && text->text == "Load")
             loads.push_back(
@@ -333,7 +339,7 @@ void AutoPlayer::QueueLoading() {
 }
 
 int AutoPlayer::NumberShown(const std::string& path) const {
-    const GameObject* object = gameObject->scene().Find(path);
+    const GameObject* object = Shown(path);
     const Text* text = object ? object->GetComponent<Text>() : nullptr;
     if (!text || text->text.empty() || !std::isdigit(static_cast<unsigned char>(text->text[0]))) return -1;
     return std::stoi(text->text);
@@ -374,8 +380,7 @@ bool AutoPlayer::Touch() {
         if (settleFrames < kSettleFrames) return true;
         touchStep = 0;
     }
-    Scene& scene = gameObject->scene();
-    const std::optional<Vector2> from = WindowPoint(scene.Find(g.path));
+    const std::optional<Vector2> from = WindowPoint(Shown(g.path));
     if (!from) {
         done();
         return true;
@@ -386,7 +391,7 @@ bool AutoPlayer::Touch() {
         if (step >= 1) done();
         return true;
     }
-    const std::optional<Vector2> target = g.to.empty() ? *from + g.offset : WindowPoint(scene.Find(g.to));
+    const std::optional<Vector2> target = g.to.empty() ? *from + g.offset : WindowPoint(Shown(g.to));
     const Vector2 to = target ? *target : *from;
     if (step == 0) {
         Input::QueuePointer(*from, true);
@@ -444,12 +449,37 @@ bool AutoPlayer::NearestPickup(Vector2 hero, Vector2& at) const {
 }
 
 bool AutoPlayer::InView(const char* path) const {
-    const std::optional<Vector2> at = WindowPoint(gameObject->scene().Find(path));
+    const std::optional<Vector2> at = WindowPoint(Shown(path));
     return OnScreen(path) && at && at->y >= 0 && at->y <= Screen::height();
 }
 
+GameObject* AutoPlayer::Shown(std::string_view path) const {
+    auto kept = known_.find(path);
+    if (kept == known_.end() || !kept->second.Get()) {
+        GameObject* object = AtPath(path);
+        if (!object) return nullptr;
+        kept = known_.insert_or_assign(std::string(path), object).first;
+    }
+    GameObject* object = kept->second.Get();
+    // One on its way out may still be found until it is freed.
+    if (object->IsDestroying()) return gameObject->scene().Find(path);
+    return object->activeInHierarchy() ? object : nullptr;
+}
+
+GameObject* AutoPlayer::AtPath(std::string_view path) const {
+    const size_t slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    const std::string_view rest =
+        slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    for (Transform* root : gameObject->scene().roots()) {
+        if (root->gameObject->name != first) continue;
+        if (Transform* t = rest.empty() ? root : root->Find(rest)) return t->gameObject;
+    }
+    return nullptr;
+}
+
 bool AutoPlayer::OnScreen(const char* path) const {
-    const GameObject* panel = gameObject->scene().Find(path);
+    const GameObject* panel = Shown(path);
     // A panel waiting shrunk to nothing for its pop-in is not on screen yet.
     return panel && panel->activeInHierarchy() && std::fabs(panel->transform.lossyScale().x) > 0.05f;
 }

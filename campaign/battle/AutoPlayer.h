@@ -1,11 +1,14 @@
 #pragma once
 #include <deque>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/core/Component.h"
 #include "engine/core/Json.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/TextHash.h"
 #include "engine/ui/Image.h"
 
 class GameObject;
@@ -79,6 +82,11 @@ private:
     void Steer(float h, float v);
     void Press(int key);
     void ReleaseKeys();
+    // The object at `path` if it is active, as Scene::Find gives it; the object is found by its
+    // path once and kept, as the battle's screens are built once and only shown and hidden.
+    GameObject* Shown(std::string_view path) const;
+    // The object at `path`, shown or hidden; null when there is none.
+    GameObject* AtPath(std::string_view path) const;
     bool OnScreen(const char* path) const;
     // On the screen and placed inside the window (not parked beyond its edge).
     bool InView(const char* path) const;
@@ -105,4 +113,6 @@ private:
     enum class Shopping { Due, Loading, Done } shopping = Shopping::Due;
     float drinkWait = 0;  // seconds until the next potion may be drunk
     int drunk = 0;
+    // The objects found by path (Shown), by their paths.
+    mutable std::unordered_map<std::string, Weak<GameObject>, TextHash, std::equal_to<>> known_;
 };
