@@ -16,6 +16,7 @@ SlotTable& Table() {
 
 Object::Object() {
     SlotTable& t = Table();
+    generations_ = &t.generations;
     instanceId_ = t.nextId++;
     if (t.freeSlots.empty()) {
         slot_ = static_cast<uint32_t>(t.generations.size());
@@ -32,5 +33,3 @@ Object::~Object() {
     ++t.generations[slot_];
     t.freeSlots.push_back(slot_);
 }
-
-std::vector<uint32_t>& Object::Generations() { return Table().generations; }

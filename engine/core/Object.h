@@ -22,12 +22,13 @@ public:
     /// True while the slot still belongs to the instance it was taken from. Inline: every weak
     /// reference asks it on every read.
     static bool IsLive(uint32_t slot, uint32_t generation) {
-        const std::vector<uint32_t>& g = Generations();
-        return slot < g.size() && g[slot] == generation;
+        return generations_ && slot < generations_->size() && (*generations_)[slot] == generation;
     }
 
 private:
-    static std::vector<uint32_t>& Generations();
+    // Every slot's generation; null until the first object takes a slot. A plain pointer, so a
+    // read needs neither a call nor a check that a static was made.
+    inline static std::vector<uint32_t>* generations_ = nullptr;
     uint64_t instanceId_;
     uint32_t slot_;
     uint32_t generation_;
