@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 
 # Line tables are all a sanitizer report needs to name the line, and build much faster than full
 # debug information.
-cmake -S . -B build-sanitize ${BRAWL_CMAKE_EXTRA:-} -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+cmake -S . -B build-sanitize -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
   -DBRAWL_SANITIZE=ON -DBRAWL_FUZZ=ON -DBRAWL_BENCH=OFF >/dev/null
 targets=()
 [ $# -gt 0 ] && targets=(--target "$@")
