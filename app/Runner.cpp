@@ -9,6 +9,7 @@
 #include "app/DesktopHost.h"
 #include "app/GameApplication.h"
 #include "app/ScriptPlayer.h"
+#include "app/WindowMemory.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/sdl/SdlAudioBackend.h"
@@ -52,6 +53,9 @@ bool LimitReached(const Options& o, int frames) {
     if (o.seconds >= 0 && Time::unscaledTime + Time::epsilon >= o.seconds) return true;
     return false;
 }
+
+// Mappings for pads SDL does not know, which a player may put in the data folder.
+constexpr const char* kPadMappingsFile = "gamecontrollerdb.txt";
 
 // A build number no mode uses, so the showcase never collides with a game scene.
 constexpr int kShowcaseScene = 99;
@@ -217,7 +221,7 @@ int RunHeadless(Game& game, const Options& options) {
 // Frames of real time in a window, with the keyboard, the mouse, touch and gamepads.
 int RunWindowed(Game& game, const Options& options) {
     SdlWindow window;
-    if (!window.Open()) {
+    if (!WindowMemory::Open(window)) {
         std::fprintf(stderr,
                      "brawl: cannot open a window (%s). To run without one: brawl --headless --frames 600\n",
                      window.error().c_str());
@@ -230,14 +234,15 @@ int RunWindowed(Game& game, const Options& options) {
     sdlInput.SetWindowSize(width > 0 ? width : 1280, height > 0 ? height : 720);
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         Log::Warn(std::string("no gamepads: ") + SDL_GetError());
+    else
+        SdlInput::AddPadMappings(DataFolder::persistentDataPath() + "/" + kPadMappingsFile);
     Engine& engine = game.engine;
-    auto onEvent = [&engine, &sdlInput](const SDL_Event& e) {
-        sdlInput.HandleEvent(e);
-        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) engine.quitRequested = true;
-    };
+    auto onEvent = [&sdlInput](const SDL_Event& e) { sdlInput.HandleEvent(e); };
+    WindowMemory memory;
     Uint64 last = SDL_GetPerformanceCounter();
     int frames = 0;
     while (!engine.quitRequested && !LimitReached(options, frames) && window.PumpEvents(onEvent)) {
+        memory.Remember(window, static_cast<double>(SDL_GetTicks64()) / 1000);
         const Uint64 now = SDL_GetPerformanceCounter();
         const float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
         last = now;
@@ -245,6 +250,7 @@ int RunWindowed(Game& game, const Options& options) {
         engine.Frame(dt > 0.1f ? 0.1f : dt);
         ++frames;
     }
+    memory.Flush();
     return kExitOk;
 }
 

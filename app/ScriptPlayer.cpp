@@ -11,7 +11,9 @@
 #include "engine/core/Number.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/input/Gamepad.h"
 #include "engine/input/Input.h"
+#include "engine/input/Keyboard.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "foundation/GameSetting.h"
@@ -44,6 +46,21 @@ std::string Check(const std::vector<std::string>& w) {
         if (w.size() != 3 || (w[1] != "down" && w[1] != "up" && w[1] != "press"))
             return "expected: key down|up|press NAME";
         if (KeyFromName(w[2]) == KeyCode::None) return "unknown key \"" + w[2] + "\"";
+    } else if (verb == "pad") {
+        const std::string kind = w.size() > 1 ? w[1] : "";
+        std::optional<int32_t> pad = w.size() > 2 ? Number::ParseInt(w[2]) : std::nullopt;
+        if (kind == "plug" || kind == "pull") {
+            if (w.size() != 3 || !pad) return "expected: pad plug|pull NUMBER";
+        } else if (kind == "down" || kind == "up" || kind == "press") {
+            if (w.size() != 4 || !pad) return "expected: pad down|up|press NUMBER BUTTON";
+            if (ButtonFromName(w[3]) == GamepadButton::Count) return "unknown pad button \"" + w[3] + "\"";
+        } else if (kind == "stick") {
+            if (w.size() != 5 || !pad || !ToFloat(w[3], f) || f < -1 || f > 1 || !ToFloat(w[4], f) ||
+                f < -1 || f > 1)
+                return "expected: pad stick NUMBER X Y (each from -1 to 1)";
+        } else {
+            return "expected: pad plug|pull|down|up|press|stick ...";
+        }
     } else if (verb == "axis") {
         if (w.size() != 3 || (w[1] != "Horizontal" && w[1] != "Vertical"))
             return "expected: axis Horizontal|Vertical VALUE";
@@ -107,8 +124,11 @@ ScriptPlayer::ScriptPlayer(Engine& engine, std::vector<Command> commands)
     : engine_(engine), commands_(std::move(commands)) {}
 
 void ScriptPlayer::BeginFrame() {
-    for (int key : releaseNextFrame_) Input::QueueKey(static_cast<KeyCode>(key), false);
+    for (int key : releaseNextFrame_) Keyboard::Press(static_cast<KeyCode>(key), false);
     releaseNextFrame_.clear();
+    for (auto [pad, button] : padReleaseNextFrame_)
+        Gamepad::Press(pad, static_cast<GamepadButton>(button), false);
+    padReleaseNextFrame_.clear();
     if (clickRelease_) Input::QueuePointer(*clickRelease_, false);
     clickRelease_.reset();
     while (next_ < commands_.size() && commands_[next_].at <= Time::unscaledTime + Time::epsilon)
@@ -120,8 +140,10 @@ void ScriptPlayer::Run(const Command& c) {
     float x = 0, y = 0;
     if (w[0] == "key") {
         const KeyCode key = KeyFromName(w[2]);
-        Input::QueueKey(key, w[1] != "up");
+        Keyboard::Press(key, w[1] != "up");
         if (w[1] == "press") releaseNextFrame_.push_back(static_cast<int>(key));
+    } else if (w[0] == "pad") {
+        Pad(c);
     } else if (w[0] == "axis") {
         ToFloat(w[2], x);
         Input::SetAxisOverride(w[1], w[2] == "none" ? NAN : x);
@@ -150,6 +172,25 @@ void ScriptPlayer::Run(const Command& c) {
         HostCallbacks::Deliver(HostCallbacks::ReceiverOf(w[1]), w[1], text);
     } else if (w[0] == "quit") {
         engine_.quitRequested = true;
+    }
+}
+
+void ScriptPlayer::Pad(const Command& c) {
+    const auto& w = c.words;
+    const int pad = Number::ParseInt(w[2]).value_or(0);
+    if (w[1] == "plug") {
+        Gamepad::Plug(pad, "scripted pad " + w[2]);
+    } else if (w[1] == "pull") {
+        Gamepad::Pull(pad);
+    } else if (w[1] == "stick") {
+        float x = 0, y = 0;
+        ToFloat(w[3], x);
+        ToFloat(w[4], y);
+        Gamepad::MoveStick(pad, x, y);
+    } else {
+        const GamepadButton button = ButtonFromName(w[3]);
+        Gamepad::Press(pad, button, w[1] != "up");
+        if (w[1] == "press") padReleaseNextFrame_.emplace_back(pad, static_cast<int>(button));
     }
 }
 

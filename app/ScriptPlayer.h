@@ -2,6 +2,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -11,7 +12,9 @@
 class Engine;
 
 /// Plays a script of timed lines into the running game, on real time since the start:
-///   at 1.5 key down J          (also: key up J, key press J: down now, up next frame)
+///   at 1.5 key down J          (also: key up J, key press J: down now, up next frame); keys go
+///                              through the keyboard's table, as the window's do
+///   at 1.6 pad plug 0          (also: pad pull 0; pad down|up|press 0 A; pad stick 0 X Y)
 ///   at 2.0 axis Horizontal 1   (a fixed axis value; "axis Horizontal none" hands it back to keys)
 ///   at 2.0 pointer down 300 500 (also: pointer up X Y, pointer move X Y; design pixels)
 ///   at 3.0 probe [label]       (one JSON line on standard output)
@@ -51,6 +54,9 @@ private:
     Engine& engine_;
     std::vector<Command> commands_;
     size_t next_ = 0;
+    void Pad(const Command& c);
+
     std::vector<int> releaseNextFrame_;
+    std::vector<std::pair<int, int>> padReleaseNextFrame_;  // pad, button
     std::optional<Vector2> clickRelease_;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "championship/SP_Supplies.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -23,6 +24,8 @@ constexpr float kReachX = 1.9f;
 constexpr float kTooClose = 0.5f;
 // A supply within this of the feet counts as reached; one further than this is not worth it.
 constexpr float kSupplyReached = 0.1f, kSupplyRange = 9;
+// Less than this in x over a frame while walking counts as not moving, world units.
+constexpr float kStill = 0.001f;
 
 float Sign(float v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
 }  // namespace
@@ -52,11 +55,39 @@ void SP_AutoPlayer::Update() {
     Fight(fighter, me, boss->transform.position());
 }
 
+bool SP_AutoPlayer::Retreating(const GameObject* fighter, Vector2 me) {
+    // Walking on the spot: the walk plays, the stick is pushed, the figure stays.
+    const Animator* animator = fighter->GetComponent<Animator>();
+    const bool walking = animator && animator->GetCurrentAnimatorStateInfo(0).IsTag("move");
+    const bool held = walking && stickH != 0 && std::fabs(me.x - lastX) < kStill;
+    lastX = me.x;
+    if (retreatTime > 0) {
+        retreatTime -= Time::deltaTime;
+        return true;
+    }
+    blockedTime = held ? blockedTime + Time::deltaTime : 0;
+    if (blockedTime < blockedFor) return false;
+    blockedTime = 0;
+    retreatTime = retreatFor;
+    retreatH = -Sign(stickH);
+    backingOff = false;
+    return true;
+}
+
 void SP_AutoPlayer::Fight(const GameObject* fighter, Vector2 me, Vector2 boss) {
     const float dx = boss.x - me.x, dy = boss.y - me.y;
+    if (Retreating(fighter, me)) {
+        Steer(retreatH, 0);
+        return;
+    }
     const float side = dx >= 0 ? -1.0f : 1.0f;  // stay on the side the fighter is on
+    const float mx = boss.x + side * standOff - me.x;
+    // Once too close it backs off all the way to its mark: the step a turn takes would otherwise
+    // carry it back inside and it would turn to and fro without striking.
+    if (std::fabs(dx) < kTooClose) backingOff = true;
+    if (std::fabs(mx) <= kMarkX) backingOff = false;
     const bool lined = std::fabs(dy) < depthTolerance;
-    const bool inReach = std::fabs(dx) < kReachX && std::fabs(dx) > kTooClose;
+    const bool inReach = std::fabs(dx) < kReachX && !backingOff;
     if (lined && inReach) {
         const bool facingRight = fighter->transform.localScale().x > 0;
         if (facingRight != (dx > 0)) {
@@ -78,7 +109,6 @@ void SP_AutoPlayer::Fight(const GameObject* fighter, Vector2 me, Vector2 boss) {
         Press(0);
         return;
     }
-    const float mx = boss.x + side * standOff - me.x;
     Steer(std::fabs(mx) > kMarkX ? Sign(mx) : 0, std::fabs(dy) > depthTolerance * 0.5f ? Sign(dy) : 0);
 }
 

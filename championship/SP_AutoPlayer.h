@@ -24,6 +24,12 @@ public:
     float depthTolerance = 0.3f;
     /// Below this share of its health the fighter goes for a supply when one lies on the floor.
     float hurtShare = 0.6f;
+    /// Walking toward its mark this long without moving means the floor's edge holds the fighter
+    /// back (its mark, or the boss, lies beyond it): it then walks back from the edge for
+    /// `retreatFor`, so the boss follows it onto open floor or it passes to the boss's other side.
+    /// Seconds.
+    float blockedFor = 0.6f;
+    float retreatFor = 1.0f;
 
     void Update() override;
     void OnDisable() override;
@@ -32,6 +38,8 @@ public:
 
 private:
     void Fight(const GameObject* fighter, Vector2 me, Vector2 boss);
+    /// Counts the time the fighter walks in x without moving; true while it should back away.
+    bool Retreating(const GameObject* fighter, Vector2 me);
     bool NearestSupply(Vector2 me, Vector2& at) const;
     void Steer(float h, float v);
     void Press(int key);
@@ -42,4 +50,9 @@ private:
     int heldKey = -1;
     int nextSkill = 0;
     float attackWait = 0;
+    float lastX = 0;
+    float blockedTime = 0;
+    float retreatTime = 0;
+    float retreatH = 0;
+    bool backingOff = false;
 };

@@ -12,6 +12,7 @@
 #include "championship/SP_PlayerDamage.h"
 #include "championship/SP_PlayerData.h"
 #include "championship/SP_SpawnManager.h"
+#include "championship/SP_Tips.h"
 #include "championship/SP_UI.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -58,6 +59,8 @@ constexpr float kSlideTime = 0.2f;
 constexpr float kEffect1Drop = -0.5f, kEffect2Drop = -0.3f;
 // Mana the fighter gains for every blow that costs the boss health.
 constexpr int32_t kFighterManaPerHit = 2;
+// Floating numbers leave this far above the boss's feet, world units.
+constexpr float kTipHeight = 1.2f;
 
 void FillBar(const Weak<Image>& bar, int32_t shown, int32_t full) {
     if (Image* b = bar.Get())
@@ -573,6 +576,8 @@ void SP_BossAI::CostHP(int32_t val) {
         PlaySound(sound_dead);
     }
     StartCoroutine(LerpHPValue());
+    SP_Tips::DrawText("-" + std::to_string(val), mTransform->position() + Vector2{0, kTipHeight},
+                      TweenType::ToUp);
     if (SP_MainCamera* camera = SP_MainCamera::share.Get()) camera->ShakeZoom();
     if (SP_PlayerData* fighter = playerData.Get()) fighter->AddMP(kFighterManaPerHit);
 }
@@ -587,6 +592,8 @@ void SP_BossAI::AddHP(int32_t val) {
     lastHPValue = hp;
     hp = std::min(hp + val, startHP);
     StartCoroutine(LerpHPValue());
+    SP_Tips::DrawTextForHero("+" + std::to_string(val), mTransform->position() + Vector2{0, kTipHeight},
+                             TweenType::ToUp);
 }
 
 void SP_BossAI::AddMP(int32_t val) {

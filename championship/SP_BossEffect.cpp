@@ -1,15 +1,13 @@
 #include "championship/SP_BossEffect.h"
 
 #include "championship/SP_PlayerDamage.h"
+#include "championship/SP_TriggerCallBack.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "foundation/SP_Tags.h"
 
 void SP_BossEffect::Update() {
-    if (!isMove) return;
-    transform->Translate({(isLeft ? -moveSpeed : moveSpeed) * Time::deltaTime, 0});
-    transform->SetLocalScale({isLeft ? -1.0f : 1.0f, 1});
+    if (isMove) SP_TriggerCallBack::Fly(*transform, isLeft, moveSpeed);
 }
 
 void SP_BossEffect::OnTriggerEnter2D(Collider2D* other) {

@@ -4,10 +4,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 
 namespace {
 // The camera rests while the fighter is within this of its x, world units.
@@ -145,6 +147,16 @@ bool SP_MainCamera::isCameraShot(const Transform* _transform) const {
     if (!_transform) return false;
     const float x = _transform->position().x;
     return currentPosLeftPointX() <= x && x <= currentPosRightPointX();
+}
+
+Vector2 SP_MainCamera::WorldToUIPoint2(Vector2 worldPos) const {
+    const Camera* camera = mCamera.Get();
+    const Canvas* canvas = MainCanvas.Get();
+    if (!camera || !canvas) {
+        Log::Warn("SP_MainCamera.WorldToUIPoint2: no camera or no MainCanvas; gives (0, 0)");
+        return {};
+    }
+    return canvas->WorldToLocalPoint(*camera, worldPos);
 }
 
 void SP_MainCamera::OnProbe(Json& out) {

@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 
 class Camera;
+class Canvas;
 class Transform;
 
 /// The arena's camera: follows the fighter along x between its two end points, closes in while
@@ -37,6 +38,8 @@ public:
     float zoomMinSize = 2;
     bool canStretch = false;
     bool isShakeZoom = false;
+    /// The canvas floating tips are placed on. Scene.
+    Weak<Canvas> MainCanvas;
 
     /// Registers "ResetTime" by name.
     SP_MainCamera();
@@ -66,6 +69,9 @@ public:
     float currentPosRightPointX() const;
     /// The object's x lies between the screen's edges.
     bool isCameraShot(const Transform* _transform) const;
+    /// A world point as the camera shows it, in MainCanvas' local units; (0, 0), logged, without
+    /// the camera or the canvas.
+    Vector2 WorldToUIPoint2(Vector2 worldPos) const;
 
 private:
     Routine ShakeZoomTween(float size);

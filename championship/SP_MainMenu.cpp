@@ -7,6 +7,7 @@
 #include "engine/platform/Application.h"
 #include "engine/ui/Image.h"
 #include "foundation/MessageToJava.h"
+#include "foundation/PlayerSettings.h"
 #include "foundation/SP_GameSetting.h"
 
 SP_MainMenu::SP_MainMenu() {
@@ -46,6 +47,7 @@ void SP_MainMenu::ShowChoice() {
 
 void SP_MainMenu::OnClick_Music() {
     SP_GameSetting::isMusic = !SP_GameSetting::isMusic;
+    PlayerSettings::Save();
     if (Image* button = btn_music.Get())
         button->sprite = SP_GameSetting::isMusic ? btnMusic_open : btnMusic_close;
     if (AudioSource* music = _audioSource.Get()) music->mute = !SP_GameSetting::isMusic;

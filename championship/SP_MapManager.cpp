@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/SP_GameSetting.h"
+#include "foundation/SkyBackdrop.h"
 
 namespace {
 // Two rungs of the ladder share a picture.
@@ -31,6 +32,8 @@ void SP_MapManager::Create() {
             mapList.emplace_back(sr);
         }
     }
+    if (static_cast<size_t>(k) < skySprites.size() && skySprites[static_cast<size_t>(k)])
+        sky_ = SkyBackdrop::Hang(skySprites[static_cast<size_t>(k)]);
 }
 
 void SP_MapManager::SetColor(Color _c, float wait) {
@@ -38,11 +41,13 @@ void SP_MapManager::SetColor(Color _c, float wait) {
     isFading = true;
     for (const Weak<SpriteRenderer>& piece : mapList)
         if (SpriteRenderer* sr = piece.Get()) sr->color = _c;
+    if (SpriteRenderer* sky = sky_.Get()) sky->color = _c;
     Invoke("ResetColor", wait);
 }
 
 void SP_MapManager::ResetColor() {
     for (const Weak<SpriteRenderer>& piece : mapList)
         if (SpriteRenderer* sr = piece.Get()) sr->color = Color::White();
+    if (SpriteRenderer* sky = sky_.Get()) sky->color = Color::White();
     isFading = false;
 }

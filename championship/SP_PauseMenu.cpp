@@ -11,6 +11,7 @@
 #include "engine/ui/Toggle.h"
 #include "foundation/JoystickPlacement.h"
 #include "foundation/MessageToJava.h"
+#include "foundation/PlayerSettings.h"
 #include "foundation/SP_GameSetting.h"
 
 namespace {
@@ -46,12 +47,14 @@ void SP_PauseMenu::InitJoystick() {
 
 void SP_PauseMenu::OnClick_Music() {
     SP_GameSetting::isMusic = !SP_GameSetting::isMusic;
+    PlayerSettings::Save();
     InitSoundAndMusic();
     if (SP_GameManager* manager = SP_GameManager::share.Get()) manager->PlayBGMusic();
 }
 
 void SP_PauseMenu::OnClick_Sound() {
     SP_GameSetting::isSound = !SP_GameSetting::isSound;
+    PlayerSettings::Save();
     InitSoundAndMusic();
 }
 

@@ -9,9 +9,11 @@
 #include "championship/SP_PlayerButton.h"
 #include "championship/SP_PlayerSuond.h"
 #include "championship/SP_SkillEffect.h"
+#include "championship/SP_Tips.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/xml/XmlDocument.h"
@@ -21,6 +23,8 @@ namespace {
 const char* const kFile = "SP/xml/PlayerInfo";
 // The bars move one unit this often, seconds.
 constexpr float kBarStep = 0.02f;
+// Floating numbers leave this far above the fighter's feet, world units.
+constexpr float kTipHeight = 1.1f;
 // Children that carry the first two skills' hit areas.
 const char* const kSkill1Area = "effect/skill1_effect/01";
 const char* const kSkill2Area = "effect/skill2_effect";
@@ -56,6 +60,7 @@ void SP_PlayerData::Start() {
     startMP = mp;
     UpdateInfo();
     if (SP_MainCamera* camera = SP_MainCamera::share.Get()) camera->AddTarget(transform);
+    tips_costHP = Resources::LoadTemplate("Prefabs/tips_hero_costHP");
 }
 
 bool SP_PlayerData::GetAttr(const XmlElement& xe, const char* name, int32_t& out) {
@@ -143,6 +148,7 @@ void SP_PlayerData::AddHP(int32_t val) {
     lastHPValue = hp;
     hp += val;
     UpdateInfo();
+    SP_Tips::DrawTextForHero("+" + std::to_string(val), TipPoint(), TweenType::ToUp);
 }
 
 void SP_PlayerData::CostHP(int32_t val) {
@@ -151,7 +157,10 @@ void SP_PlayerData::CostHP(int32_t val) {
     lastHPValue = hp;
     hp -= val;
     UpdateInfo();
+    if (tips_costHP) SP_Tips::DrawTip(*tips_costHP, "-" + std::to_string(val), TipPoint(), TweenType::ToUp);
 }
+
+Vector2 SP_PlayerData::TipPoint() const { return transform->position() + Vector2{0, kTipHeight}; }
 
 void SP_PlayerData::AddMP(int32_t val) {
     lastMpValue = mp;

@@ -5,9 +5,11 @@
 #include "championship/SP_PlayerInfo.h"
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
 class Image;
+struct Template;
 class SP_PlayerAttack;
 class SP_PlayerSuond;
 class Text;
@@ -41,6 +43,9 @@ public:
     /// What the bars show now.
     int32_t lastHPValue = 0;
     int32_t lastMpValue = 0;
+    /// The look of the floating number a hit leaves ("Prefabs/tips_hero_costHP"); loaded before
+    /// the first frame.
+    const Template* tips_costHP = nullptr;
 
     /// Registers "AddHP", "CostHP", "AddMP" and "CostMP" by name.
     SP_PlayerData();
@@ -56,8 +61,9 @@ public:
     const SP_PlayerInfo& GetInfo() const { return info; }
     /// The integer attribute `name` of `xe` into `out`; false (logged) when missing or bad.
     static bool GetAttr(const XmlElement& xe, const char* name, int32_t& out);
+    /// Health gained; a white "+val" rises from the fighter.
     void AddHP(int32_t val);
-    /// A hit on the fighter: the dead sound when already down to 0, then the loss.
+    /// A hit on the fighter: the dead sound when already down to 0, then the loss; "-val" rises.
     void CostHP(int32_t val);
     /// Mana gained, then the skill buttons refreshed with it.
     void AddMP(int32_t val);
@@ -70,6 +76,8 @@ public:
     bool IsDead() const { return hp <= 0; }
 
 private:
+    /// Where the fighter's floating numbers leave, over its head.
+    Vector2 TipPoint() const;
     Routine LerpHPValue();
     Routine LerpMPValue();
 };

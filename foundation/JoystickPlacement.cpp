@@ -29,5 +29,7 @@ void JoystickPlacement::SetDynamic(VirtualJoystick& joystick, bool val) {
 
 void JoystickPlacement::SetDynamic_SP(VirtualJoystick& joystick, bool val) {
     Apply(joystick, val);
+    if (SP_GameSetting::isDynamicJoy == val) return;
     SP_GameSetting::isDynamicJoy = val;
+    PlayerSettings::Save();
 }

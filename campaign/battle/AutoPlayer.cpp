@@ -1,14 +1,20 @@
 #include "campaign/battle/AutoPlayer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "campaign/battle/Casks.h"
 #include "campaign/battle/Coin.h"
 #include "campaign/battle/Drug.h"
+#include "campaign/hero/SkillId.h"
 #include "campaign/menus/PackGrid.h"
 #include "campaign/menus/PackItem.h"
+#include "campaign/menus/SkillManager2D.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -17,8 +23,10 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
 #include "foundation/Constant.h"
 #include "foundation/GameSetting.h"
 #include "foundation/Tags.h"
@@ -61,6 +69,12 @@ const std::string kBag = "Canvas/Knapsack/panel/";
 const std::string kBagButton = "Canvas/UI/btn_Shop";
 const std::string kBagCells = kBag + "PackWindow/grid";
 const std::string kQuickSlots = "Canvas/ShortCut/grid";
+const std::string kShopRows = kBag + "ShopWindow/rows/skill";
+const std::string kSkillRows = kBag + "SkillWindow/rows/skill";
+const std::string kMoney = "Canvas/UI/Money/money";
+const std::string kDialogueOk = "Canvas/Dialogue/btn_ok";
+// The skills the three buttons carry, in the shop's order: the ones worth buying.
+constexpr int32_t kButtonSkills[] = {SkillId::kSkill1, SkillId::kSkill2, SkillId::kSkill3};
 // The story chat boxes: while one hangs in view the bot reads it, tapping once per line.
 constexpr const char* kChatBoxes[] = {"Canvas/ChatWindow/box", "Canvas/ChatSystem/box"};
 
@@ -91,6 +105,9 @@ void AutoPlayer::Update() {
         return;
     }
     if (!tutorialQueued && OnScreen("Canvas/CourseWindow")) QueueTutorial();
+    if (gestures.empty() && shopping == Shopping::Due && GameSetting::isGame && OnScreen(kBagButton.c_str()))
+        QueueShopping();
+    if (gestures.empty() && shopping == Shopping::Loading) QueueLoading();
     if (gestures.empty())
         for (const char* box : kChatBoxes)
             if (InView(box)) gestures.push_back({Gesture::Kind::Tap, box});
@@ -208,8 +225,7 @@ void AutoPlayer::Fight(GameObject* hero, Vector2 heroPos, Vector2 enemyPos) {
             for (int tries = 0; tries < 3; ++tries) {
                 const int skill = nextSkill;
                 nextSkill = (nextSkill + 1) % 3;
-                const Image* mask = skillMasks[skill].Get();
-                if (!mask || mask->fillAmount <= 0) {
+                if (SkillReady(skill)) {
                     Press(1 + skill);
                     return;
                 }
@@ -237,7 +253,7 @@ void AutoPlayer::QueueTutorial() {
         tap(kBagButton),
         tap(kBag + "tab_shop"),
         tap(kBag + "ShopWindow/rows/skill2002/btn_buy"),
-        tap("Canvas/Dialogue/btn_ok"),
+        tap(kDialogueOk),
         tap(kBag + "tab_skill"),
         tap(kBag + "SkillWindow/rows/skill2002/btn_load"),
         tap(kBag + "tab_attr"),
@@ -274,6 +290,60 @@ void AutoPlayer::QueueDrink(const std::string& type) {
         drunk += 1;
         return;
     }
+}
+
+void AutoPlayer::QueueShopping() {
+    shopping = Shopping::Loading;
+    int coins = NumberShown(kMoney);
+    std::vector<Gesture> buys;
+    for (const int32_t skill : kButtonSkills) {
+        // A bought skill has its row on the skill page.
+        if (gameObject->scene().Find(kSkillRows + std::to_string(skill))) continue;
+        const int price = NumberShown(kShopRows + std::to_string(skill) + "/costMoney");
+        if (price < 0 || price > coins) continue;
+        coins -= price;
+        buys.push_back({.kind = Gesture::Kind::Tap, .path = kShopRows + std::to_string(skill) + "/btn_buy"});
+        buys.push_back({.kind = Gesture::Kind::Tap, .path = kDialogueOk});
+    }
+    if (buys.empty()) return;
+    gestures.push_back({.kind = Gesture::Kind::Tap, .path = kBagButton, .now = true});
+    gestures.push_back({.kind = Gesture::Kind::Tap, .path = kBag + "tab_shop"});
+    gestures.insert(gestures.end(), buys.begin(), buys.end());
+}
+
+void AutoPlayer::QueueLoading() {
+    shopping = Shopping::Done;
+    Scene& scene = gameObject->scene();
+    std::vector<Gesture> loads;
+    for (const int32_t skill : kButtonSkills) {
+        const GameObject* label = scene.Find(kSkillRows + std::to_string(skill) + "/btn_load/label");
+        const Text* text = label ? label->GetComponent<Text>() : nullptr;
+        if (text && text->text == "Load")
+            loads.push_back(
+                {.kind = Gesture::Kind::Tap, .path = kSkillRows + std::to_string(skill) + "/btn_load"});
+    }
+    const bool open = OnScreen(kBag.c_str());
+    if (loads.empty() && !open) return;
+    if (!open) gestures.push_back({.kind = Gesture::Kind::Tap, .path = kBagButton, .now = true});
+    if (!loads.empty()) {
+        gestures.push_back({.kind = Gesture::Kind::Tap, .path = kBag + "tab_skill"});
+        gestures.insert(gestures.end(), loads.begin(), loads.end());
+    }
+    gestures.push_back({.kind = Gesture::Kind::Tap, .path = kBag + "btn_close"});
+}
+
+int AutoPlayer::NumberShown(const std::string& path) const {
+    const GameObject* object = gameObject->scene().Find(path);
+    const Text* text = object ? object->GetComponent<Text>() : nullptr;
+    if (!text || text->text.empty() || !std::isdigit(static_cast<unsigned char>(text->text[0]))) return -1;
+    return std::stoi(text->text);
+}
+
+bool AutoPlayer::SkillReady(int index) const {
+    const Image* face = skillFaces[index].Get();
+    if (face && face->sprite && face->sprite->texture == SkillManager2D::kNoSkillIcon) return false;
+    const Image* mask = skillMasks[index].Get();
+    return !mask || mask->fillAmount <= 0;
 }
 
 bool AutoPlayer::Touch() {

@@ -18,7 +18,8 @@ class GameObject;
 ///
 /// With its finger it plays the tutorial through, tip by tip, reads a story chat by tapping its
 /// box once per line, and drinks a potion when health or mana runs low: from a quick slot when one
-/// holds the right kind, else from the bag.
+/// holds the right kind, else from the bag. When a battle starts it spends its coins in the skill
+/// shop on the skills its buttons carry and loads every such skill it owns.
 class AutoPlayer : public Component {
 public:
     /// The hero's health and mana bars. Scene.
@@ -26,6 +27,8 @@ public:
     Weak<Image> mpBar;
     /// The cool-down masks of the three skill buttons (U, I, O). Scene.
     Weak<Image> skillMasks[3];
+    /// The pictures of the three skill buttons: an empty button shows "button/null". Scene.
+    Weak<Image> skillFaces[3];
 
     /// Standing this far in front of the target in x, world units (the blow reaches about 2).
     float standOff = 1.1f;
@@ -61,6 +64,14 @@ private:
     };
     void QueueTutorial();
     void QueueDrink(const std::string& type);
+    // Opens the shop and buys, in the shop's order, the skills of the buttons that the coins cover.
+    void QueueShopping();
+    // Loads every owned skill of the buttons that is not loaded yet, then closes the bag.
+    void QueueLoading();
+    // The number a text on the screen shows; -1 when there is none.
+    int NumberShown(const std::string& path) const;
+    // Skill button `index` carries a skill and is not covered (cooling down or short of mana).
+    bool SkillReady(int index) const;
     // Runs the first gesture one frame further; false when there is none.
     bool Touch();
 
@@ -90,6 +101,8 @@ private:
     int settleFrames = 0;  // frames its object has been on the screen
     int waitedFrames = 0;  // frames it has waited for its object
     bool tutorialQueued = false;
+    // The shopping of a battle: due once it runs, then the loading of what was bought, then done.
+    enum class Shopping { Due, Loading, Done } shopping = Shopping::Due;
     float drinkWait = 0;  // seconds until the next potion may be drunk
     int drunk = 0;
 };

@@ -199,10 +199,7 @@ Vector2 MainCamera::WorldToUIPoint2(Vector2 worldPos) const {
         Log::Warn("MainCamera.WorldToUIPoint2: no main camera or no MainCanvas; gives (0, 0)");
         return {};
     }
-    const Vector2 onRoot = Canvas::WorldToCanvasPoint(*cam, worldPos);
-    const Canvas* root = Canvas::RootOf(*canvas->transform);
-    if (!root || root == canvas) return onRoot;
-    return canvas->transform->InverseTransformPoint(root->transform->TransformPoint(onRoot));
+    return canvas->WorldToLocalPoint(*cam, worldPos);
 }
 
 Vector2 MainCamera::ScreenToUIPoint(Vector2 pos) const {

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
+#include "foundation/SkyBackdrop.h"
 
 void Map::Awake() { _share = this; }
 
@@ -46,6 +47,11 @@ void Map::LayTiles(const Template& mapTemplate, const std::vector<SpriteRef>& ma
         }
         renderer->sprite = picture;
     }
+    if (Map* self = map->GetComponent<Map>()) {
+        const auto id = static_cast<size_t>(myMapId);
+        if (id < self->skySprites.size() && self->skySprites[id])
+            self->sky_ = SkyBackdrop::Hang(self->skySprites[id]);
+    }
 }
 
 void Map::SetBgColor(Color c, float duraion) {
@@ -54,6 +60,7 @@ void Map::SetBgColor(Color c, float duraion) {
 }
 
 void Map::Tint(Color c) {
+    if (SpriteRenderer* sky = sky_.Get()) sky->color = c;
     for (Transform* child : transform->children())
         if (auto* renderer = child->gameObject->GetComponent<SpriteRenderer>()) renderer->color = c;
 }

@@ -4,26 +4,17 @@
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
+#include "foundation/FloatingTip.h"
 
 class GameObject;
 class Transform;
 
-/// How a floating tip moves once it is made.
-enum class TweenType { ToScale = 0, ToUp = 1, ToJump = 2, ToTarget = 3 };
-
-/// Floating tips: a small UI element made over a world point on "Canvas/UI" (behind the other UI),
-/// animated once and destroyed 0.8 s after it was made. Animations run on unscaled time (full
-/// speed in slow motion and pause) except the ToUp fade and the ToTarget flight, which follow the
-/// game's time scale. Needs a running TweenSystem and MainCamera; a missing template, canvas or
-/// camera logs one line and makes nothing. Each call returns the tip, or nullptr.
+/// The campaign battle's floating tips (FloatingTip): made on "Canvas/UI" over a world point as the
+/// battle camera shows it. The ToUp fade and the ToTarget flight follow the game's time scale. Needs
+/// a running TweenSystem and MainCamera; a missing template, canvas or camera logs one line and
+/// makes nothing. Each call returns the tip, or nullptr.
 class Tips {
 public:
-    /// Seconds from making a tip to its destruction, whatever its animation's length.
-    static constexpr float lifeTime = 0.8f;
-    /// Seconds of game time a rising tip stays fully opaque before it fades out over the rest of
-    /// its life: a half-faded number reads as a smudge on a busy floor.
-    static constexpr float riseHoldTime = 0.45f;
-
     /// Damage numbers of a heavy blow (one that knocks its target down) are this much bigger and
     /// drawn in this colour, so the blows that count stand out.
     static constexpr float heavyBlowScale = 1.4f;

@@ -1,11 +1,13 @@
 #include "campaign/enemies/mBossBar.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 void mBossBar::Awake() {
     share = this;
@@ -13,23 +15,27 @@ void mBossBar::Awake() {
 }
 
 void mBossBar::OnProbe(Json& out) {
-    out["portrait"] = shownPortrait_;
+    out["boss"] = shownBoss_;
+    if (Text* name = _name.Get()) out["name"] = name->text;
     if (Image* bar = hp1.Get()) out["hpFill"] = bar->fillAmount;
     if (GameObject* fire = fireObject.Get()) out["angry"] = fire->activeSelf();
 }
 
 void mBossBar::InitInfo(int32_t enemyId) {
-    const int index = PortraitIndex(enemyId);
-    if (index >= static_cast<int>(bossSprite.size())) {
-        Log::Warn("mBossBar: no portrait " + std::to_string(index) + " for boss " + std::to_string(enemyId));
+    const auto face = std::find_if(bossFaces.begin(), bossFaces.end(),
+                                   [enemyId](const BossFace& f) { return f.enemyId == enemyId; });
+    if (face == bossFaces.end()) {
+        Log::Warn("mBossBar: no portrait for boss " + std::to_string(enemyId));
         return;
     }
-    if (Image* icon = _icon.Get()) {
-        icon->sprite = bossSprite[static_cast<size_t>(index)];
-        shownPortrait_ = index;
-    } else {
+    Image* icon = _icon.Get();
+    if (!icon) {
         Log::Warn("mBossBar: no portrait image");
+        return;
     }
+    icon->sprite = face->portrait;
+    if (Text* name = _name.Get()) name->text = face->name;
+    shownBoss_ = enemyId;
 }
 
 void mBossBar::ShowBar() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -8,10 +9,18 @@
 
 class Image;
 class Json;
+class Text;
 class Tweener;
 
-/// The boss bar at the top of the battle screen: the boss's portrait, its health and, once the
-/// boss is angry, flames. One per battle scene; it waits off screen until a boss wakes.
+/// One boss as its bar shows it: its own portrait and its name.
+struct BossFace {
+    int32_t enemyId = 0;
+    SpriteRef portrait;
+    std::string name;
+};
+
+/// The boss bar at the top of the battle screen: the boss's portrait and name, its health and,
+/// once the boss is angry, flames. One per battle scene; it waits off screen until a boss wakes.
 class mBossBar : public Component {
 public:
     /// The live bar; empty once its object is gone.
@@ -19,21 +28,24 @@ public:
 
     /// Boss portrait. Scene.
     Weak<Image> _icon;
+    /// The boss's name, over its health. Scene.
+    Weak<Text> _name;
     /// The filled health bar. Scene.
     Weak<Image> hp1;
     /// Flames shown once the boss is angry. Scene.
     Weak<GameObject> fireObject;
-    /// Portraits: [0] for boss 2001 and any other id, [1] for bosses 2002 to 2004. Scene.
-    std::vector<SpriteRef> bossSprite;
+    /// Every boss's own portrait and name. Scene.
+    std::vector<BossFace> bossFaces;
     /// Brings the bar onto the screen; taken from the same object when the scene set none.
     Weak<Tweener> tweenBoss;
 
     /// Sets `share`; takes the own tween when none was set.
     void Awake() override;
-    /// portrait (index into bossSprite, -1 when none is shown), hp fill, angry flames shown.
+    /// boss (the id whose face is shown, 0 when none is), name, hp fill, angry flames shown.
     void OnProbe(Json& out) override;
 
-    /// The portrait for `enemyId`. Allowed before the bar's first frame.
+    /// The portrait and name of `enemyId`; a boss without a face is logged and leaves the bar
+    /// as it was. Allowed before the bar's first frame.
     void InitInfo(int32_t enemyId);
     /// Plays the entrance forward.
     void ShowBar();
@@ -42,9 +54,6 @@ public:
     /// Shows the flames.
     void IsAngly();
 
-    /// Which portrait a boss id takes.
-    static int PortraitIndex(int32_t enemyId) { return enemyId >= 2002 && enemyId <= 2004 ? 1 : 0; }
-
 private:
-    int shownPortrait_ = -1;
+    int32_t shownBoss_ = 0;
 };

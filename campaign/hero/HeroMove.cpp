@@ -110,6 +110,9 @@ void HeroMove::OnMove() {
     isRight = h > 0;
     SetDrict(isRight ? 1 : -1);
     if (!InState("Run")) return;
+    // Walking is by steps, not by the body: a lunge cut short by a blow (its stop never came)
+    // would otherwise slide the hero on for good, against the way it walks.
+    if (!isJump) StopMove();
     const Vector2 pos = mTransform->position();
     const float dt = Time::deltaTime;
     if (h > 0 && !Physics2D::Raycast(pos + rightHitPos, {1, 0}, kSideProbe, casksLayer)) {

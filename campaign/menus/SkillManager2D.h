@@ -32,6 +32,8 @@ public:
     /// Writes "LS" (1 loaded on its shortcut, 0 not) of that skill and saves the file.
     void SetSKillLockState(int32_t skillId, bool isLock);
 
+    /// The picture of a button or row that carries no skill.
+    static constexpr const char* kNoSkillIcon = "button/null";
     /// The skill's picture, "button/" + id.
     static SpriteRef Icon(int32_t skillId);
     /// The damage shown for a skill: "ATK*" and its factor of the attack (3 to 6 for 2001 to

@@ -53,7 +53,7 @@ void SkillShortcut2D::Load() {
 void SkillShortcut2D::UnLoad() {
     isEmpty = true;
     CdRate = 0;
-    if (Image* icon = skillIcon.Get()) icon->sprite = Sprite::Create("button/null");
+    if (Image* icon = skillIcon.Get()) icon->sprite = Sprite::Create(SkillManager2D::kNoSkillIcon);
 }
 
 bool SkillShortcut2D::OnClick() {

@@ -24,7 +24,7 @@ AudioSystem& AudioSource::System() {
 
 float AudioSource::BaseVolume() const {
     if (mute || !(volume > 0)) return 0;  // also NaN
-    return std::min(volume, 1.0f);
+    return std::min(volume, 1.0f) * AudioSystem::GroupVolume(group);
 }
 
 bool AudioSource::CanPlay(const char* what) const {

@@ -6,6 +6,9 @@
 class AudioClip;
 class AudioSystem;
 
+/// What a source plays, for the player's volume of each: music or sound effects.
+enum class AudioGroup { Sound, Music, Count };
+
 /// Plays clips: its own `clip` (once or looped) and any number of one-shots over it. Fields may be
 /// changed at any time; the sound follows within the frame. Sources play only while active and
 /// enabled; switching one off stops it.
@@ -20,8 +23,10 @@ public:
     bool loop = false;
     /// Silences the clip and the one-shots at once; they keep running (and playing) unheard.
     bool mute = false;
-    /// 0..1; values outside are clamped.
+    /// 0..1; values outside are clamped. Heard at this times the volume of its group.
     float volume = 1;
+    /// Whose volume the source follows (AudioSystem::SetGroupVolume).
+    AudioGroup group = AudioGroup::Sound;
     /// Play `clip` each time the source is switched on.
     bool playOnAwake = false;
 

@@ -3,10 +3,9 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Object.h"
-
-class AudioSource;
 
 /// Owns the backend that plays sound and keeps the sound sources in step with it. Add it to the
 /// engine (`engine.AddSystem(&audio)`) so changes to a source's fields reach the device each frame.
@@ -24,6 +23,11 @@ public:
 
     AudioBackend& backend() { return *backend_; }
     bool headless() const { return backend_->headless(); }
+
+    /// The player's volume (0..1, clamped) of every source of `group`; sounding voices follow
+    /// within the frame. Process-wide, like the time scale; 1 until set.
+    static void SetGroupVolume(AudioGroup group, float volume);
+    static float GroupVolume(AudioGroup group);
 
     /// After updates: pushes each source's loop, mute and volume to its voices.
     void Animate(float dt) override;

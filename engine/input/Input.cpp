@@ -5,6 +5,9 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/input/Gamepad.h"
+#include "engine/input/Keyboard.h"
+
 namespace {
 constexpr size_t kKeys = static_cast<size_t>(KeyCode::Count);
 
@@ -24,8 +27,9 @@ constexpr std::array<std::string_view, kKeys> kNames = {
     "F11",       "F12"};
 
 struct Event {
-    enum Kind { Key, PointerDown, PointerUp, PointerMove } kind;
+    enum Kind { Key, PointerDown, PointerUp, PointerMove, DeviceKey, DeviceButton, PadPulled } kind;
     KeyCode key;
+    GamepadButton button;
     Vector2 position;
     bool pressed;
 };
@@ -35,6 +39,9 @@ struct State {
     bool pointerHeld = false, pointerDown = false, pointerUp = false;
     Vector2 pointer{};
     float horizontalOverride = NAN, verticalOverride = NAN;
+    KeyCode deviceKeyDown = KeyCode::None;
+    GamepadButton deviceButtonDown = GamepadButton::Count;
+    bool padPulled = false;
     std::vector<Event> queue;
 };
 
@@ -94,16 +101,34 @@ bool Input::GetPointerDown() { return S().pointerDown; }
 bool Input::GetPointerUp() { return S().pointerUp; }
 
 void Input::QueueKey(KeyCode key, bool down) {
-    if (key != KeyCode::None) S().queue.push_back({Event::Key, key, {}, down});
+    if (key != KeyCode::None) S().queue.push_back({Event::Key, key, GamepadButton::Count, {}, down});
+}
+
+void Input::QueueDeviceKeyDown(KeyCode key) {
+    if (key != KeyCode::None) S().queue.push_back({Event::DeviceKey, key, GamepadButton::Count, {}, true});
+}
+
+void Input::QueueDeviceButtonDown(GamepadButton button) {
+    if (button != GamepadButton::Count)
+        S().queue.push_back({Event::DeviceButton, KeyCode::None, button, {}, true});
+}
+
+void Input::QueuePadPulled() {
+    S().queue.push_back({Event::PadPulled, KeyCode::None, GamepadButton::Count, {}, false});
 }
 
 void Input::QueuePointer(Vector2 p, bool down) {
-    S().queue.push_back({down ? Event::PointerDown : Event::PointerUp, KeyCode::None, p, down});
+    S().queue.push_back(
+        {down ? Event::PointerDown : Event::PointerUp, KeyCode::None, GamepadButton::Count, p, down});
 }
 
 void Input::QueuePointerMove(Vector2 p) {
-    S().queue.push_back({Event::PointerMove, KeyCode::None, p, false});
+    S().queue.push_back({Event::PointerMove, KeyCode::None, GamepadButton::Count, p, false});
 }
+
+KeyCode Input::GetDeviceKeyDown() { return S().deviceKeyDown; }
+GamepadButton Input::GetDeviceButtonDown() { return S().deviceButtonDown; }
+bool Input::GetPadPulled() { return S().padPulled; }
 
 void Input::SetAxisOverride(std::string_view axis, float value) {
     if (axis == "Horizontal") S().horizontalOverride = value;
@@ -115,6 +140,9 @@ void Input::BeginFrame() {
     s.down.fill(false);
     s.up.fill(false);
     s.pointerDown = s.pointerUp = false;
+    s.deviceKeyDown = KeyCode::None;
+    s.deviceButtonDown = GamepadButton::Count;
+    s.padPulled = false;
     for (const Event& e : s.queue) {
         switch (e.kind) {
             case Event::Key: {
@@ -138,9 +166,24 @@ void Input::BeginFrame() {
             case Event::PointerMove:
                 s.pointer = e.position;
                 break;
+            // The first press of a frame is the one a waiting screen takes.
+            case Event::DeviceKey:
+                if (s.deviceKeyDown == KeyCode::None) s.deviceKeyDown = e.key;
+                break;
+            case Event::DeviceButton:
+                if (s.deviceButtonDown == GamepadButton::Count) s.deviceButtonDown = e.button;
+                break;
+            case Event::PadPulled:
+                s.padPulled = true;
+                break;
         }
     }
     s.queue.clear();
 }
 
-void Input::Reset() { S() = State{}; }
+void Input::Reset() {
+    S() = State{};
+    capturing = false;
+    Keyboard::ForgetHeld();
+    Gamepad::ForgetPads();
+}

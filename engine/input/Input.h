@@ -76,6 +76,8 @@ std::string_view KeyName(KeyCode key);
 /// The key of a name, KeyCode::None when unknown. Case-insensitive.
 KeyCode KeyFromName(std::string_view name);
 
+enum class GamepadButton;
+
 /// Keys, axes and the primary pointer as they stand this frame. Backends (the window, gamepads),
 /// scripts and tests feed events in; the engine's input system turns them into per-frame state.
 class Input {
@@ -95,8 +97,24 @@ public:
     static bool GetPointerDown();  ///< went down this frame
     static bool GetPointerUp();    ///< went up this frame
 
+    /// The keyboard key and the pad button that went down this frame as the devices report them,
+    /// before the tables of Keyboard and Gamepad (KeyCode::None, GamepadButton::Count when none):
+    /// for a screen that asks the player to press one.
+    static KeyCode GetDeviceKeyDown();
+    static GamepadButton GetDeviceButtonDown();
+    /// A pad was pulled out this frame.
+    static bool GetPadPulled();
+    /// While set, the keyboard's keys and the pads' buttons reach only GetDeviceKeyDown and
+    /// GetDeviceButtonDown, not the game's keys (keys held before still come up).
+    static inline bool capturing = false;
+
     // Feeding input. Events queue up and take effect at the start of the next frame.
+    /// A key as the game reads it (a bot, a test); devices go through Keyboard and Gamepad.
     static void QueueKey(KeyCode key, bool down);
+    /// A device's key or button went down (Keyboard and Gamepad call these).
+    static void QueueDeviceKeyDown(KeyCode key);
+    static void QueueDeviceButtonDown(GamepadButton button);
+    static void QueuePadPulled();
     static void QueuePointer(Vector2 windowPosition, bool down);
     static void QueuePointerMove(Vector2 windowPosition);
     /// Overrides an axis with a fixed value (a script or a gamepad stick); NaN removes it.

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/joystick/JoystickRadius.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -117,4 +118,8 @@ void VirtualJoystick::UpdateVisibility() {
     if (!base) return;
     const bool shown = alwaysShown_ || dragging_;
     if (base->gameObject->activeSelf() != shown) base->gameObject->SetActive(shown);
+    const float alpha = dragging_ ? 1 : restAlpha;
+    for (RectTransform* part : {base, knobRect.Get()})
+        if (auto* picture = part ? part->gameObject->GetComponent<Graphic>() : nullptr)
+            picture->tint.a = alpha;
 }

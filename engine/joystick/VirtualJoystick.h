@@ -36,6 +36,9 @@ public:
     /// (fractions; (0, 0) is the lower left corner) with its centre this far from it, canvas units.
     Vector2 fixedAnchor{0, 0};
     Vector2 fixedOffset{200, 180};
+    /// Base and knob are drawn with this alpha while not dragged (a joystick seen through while it
+    /// waits over the action), fully while dragged.
+    float restAlpha = 1;
     /// Draws a ring of `radius` around the base, for tuning.
     bool showDebugRadius = true;
     /// Called when the pointer that dragged the knob is released. Switching the joystick off

@@ -1,5 +1,7 @@
 #include "engine/platform/Application.h"
 
+#include <utility>
+
 #include "engine/core/Engine.h"
 
 bool Application::IsAndroid() {
@@ -12,4 +14,10 @@ bool Application::IsAndroid() {
 
 void Application::Quit() {
     if (Engine* e = Engine::current()) e->quitRequested = true;
+}
+
+void Application::RequestFullScreen(bool fullScreen) { fullScreenRequest_ = fullScreen; }
+
+std::optional<bool> Application::TakeFullScreenRequest() {
+    return std::exchange(fullScreenRequest_, std::nullopt);
 }

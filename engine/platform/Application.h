@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 /// What the program tells the engine about itself. The engine names no program of its own.
@@ -24,10 +25,16 @@ public:
     static bool IsAndroid();
     /// Ends the main loop after the current frame.
     static void Quit();
+    /// Asks the window to go full screen (or back); the window's loop takes the request before
+    /// the next frame. Runs without a window leave it unanswered.
+    static void RequestFullScreen(bool fullScreen);
+    /// The request not taken yet, taken now.
+    static std::optional<bool> TakeFullScreenRequest();
 
 private:
     static ApplicationInfo& Info() {
         static ApplicationInfo info;
         return info;
     }
+    static inline std::optional<bool> fullScreenRequest_;
 };

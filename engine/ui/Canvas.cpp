@@ -21,6 +21,13 @@ Vector2 Canvas::WorldToCanvasPoint(const Camera& camera, Vector2 world) {
     return ScreenToCanvasPoint(camera.WorldToScreenPoint(world));
 }
 
+Vector2 Canvas::WorldToLocalPoint(const Camera& camera, Vector2 world) const {
+    const Vector2 onRoot = WorldToCanvasPoint(camera, world);
+    const Canvas* root = RootOf(*transform);
+    if (!root || root == this) return onRoot;
+    return transform->InverseTransformPoint(root->transform->TransformPoint(onRoot));
+}
+
 Vector2 Canvas::CanvasToDesignPoint(Vector2 p) { return {p.x + designWidth / 2, designHeight / 2 - p.y}; }
 
 Canvas* Canvas::RootOf(const Transform& t) {

@@ -18,6 +18,7 @@
 #include "campaign/menus/ShopWindow2D.h"
 #include "campaign/menus/ShortCutController.h"
 #include "campaign/menus/SkillItem2D.h"
+#include "campaign/menus/SkillManager2D.h"
 #include "campaign/menus/SkillWindow2D.h"
 #include "engine/core/Scene.h"
 #include "engine/joystick/VirtualJoystick.h"
@@ -152,7 +153,7 @@ GameObject* ShopRowTemplate(Scene& s) {
     GameObject* go = RowBase(s, "ShopItem");
     Transform* row = &go->transform;
     auto* item = go->AddComponent<ShopItem2D>();
-    item->_icon = Picture(s, "icon", row, kLeft, {56, 0}, {76, 76}, "button/null");
+    item->_icon = Picture(s, "icon", row, kLeft, {56, 0}, {76, 76}, SkillManager2D::kNoSkillIcon);
     item->_name = Ink(s, "name", row, {-170, 16}, {280, 36}, "", 26, TextAlign::Left);
     item->_point = Ink(s, "point", row, {-240, -20}, {140, 30}, "", 22, TextAlign::Left);
     Ink(s, "cdLabel", row, {-140, -20}, {50, 30}, "CD", 20, TextAlign::Left);
@@ -171,7 +172,7 @@ GameObject* SkillRowTemplate(Scene& s) {
     GameObject* go = RowBase(s, "SkillItem");
     Transform* row = &go->transform;
     auto* item = go->AddComponent<SkillItem2D>();
-    item->_icon = Picture(s, "icon", row, kLeft, {56, 0}, {76, 76}, "button/null");
+    item->_icon = Picture(s, "icon", row, kLeft, {56, 0}, {76, 76}, SkillManager2D::kNoSkillIcon);
     item->_name = Ink(s, "name", row, {-170, 16}, {280, 36}, "", 26, TextAlign::Left);
     item->_point = Ink(s, "point", row, {-240, -20}, {140, 30}, "", 22, TextAlign::Left);
     Ink(s, "cdLabel", row, {-140, -20}, {50, 30}, "CD", 20, TextAlign::Left);

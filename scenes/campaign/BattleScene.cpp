@@ -25,6 +25,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/joystick/VirtualJoystick.h"
 #include "engine/pool/SpawnPool.h"
 #include "engine/render/Camera.h"
@@ -38,6 +39,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/GameSetting.h"
+#include "scenes/Backgrounds.h"
 #include "scenes/campaign/BagScreen.h"
 #include "scenes/campaign/BattleTemplates.h"
 #include "scenes/campaign/BossBar.h"
@@ -45,8 +47,10 @@
 #include "scenes/campaign/Challengers.h"
 #include "scenes/campaign/ChatBoxes.h"
 #include "scenes/campaign/EnemyTemplates.h"
+#include "scenes/campaign/FightControlLayout.h"
 #include "scenes/campaign/HeroTemplate.h"
 #include "scenes/campaign/MenuArt.h"
+#include "scenes/ui/SettingsPanel.h"
 #include "scenes/ui/UiKit.h"
 
 namespace {
@@ -60,12 +64,14 @@ constexpr Color kDim{0, 0, 0, 0.55f};
 constexpr Color kButton{0.22f, 0.42f, 0.78f, 1};
 constexpr Color kGold{1, 0.84f, 0.25f, 1};
 
-// Pixels of a background picture; its width sets how far apart the tiles are laid.
-constexpr Vector2 kMapPictureSize{853, 480};
+// The camera's dead zone and lead, world units. The camera comes to rest this far behind a hero
+// walking right, so a short one keeps the hero near the middle and the enemies he walks into
+// left of the controls in the lower right corner.
+constexpr float kCameraOffset = 0.5f;
 
 // Anchors.
 constexpr Vector2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1}, kCentre{0.5f, 0.5f};
-constexpr Vector2 kLeft{0, 0.5f}, kRight{1, 0.5f}, kBottomRight{1, 0};
+constexpr Vector2 kLeft{0, 0.5f}, kRight{1, 0.5f};
 
 Template Load(const std::string& path) {
     const Template* t = Resources::LoadTemplate(path);
@@ -105,9 +111,9 @@ World BuildWorld(Scene& scene) {
     auto* camera = w.camera->AddComponent<Camera>();
     camera->orthographicSize = 2.4f;  // the far framing: one background tile across
     camera->backgroundColor = {0.35f, 0.55f, 0.75f, 1};
-    w.camera->AddComponent<MainCamera>();
+    w.camera->AddComponent<MainCamera>()->offsetPosX = kCameraOffset;
 
-    scene.CreateObject("Map")->AddComponent<Map>();
+    scene.CreateObject("Map")->AddComponent<Map>()->skySprites = BackgroundSkies();
     scene.CreateObject("HeroInfoManager")->AddComponent<HeroInfoManager2D>();
     scene.CreateObject("CharacterManager")->AddComponent<CharacterManager>();
     scene.CreateObject("SkillManager")->AddComponent<SkillManager2D>();
@@ -139,6 +145,7 @@ World BuildWorld(Scene& scene) {
     w.music = scene.CreateObject("BgmSource", &sounds->transform)->AddComponent<AudioSource>();
     w.music->loop = true;
     w.music->volume = 0.6f;
+    w.music->group = AudioGroup::Music;
     return w;
 }
 
@@ -162,15 +169,6 @@ Text* ResultLine(Scene& scene, Transform* panel, float y, const std::string& nam
                                  .align = TextAlign::Left});
     number->color = kGold;
     return number;
-}
-
-// Bold with a dark outline: HUD figures over a changing background.
-void Outlined(Text& text) {
-    constexpr Vector2 kOutline{2, 2};  // design pixels
-    text.bold = true;
-    text.effect = TextEffect::Outline;
-    text.effectColor = {0, 0, 0, 1};
-    text.effectDistance = kOutline;
 }
 
 // Fight controls stand over the action: seen through at rest, fully shown while pressed.
@@ -228,24 +226,30 @@ Image* Bar(Scene& scene, const std::string& name, Transform* parent, Vector2 pos
     return fill;
 }
 
-// A skill button: its picture, a cool-down mask over it, the skill it carries.
-SkillShortcut2D* Shortcut(Scene& scene, const std::string& name, Transform* parent, Vector2 position,
-                          int32_t skill) {
-    Image* face = Panel(
-        scene,
-        {.name = name, .parent = parent, .anchor = kBottomRight, .position = position, .size = {104, 104}});
+// A skill button at `place`: its picture, a cool-down mask over it, the skill it carries.
+SkillShortcut2D* Shortcut(Scene& scene, const std::string& name, Transform* parent,
+                          const FightControlLayout::Place& place, int32_t skill) {
+    Image* face = Panel(scene, {.name = name,
+                                .parent = parent,
+                                .anchor = place.anchor,
+                                .position = place.position,
+                                .size = place.size});
     auto* button = face->gameObject->AddComponent<Button>();
     button->targetGraphic = face;
     Translucent(*button);
-    Image* mask = Panel(
-        scene, {.name = "mask", .parent = face->transform, .size = {104, 104}, .color = {0, 0, 0, 0.6f}});
+    // The cool-down sweeps over the button's own rounded square.
+    Image* mask = Panel(scene, {.name = "mask",
+                                .parent = face->transform,
+                                .size = place.size,
+                                .color = {0, 0, 0, 0.6f},
+                                .sprite = Sprite::Create("UI/hud/skill_mask")});
     mask->type = Image::Type::Filled;
     mask->fillMethod = Image::FillMethod::Radial360;
     mask->fillAmount = 0;
     mask->raycastTarget = false;
     auto* shortcut = face->gameObject->AddComponent<SkillShortcut2D>();
+    // Empty until the skill page loads a skill the player owns onto it.
     shortcut->id = skill;
-    shortcut->isEmpty = false;
     return shortcut;
 }
 
@@ -375,21 +379,28 @@ void BuildFightControls(Scene& scene, Transform* root, GameManager2D& b, HeroSce
     GameObject* controls = Stretch(scene, "HeroControl", root)->gameObject;
     b.fightControls = controls;
     Transform* c = &controls->transform;
+    using namespace FightControlLayout;
     Button* attack = LabelButton(scene, {.name = "btn_attack",
                                          .parent = c,
-                                         .anchor = kBottomRight,
-                                         .position = {-130, 130},
-                                         .size = {168, 168},
+                                         .anchor = kAttack.anchor,
+                                         .position = kAttack.position,
+                                         .size = kAttack.size,
                                          .sprite = Sprite::Create("UI/SP/btn_attack")});
     Translucent(*attack);
-    // The skills in a tight arc around the attack button, under the thumb.
     auto* skills = controls->AddComponent<HeroControl2D>();
-    skills->skillShortcuts = {Shortcut(scene, "ShortCut1", c, {-300, 80}, SkillId::kSkill1),
-                              Shortcut(scene, "ShortCut2", c, {-270, 225}, SkillId::kSkill2),
-                              Shortcut(scene, "ShortCut3", c, {-130, 290}, SkillId::kSkill3)};
+    skills->skillShortcuts = {Shortcut(scene, "ShortCut1", c, kSkills[0], SkillId::kSkill1),
+                              Shortcut(scene, "ShortCut2", c, kSkills[1], SkillId::kSkill2),
+                              Shortcut(scene, "ShortCut3", c, kSkills[2], SkillId::kSkill3)};
     VirtualJoystick* joystick =
         VirtualJoystick::Create(scene, c, Sprite::Create("UI/joystick_base", 0, 0, 176, 176),
                                 Sprite::Create("UI/joystick_knob", 0, 0, 88, 88));
+    joystick->radius = kJoystick.size.x / 2;
+    if (RectTransform* base = joystick->baseRect.Get()) base->SetSizeDelta(kJoystick.size);
+    if (RectTransform* knob = joystick->knobRect.Get()) knob->SetSizeDelta(kJoystick.size / 2);
+    joystick->fixedAnchor = kJoystick.anchor;
+    joystick->fixedOffset = kJoystick.position;
+    joystick->restAlpha = kControlAtRest.a;
+    joystick->ResetPlacement();
     b.myJoystick = joystick;
     hero.joystick = joystick;
     // Presses on the fight buttons never reach the dynamic joystick.
@@ -408,9 +419,9 @@ void BuildFightControls(Scene& scene, Transform* root, GameManager2D& b, HeroSce
 GameObject* BuildPauseMenu(Scene& scene, Transform* root, GameManager2D& b) {
     Button* pauseButton = LabelButton(scene, {.name = "btn_pause",
                                               .parent = root,
-                                              .anchor = kTopRight,
-                                              .position = {-64, -56},
-                                              .size = {96, 96},
+                                              .anchor = FightControlLayout::kPause.anchor,
+                                              .position = FightControlLayout::kPause.position,
+                                              .size = FightControlLayout::kPause.size,
                                               .sprite = Sprite::Create("UI/SP/btn_pause")});
 
     GameObject* pause = Stretch(scene, "PauseMenu", root)->gameObject;
@@ -424,7 +435,7 @@ GameObject* BuildPauseMenu(Scene& scene, Transform* root, GameManager2D& b) {
                   .parent = pp,
                   .anchor = kTop,
                   .position = {0, -55},
-                  .size = {400, 60},
+                  .size = {280, 60},
                   .text = "Paused",
                   .fontSize = 44});
     Weak<GameObject> pauseMenu = pause;
@@ -610,6 +621,32 @@ void BuildChat(Scene& scene, Transform* root) {
     AddChatSystem(scene, root, ChallengerPortraits());
 }
 
+// The settings screen over everything, opened by the cog in the pause menu's corner.
+void BuildSettings(Scene& scene, Transform* root) {
+    SettingsScreen* settings = BuildSettingsScreen(scene, root);
+    if (Transform* panel = root->Find("PauseMenu/panel"))
+        SettingsButton(scene, panel, kTopLeft, {64, -55}, *settings);
+}
+
+// The pause key opens and closes the pause menu, the bag key opens the bag, a pulled pad pauses.
+void BuildShortcuts(Transform* root) {
+    auto button = [root](const char* path) {
+        Transform* t = root->Find(path);
+        return t ? t->gameObject->GetComponent<Button>() : nullptr;
+    };
+    Transform* pauseMenu = root->Find("PauseMenu");
+    Weak<GameObject> menu = pauseMenu ? pauseMenu->gameObject : nullptr;
+    AddBattleShortcuts(root, {.pause = button("btn_pause"),
+                              .resume = button("PauseMenu/panel/btn_resume"),
+                              .bag = button("UI/btn_Shop"),
+                              .fightRuns = [] { return GameSetting::isGame && Time::timeScale > 0; },
+                              .isPaused =
+                                  [menu] {
+                                      const GameObject* m = menu.Get();
+                                      return m && m->activeSelf();
+                                  }});
+}
+
 void BuildScreen(Scene& scene, GameManager2D& b, const World& w, HeroSceneRefs& hero) {
     GameObject* canvasObject = scene.CreateObject("Canvas");
     auto* canvas = canvasObject->AddComponent<Canvas>();
@@ -627,6 +664,8 @@ void BuildScreen(Scene& scene, GameManager2D& b, const World& w, HeroSceneRefs& 
     pauseMenu->transform.SetAsLastSibling();
     BuildResultPanel(scene, root, b);
     BuildOverlays(scene, root, b);
+    BuildSettings(scene, root);
+    BuildShortcuts(root);
 }
 
 }  // namespace
@@ -638,9 +677,7 @@ HeroSceneRefs BuildBattleStage(Scene& scene, const std::function<GameManager2D*(
     GameManager2D* b = addManager ? addManager(*manager) : manager->AddComponent<GameManager2D>();
     b->isTest = false;
     b->mapTemplate = Load(kMapTile);
-    for (int i = 0; i < 3; ++i)
-        b->mapSprites.push_back(Sprite::Create("Sprites/map/map" + std::to_string(i), 0, 0, kMapPictureSize.x,
-                                               kMapPictureSize.y));
+    b->mapSprites = BackgroundPictures();
     b->readyGo = AudioClip::Load("Sound/readyGo");
     b->sound_bossWarn = AudioClip::Load("Sound/bossWarn");
     b->_gameWin = AudioClip::Load("Music/win");
@@ -667,10 +704,12 @@ void BuildBattleScene(Scene& scene) {
         auto* bot = scene.CreateObject("AutoPlayer")->AddComponent<AutoPlayer>();
         bot->hpBar = hero.hp_bar;
         bot->mpBar = hero.mp_bar;
-        const char* masks[] = {"Canvas/HeroControl/ShortCut1/mask", "Canvas/HeroControl/ShortCut2/mask",
-                               "Canvas/HeroControl/ShortCut3/mask"};
-        for (int i = 0; i < 3; ++i)
-            if (GameObject* mask = scene.Find(masks[i])) bot->skillMasks[i] = mask->GetComponent<Image>();
+        for (int i = 0; i < 3; ++i) {
+            const std::string button = "Canvas/HeroControl/ShortCut" + std::to_string(i + 1);
+            if (GameObject* face = scene.Find(button)) bot->skillFaces[i] = face->GetComponent<Image>();
+            if (GameObject* mask = scene.Find(button + "/mask"))
+                bot->skillMasks[i] = mask->GetComponent<Image>();
+        }
     }
     // The --autoplay bot takes the revive offer and continues from the result panel like a player.
     if (GameSetting::autoPlayMenus) scene.CreateObject("RoadAutoPlayer")->AddComponent<RoadAutoPlayer>();

@@ -157,6 +157,12 @@ void RegisterBattleTemplates() {
     Resources::RegisterTemplate("Prefabs/tips_hero",
                                 [](Scene& s) { return TextTip(s, "tips_hero", Color::White(), 28); });
     Resources::RegisterTemplate("Prefabs/tips_image", ImageTip);
+    // The arena fighter's numbers: health gained (drawn in the colour asked for) and lost.
+    Resources::RegisterTemplate("Prefabs/tips_hero_addHP",
+                                [](Scene& s) { return TextTip(s, "tips_hero_addHP", Color::White(), 30); });
+    Resources::RegisterTemplate("Prefabs/tips_hero_costHP", [](Scene& s) {
+        return TextTip(s, "tips_hero_costHP", {1, 0.3f, 0.25f, 1}, 30);
+    });
     Resources::RegisterTemplate(kMapTile, MapTile);
     Resources::RegisterTemplate(kCoin, CoinPickup);
     for (int id : kDrugIds)

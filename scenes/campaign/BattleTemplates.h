@@ -1,8 +1,8 @@
 #pragma once
 
-/// Registers the templates the campaign battle loads by path: floating tips, the background tile,
-/// coins, potions, casks, bombs and explosions. The hero, the enemies and their effects register
-/// their own (scenes/campaign/HeroTemplate.h, EnemyTemplates.h, BossTemplates.h).
+/// Registers the templates the campaign battle loads by path: floating tips (the arena's too), the background
+/// tile, coins, potions, casks, bombs and explosions. The hero, the enemies and their effects register their
+/// own (scenes/campaign/HeroTemplate.h, EnemyTemplates.h, BossTemplates.h).
 void RegisterBattleTemplates();
 
 /// Resource paths of the battle's templates.

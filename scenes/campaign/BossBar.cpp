@@ -7,6 +7,8 @@
 #include "engine/tween/TweenPosition.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "scenes/campaign/BossTemplates.h"
 #include "scenes/ui/UiKit.h"
 
 namespace {
@@ -29,19 +31,29 @@ mBossBar* AddBossBar(Scene& scene, Transform* parent) {
     tween->from = go->transform.localPosition();
     tween->to = tween->from + (kShown - kHidden);
 
+    // The health bar drawn like the hero's, the boss's name over its fill.
     UiKit::Panel(scene, {.name = "frame",
                          .parent = &go->transform,
                          .position = {30, 0},
-                         .size = {440, 36},
-                         .color = Color(0.1f, 0.1f, 0.1f, 0.8f)});
+                         .size = {440, 40},
+                         .sprite = Sprite::Create("UI/hud/bar_frame")})
+        ->raycastTarget = false;
     Image* hp = UiKit::Panel(scene, {.name = "hp1",
                                      .parent = &go->transform,
                                      .position = {30, 0},
-                                     .size = {432, 28},
-                                     .color = Color(0.85f, 0.1f, 0.1f)});
+                                     .size = {424, 26},
+                                     .color = Color(0.85f, 0.1f, 0.1f),
+                                     .sprite = Sprite::Create("UI/hud/bar_fill")});
     hp->type = Image::Type::Filled;
     hp->fillMethod = Image::FillMethod::Horizontal;
     hp->raycastTarget = false;
+    Text* name = UiKit::Label(scene, {.name = "name",
+                                      .parent = &go->transform,
+                                      .position = {40, 0},
+                                      .size = {400, 40},
+                                      .fontSize = 26,
+                                      .align = TextAlign::Left});
+    UiKit::Outlined(*name);
 
     Image* fire = UiKit::Panel(scene, {.name = "fire",
                                        .parent = &go->transform,
@@ -59,7 +71,8 @@ mBossBar* AddBossBar(Scene& scene, Transform* parent) {
     bar->_icon = icon;
     bar->hp1 = hp;
     bar->fireObject = fire->gameObject;
-    bar->bossSprite = {Sprite::Create("UI/boss/icon_laotou"), Sprite::Create("UI/boss/icon_boss")};
+    bar->_name = name;
+    bar->bossFaces = BossFaces();
     bar->tweenBoss = tween;
     return bar;
 }

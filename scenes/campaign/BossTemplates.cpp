@@ -41,6 +41,7 @@ constexpr const char* kShockWave = "Prefabs/Boss/boss_2002_skill1";
 /// than the 1.5 of ordinary enemies.
 struct BossLook {
     int id;
+    const char* name;     // shown on the boss bar beside its portrait
     float width, height;  // placeholder pixels
     float reach;
     float walkSpeed;
@@ -50,10 +51,10 @@ struct BossLook {
 };
 
 constexpr BossLook kBosses[] = {
-    {2001, 170, 190, 2.0f, 1.6f, 2, 1.5f, {0.7f, 0.9f}},
-    {2002, 210, 220, 2.2f, 1.8f, 3, 1.0f, {0.9f, 1.0f}},
-    {2003, 180, 200, 2.1f, 2.2f, 2, 1.2f, {0.8f, 0.9f}},
-    {2004, 180, 210, 2.4f, 1.5f, 2, 1.5f, {0.8f, 1.1f}},
+    {2001, "Korvan", 170, 190, 2.0f, 1.6f, 2, 1.5f, {0.7f, 0.9f}},
+    {2002, "Mestra", 210, 220, 2.2f, 1.8f, 3, 1.0f, {0.9f, 1.0f}},
+    {2003, "Tarvik", 180, 200, 2.1f, 2.2f, 2, 1.2f, {0.8f, 0.9f}},
+    {2004, "Vessik", 180, 210, 2.4f, 1.5f, 2, 1.5f, {0.8f, 1.1f}},
 };
 
 GameObject* BuildBoss(Scene& scene, const BossLook& look) {
@@ -208,4 +209,11 @@ void SetBossEffects(SpawnManager& spawner) {
     spawner.boss_2001_Effects = {LaoTouThrow()};
     spawner.boss_2002_Effects = {Bolt(kBolt0, "bolt0", {0.8f, 0.3f}), Bolt(kBolt1, "bolt1", {0.6f, 0.5f})};
     spawner.boss_2002_Effects_skill1 = ShockWave();
+}
+
+std::vector<BossFace> BossFaces() {
+    std::vector<BossFace> out;
+    for (const BossLook& look : kBosses)
+        out.push_back({look.id, Sprite::Create("UI/boss/boss_" + std::to_string(look.id)), look.name});
+    return out;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "campaign/enemies/mBossBar.h"
 #include "engine/core/Template.h"
 
 class SpawnManager;
@@ -16,3 +17,6 @@ std::vector<Template> BossTemplates();
 /// Fills the spawning front's boss effect arrays: boss_2001_Effects (the old man's throw),
 /// boss_2002_Effects (two bolts) and boss_2002_Effects_skill1 (the landing shock wave).
 void SetBossEffects(SpawnManager& spawner);
+
+/// Each boss's own portrait ("UI/boss/boss_" + id) and name, for the boss bar.
+std::vector<BossFace> BossFaces();

@@ -19,9 +19,12 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "foundation/CampaignScenes.h"
+#include "foundation/ControlBindings.h"
 #include "foundation/GameSetting.h"
 #include "foundation/LevelEvent.h"
+#include "foundation/SettingsScreen.h"
 #include "scenes/campaign/MenuArt.h"
+#include "scenes/ui/SettingsPanel.h"
 #include "scenes/ui/UiKit.h"
 
 namespace {
@@ -53,12 +56,48 @@ AudioSource* Music(GameObject* on) {
     music->clip = AudioClip::Load("Music/start");
     music->loop = true;
     music->volume = 0.6f;
+    music->group = AudioGroup::Music;
     return music;
 }
 
 // The --autoplay bot presses through the menus like a player.
 void AddBot(Scene& scene) {
     if (GameSetting::autoPlayMenus) scene.CreateObject("RoadAutoPlayer")->AddComponent<RoadAutoPlayer>();
+}
+
+// The keyboard's controls as they are bound now.
+std::string ControlsHint() {
+    auto key = [](const char* action) {
+        return std::string(KeyName(ControlBindings::Key(ControlBindings::Find(action))));
+    };
+    const bool arrows = key("MoveLeft") == "LeftArrow" && key("MoveRight") == "RightArrow" &&
+                        key("MoveUp") == "UpArrow" && key("MoveDown") == "DownArrow";
+    const std::string move =
+        arrows ? "arrows or WASD"
+               : key("MoveLeft") + " " + key("MoveRight") + " " + key("MoveUp") + " " + key("MoveDown");
+    return "Move: " + move + "   Attack: " + key("Attack") + "   Skills: " + key("Skill1") + " " +
+           key("Skill2") + " " + key("Skill3");
+}
+
+// The settings screen, over everything, and the button that opens it.
+void AddSettings(Scene& scene, Transform* root, Text* hint) {
+    SettingsScreen* screen = BuildSettingsScreen(scene, root);
+    Weak<Text> shownHint = hint;
+    screen->onClose = [shownHint] {
+        if (Text* t = shownHint.Get()) t->text = ControlsHint();
+    };
+    Weak<SettingsScreen> settings = screen;
+    LabelButton(scene, {.name = "btn_settings",
+                        .parent = root,
+                        .position = {0, -230},
+                        .size = kSmallButtonSize,
+                        .caption = "Settings",
+                        .onClick =
+                            [settings] {
+                                if (SettingsScreen* s = settings.Get()) s->Open();
+                            },
+                        .sprite = Picture(kSmallButton, kSmallButtonSize)});
+    screen->transform->SetAsLastSibling();
 }
 
 // The start screen of another mode; it is built by that mode's own scenes.
@@ -137,12 +176,13 @@ void BuildStartScene(Scene& scene) {
                                         .onClick = call(&StartScene::OnMusicClick),
                                         .sprite = start->musicOpen});
     start->musicButton = music->gameObject->GetComponent<Image>();
-    Label(scene, {.name = "hint",
-                  .parent = root,
-                  .anchor = kBottom,
-                  .position = {0, 40},
-                  .size = {700, 40},
-                  .text = "Move: arrows or WASD   Attack: J   Skills: U I O"});
+    Text* hint = Label(scene, {.name = "hint",
+                               .parent = root,
+                               .anchor = kBottom,
+                               .position = {0, 40},
+                               .size = {760, 40},
+                               .text = ControlsHint()});
+    AddSettings(scene, root, hint);
     AddBot(scene);
 }
 

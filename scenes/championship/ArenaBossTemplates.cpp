@@ -3,9 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "championship/SP_AutoPlaySound.h"
 #include "championship/SP_BossAI.h"
 #include "championship/SP_BossEffect.h"
 #include "championship/SP_CheckPos.h"
+#include "championship/SP_MainCamera.h"
+#include "championship/SP_TriggerCallBack.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorControllerLoader.h"
 #include "engine/audio/AudioClip.h"
@@ -39,8 +42,8 @@ constexpr ArenaBossLook kBosses[] = {
     {3002, "Sprites/SP/Boss/3002", 210, 220, BossType::Easy, 2, 3},
     {3003, "Sprites/SP/Boss/3003", 180, 200, BossType::Meduim, 3, 3},
     {3004, "Sprites/SP/Boss/3004", 180, 210, BossType::Meduim, 3, 2},
-    {3005, "Sprites/SP/Boss/3005", 140, 150, BossType::Hard, 3, 2},
-    {3006, "Sprites/SP/Boss/3006", 105, 135, BossType::Hard, 2, 2},
+    {3005, "Sprites/SP/Boss/3005", 140, 150, BossType::Hard, 2, 2},
+    {3006, "Sprites/SP/Boss/3006", 105, 135, BossType::Hard, 3, 2},
 };
 
 // Boss 3006's effects: a bolt flying along the floor at the fighter's body, and a ground wave at
@@ -49,8 +52,10 @@ const char* const kBolt = "Prefabs/SP/Boss/3006_bolt";
 const char* const kWave = "Prefabs/SP/Boss/3006_wave";
 constexpr float kBoltLife = 1.6f, kWaveLife = 0.6f, kBoltSpeed = 6;
 
-GameObject* BossEffect(Scene& scene, const char* name, const char* sprite, Vector2 pixels, Vector2 reach,
-                       SP_AtkObject hurts, bool flies, float life) {
+// Each effect sounds as it appears (unless sound is off) and shakes the camera hard when it
+// reaches the fighter's body or feet.
+GameObject* BossEffect(Scene& scene, const char* name, const char* sprite, const char* sound, Vector2 pixels,
+                       Vector2 reach, SP_AtkObject hurts, bool flies, float life) {
     GameObject* effect = scene.CreateObject(name);
     auto* sr = effect->AddComponent<SpriteRenderer>();
     sr->sprite = Sprite::Create(sprite, 0, 0, pixels.x, pixels.y, {0.5f, 0.5f});
@@ -64,6 +69,16 @@ GameObject* BossEffect(Scene& scene, const char* name, const char* sprite, Vecto
     e->isMove = flies;
     e->moveSpeed = kBoltSpeed;
     effect->AddComponent<AutoDestroy>()->time = life;
+    auto* source = effect->AddComponent<AudioSource>();
+    source->clip = AudioClip::Load(sound);
+    source->playOnAwake = true;
+    effect->AddComponent<SP_AutoPlaySound>();
+    auto* trigger = effect->AddComponent<SP_TriggerCallBack>();
+    trigger->colliderType =
+        hurts == SP_AtkObject::Player ? SP_ColliderObject::Player : SP_ColliderObject::Player_Leg;
+    trigger->OnTriggerStart = [] {
+        if (SP_MainCamera* camera = SP_MainCamera::share.Get()) camera->ShakeBigZoom();
+    };
     return effect;
 }
 
@@ -139,12 +154,12 @@ GameObject* Boss(Scene& scene, const ArenaBossLook& look,
 
 void RegisterArenaBossTemplates() {
     Resources::RegisterTemplate(kBolt, [](Scene& s) {
-        return BossEffect(s, "3006_bolt", "Sprites/boss/2002/bolt0", {80, 30}, {0.8f, 0.4f},
+        return BossEffect(s, "3006_bolt", "Sprites/boss/2002/bolt0", "Sound/boss/shu", {80, 30}, {0.8f, 0.4f},
                           SP_AtkObject::Player, true, kBoltLife);
     });
     Resources::RegisterTemplate(kWave, [](Scene& s) {
-        return BossEffect(s, "3006_wave", "Sprites/boss/2002/shockwave", {300, 80}, {2.6f, 0.5f},
-                          SP_AtkObject::Player_Leg, false, kWaveLife);
+        return BossEffect(s, "3006_wave", "Sprites/boss/2002/shockwave", "Sound/boss/bomb", {300, 80},
+                          {2.6f, 0.5f}, SP_AtkObject::Player_Leg, false, kWaveLife);
     });
     for (const ArenaBossLook& look : kBosses) {
         const std::string id = std::to_string(look.id);

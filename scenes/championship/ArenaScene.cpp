@@ -25,6 +25,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/joystick/VirtualJoystick.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -43,9 +44,11 @@
 #include "engine/ui/ToggleGroup.h"
 #include "foundation/GameSetting.h"
 #include "foundation/SP_GameSetting.h"
+#include "scenes/Backgrounds.h"
 #include "scenes/campaign/MenuArt.h"
 #include "scenes/championship/ArenaBossTemplates.h"
 #include "scenes/championship/FighterTemplates.h"
+#include "scenes/ui/SettingsPanel.h"
 #include "scenes/ui/UiKit.h"
 
 namespace {
@@ -70,8 +73,6 @@ constexpr Vector2 kCameraAt{4, 0};
 // Where the fighter starts, on the floor left of the boss; the camera starts a unit to its right,
 // where it rests, so both are in view.
 constexpr Vector2 kFighterStart{3, -1.2f};
-// The backgrounds of the ladder, two rungs each.
-constexpr int kBackgrounds = 3;
 
 Image* Filled(Image* image, Image::FillMethod method) {
     image->type = Image::Type::Filled;
@@ -133,8 +134,8 @@ SP_ItemManager* BuildWorld(Scene& scene) {
     auto* map = scene.CreateObject("Map")->AddComponent<SP_MapManager>();
     const Template* piece = Resources::LoadTemplate(kMapPiece);
     map->mapTemplate = piece ? *piece : Template{kMapPiece, nullptr};
-    for (int i = 0; i < kBackgrounds; ++i)
-        map->mapSprites.push_back(Sprite::Create("Sprites/map/map" + std::to_string(i), 0, 0, 853, 480));
+    map->mapSprites = BackgroundPictures();
+    map->skySprites = BackgroundSkies();
 
     auto* items = scene.CreateObject("ItemManager")->AddComponent<SP_ItemManager>();
     for (const SupplyLook& look : kSupplies) {
@@ -505,6 +506,31 @@ void BuildPauseMenu(Scene& scene, Transform* root, SP_GameManager& manager) {
     panel->joystick = manager.myJoystick;
 }
 
+// The settings screen over everything, opened by the cog in the pause board's corner; the pause
+// key opens and closes the pause board, and a pulled pad pauses the match.
+void BuildSettingsAndShortcuts(Scene& scene, Transform* root) {
+    SettingsScreen* settings = BuildSettingsScreen(scene, root);
+    Transform* board = root->Find("PauseMenu");
+    if (board) SettingsButton(scene, board, kTopLeft, {56, -50}, *settings);
+    auto button = [root](const char* path) {
+        Transform* t = root->Find(path);
+        return t ? t->gameObject->GetComponent<Button>() : nullptr;
+    };
+    Weak<GameObject> menu = board ? board->gameObject : nullptr;
+    AddBattleShortcuts(root, {.pause = button("btn_pause"),
+                              .resume = button("PauseMenu/btn_resume"),
+                              .fightRuns =
+                                  [] {
+                                      const SP_GameManager* m = SP_GameManager::share.Get();
+                                      return m && m->isGame && Time::timeScale > 0;
+                                  },
+                              .isPaused =
+                                  [menu] {
+                                      const GameObject* m = menu.Get();
+                                      return m && m->transform.localScale().x > 0;
+                                  }});
+}
+
 // The chosen fighter, with the screen's bars wired in before it wakes.
 void PlaceFighter(Scene& scene, const Hud& hud) {
     const Template* recipe = Resources::LoadTemplate(FighterPath(SP_GameSetting::curPlayer));
@@ -544,6 +570,7 @@ void BuildArenaScene(Scene& scene) {
     GameObject* sounds = scene.CreateObject("Sounds");
     auto* music = scene.CreateObject("BgmSource", &sounds->transform)->AddComponent<AudioSource>();
     music->volume = 0.6f;
+    music->group = AudioGroup::Music;
     auto* manager = scene.CreateObject("GameManager")->AddComponent<SP_GameManager>();
     manager->_audioSource = music;
     manager->win = AudioClip::Load("Music/win");
@@ -551,13 +578,15 @@ void BuildArenaScene(Scene& scene) {
     manager->itemManager = items;
 
     GameObject* canvasObject = scene.CreateObject("Canvas");
-    canvasObject->AddComponent<Canvas>();
+    auto* canvas = canvasObject->AddComponent<Canvas>();
+    scene.Find("Main Camera")->GetComponent<SP_MainCamera>()->MainCanvas = canvas;
     Transform* root = &canvasObject->transform;
     Transform* ui = Stretch(scene, "UI", root)->transform;
     const Hud hud = BuildHud(scene, ui, *manager);
     BuildFightControls(scene, root, *manager);
     BuildResultPanel(scene, root, *manager);
     BuildPauseMenu(scene, root, *manager);
+    BuildSettingsAndShortcuts(scene, root);
     PlaceFighter(scene, hud);
     if (GameSetting::autoPlay) {
         auto* bot = scene.CreateObject("AutoPlayer")->AddComponent<SP_AutoPlayer>();

@@ -66,6 +66,7 @@ AudioSource* Music(GameObject* on) {
     music->clip = AudioClip::Load("Music/start");
     music->loop = true;
     music->volume = 0.6f;
+    music->group = AudioGroup::Music;
     return music;
 }
 

@@ -51,6 +51,14 @@ Text* Label(Scene& scene, const LabelDef& def) {
     return label;
 }
 
+void Outlined(Text& text) {
+    constexpr Vector2 kOutline{2, 2};  // design pixels
+    text.bold = true;
+    text.effect = TextEffect::Outline;
+    text.effectColor = {0, 0, 0, 1};
+    text.effectDistance = kOutline;
+}
+
 Button* LabelButton(Scene& scene, LabelButtonDef def) {
     Image* face = Panel(scene, {.name = def.name,
                                 .parent = def.parent,

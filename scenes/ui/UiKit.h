@@ -63,6 +63,8 @@ RectTransform* Rect(Scene& scene, const std::string& name, Transform* parent, Ve
 RectTransform* Stretch(Scene& scene, const std::string& name, Transform* parent);
 Image* Panel(Scene& scene, const PanelDef& def);
 Text* Label(Scene& scene, const LabelDef& def);
+/// Bold with a heavy dark outline: HUD figures and names over a changing background.
+void Outlined(Text& text);
 Button* LabelButton(Scene& scene, LabelButtonDef def);
 
 }  // namespace UiKit

@@ -73,6 +73,10 @@ TEST(Script, BadLinesNameTheirLine) {
         {"at 1 click\n", "click PATH"},
         {"at 1 click Canvas/a b\n", "click PATH"},
         {"at 1 host\n", "host METHOD"},
+        {"at 1 pad plug\n", "pad plug|pull NUMBER"},
+        {"at 1 pad press 0 Z\n", "unknown pad button"},
+        {"at 1 pad stick 0 2 0\n", "each from -1 to 1"},
+        {"at 1 pad wiggle 0\n", "pad plug|pull|down|up|press|stick"},
         {"key down J\n", "expected \"at SECONDS"},
     };
     for (const Row& row : rows) {

@@ -13,6 +13,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "foundation/SP_GameSetting.h"
 #include "scenes/Layers.h"
+#include "scenes/campaign/BattleTemplates.h"
 #include "scenes/championship/ArenaBossTemplates.h"
 #include "scenes/championship/ArenaScene.h"
 #include "scenes/championship/FighterTemplates.h"
@@ -27,6 +28,7 @@ protected:
         RegisterFighterTemplates();
         RegisterArenaBossTemplates();
         RegisterArenaTemplates();
+        RegisterBattleTemplates();  // the floating tips
         engine.AddSystem(&physics);
         engine.AddSystem(&tweens);
         engine.AddSystem(&animation);

@@ -77,16 +77,21 @@ TEST_P(AutoplayWins, TheBotWinsInTheReferenceTimeAndTheNextLevelOpens) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, AutoplayWins,
-                         ::testing::Values(WinCase{1, 1}, WinCase{1, 2}, WinCase{1, 3}, WinCase{2, 1},
-                                           WinCase{2, 2}, WinCase{2, 3}, WinCase{3, 1}, WinCase{4, 1},
-                                           WinCase{5, 1}, WinCase{5, 2}, WinCase{5, 3}, WinCase{6, 1},
-                                           WinCase{7, 1}, WinCase{8, 1}, WinCase{9, 1}, WinCase{10, 1},
-                                           WinCase{11, 1}),
-                         [](const auto& info) {
-                             return "Level" + std::to_string(info.param.level) + "Seed" +
-                                    std::to_string(info.param.seed);
-                         });
+// Every level on seed 1, a few on more seeds, and the hardest three (8, 9 and 11, the last with the
+// toughest boss) on all eight seeds.
+std::vector<WinCase> WinCases() {
+    std::vector<WinCase> cases;
+    for (int level = 1; level <= kLastLevel; ++level) cases.push_back({level, 1});
+    for (const int level : {1, 2, 5})
+        for (const int seed : {2, 3}) cases.push_back({level, seed});
+    for (const int level : {8, 9, 11})
+        for (int seed = 2; seed <= 8; ++seed) cases.push_back({level, seed});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, AutoplayWins, ::testing::ValuesIn(WinCases()), [](const auto& info) {
+    return "Level" + std::to_string(info.param.level) + "Seed" + std::to_string(info.param.seed);
+});
 
 TEST(Autoplay, TheBotPlaysTheTutorialThroughAndWinsLevelZero) {
     const fs::path data = FreshData("tutorial");
@@ -109,10 +114,11 @@ TEST(Autoplay, TheBotDrinksPotionsWhenHealthOrManaRunLow) {
 TEST(Autoplay, AHeroWithoutStrengthFallsAndIsOfferedTheRevive) {
     const fs::path data = FreshData("weak");
     fs::create_directories(data);
+    // Without the coins for a skill either: a bought skill would carry even this hero through.
     std::ofstream(data / "HeroInfo.xml")
         << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Infos>\n"
            "  <Info hp=\"100\" mp=\"100\" atk=\"1\" def=\"0\" CHM=\"50\" CMM=\"50\" "
-           "CAM=\"80\" CDM=\"100\" money=\"200\" />\n</Infos>\n";
+           "CAM=\"80\" CDM=\"100\" money=\"0\" />\n</Infos>\n";
     PutEmptyBag(data);
     const BrawlRun r = Autoplay(2, 1, kRunSeconds, data);
     ASSERT_EQ(r.exitCode, 0) << r.log;
@@ -121,6 +127,25 @@ TEST(Autoplay, AHeroWithoutStrengthFallsAndIsOfferedTheRevive) {
     EXPECT_EQ(Number(r.probes[0], "gameState"), 0) << "the battle waits on the offer";
     EXPECT_NE(Attribute(ProbeText::FileText(data / "levelLock.xml"), "id", 3, "lock"), 1)
         << "nothing was unlocked";
+}
+
+// Each boss level's boss comes onto the bar with its own portrait and name.
+TEST(Autoplay, EveryBossShowsItsOwnFaceOnTheBossBar) {
+    struct BossCase {
+        int level;
+        int boss;
+        const char* name;
+    };
+    for (const BossCase c : {BossCase{2, 2001, "Korvan"}, BossCase{5, 2002, "Mestra"},
+                             BossCase{8, 2003, "Tarvik"}, BossCase{11, 2004, "Vessik"}}) {
+        SCOPED_TRACE(c.level);
+        const BrawlRun r = Autoplay(c.level, 1, kRunSeconds, FreshData("boss" + std::to_string(c.level)));
+        ASSERT_EQ(r.exitCode, 0) << r.log;
+        ASSERT_EQ(r.probes.size(), 1u) << r.log;
+        const std::string bar = ProbeText::Part(r.probes[0], "BossBar");
+        EXPECT_EQ(ProbeText::Value(bar, "boss"), std::to_string(c.boss)) << bar;
+        EXPECT_EQ(ProbeText::Value(bar, "name"), c.name) << bar;
+    }
 }
 
 }  // namespace

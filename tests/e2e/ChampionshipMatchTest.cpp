@@ -281,6 +281,43 @@ TEST(ChampionshipMatch, TheBotBeatsTheFirstTwoBossesOnSeedsOneToThreeWithEitherF
             }
 }
 
+TEST(ChampionshipMatch, EachLaterBossIsHarderForTheBotWithEitherFighter) {
+    // Over seeds 1-8 the bot wins a later rung less often, or as often but more slowly (what
+    // scripts/ladder-table.sh prints in full).
+    std::string script;
+    for (int t = 1; t <= 185; ++t) script += "at " + std::to_string(t) + " probe\n";
+    script += "at 185 quit\n";
+    for (const char* fighter : {"A", "B"}) {
+        int lastWins = 9;
+        double lastTime = 0;
+        for (int rung = 0; rung < 6; ++rung) {
+            int wins = 0;
+            double time = 0;  // seconds of the match to each win, summed
+            for (int seed = 1; seed <= 8; ++seed) {
+                const BrawlRun run = RunBrawlProgram(
+                    std::string("--headless --autoplay-fights --mode championship --scene 3 --fighter ") +
+                        fighter + " --level " + std::to_string(rung) + " --seed " + std::to_string(seed) +
+                        " --data-dir " + (FreshTestFolder("ladderbot") / "data").string(),
+                    script);
+                for (size_t i = 0; i < run.probes.size(); ++i)
+                    if (Text(run.probes[i], "GameManager", "result") != "none") {
+                        if (Text(run.probes[i], "GameManager", "result") == "win") {
+                            ++wins;
+                            time += static_cast<double>(i);  // probe i is i s into the match
+                        }
+                        break;
+                    }
+            }
+            const double mean = wins ? time / wins : 0;
+            EXPECT_TRUE(wins < lastWins || (wins == lastWins && mean > lastTime))
+                << fighter << " boss " << 3001 + rung << ": " << wins << "/8 in " << mean << " s after "
+                << lastWins << "/8 in " << lastTime << " s";
+            lastWins = wins;
+            lastTime = mean;
+        }
+    }
+}
+
 TEST(ChampionshipMatch, BossesStrikeWithTheirOwnSpecialStrikes) {
     // The fighter walks up and stands: bosses 3002 (every blow throws) and 3006 (spawned bolt and
     // wave) come at it with their own strikes.

@@ -204,4 +204,35 @@ TEST(Progression, CoinsBuyAnAttributePointAndASkillAndTooFewCoinsBuyNothing) {
     EXPECT_EQ(Number(ProbeText::Part(again.probes[0], "GameManager"), "myMoney"), 0);
 }
 
+// A new player owns the first skill alone: the keys of the other two cast nothing until the shop
+// sells the skill and the skill page loads it onto its button.
+TEST(Progression, OnlyABoughtAndLoadedSkillCanBeCast) {
+    const fs::path data = FreshData("owned");
+    const std::string bag = "Canvas/Knapsack/panel/";
+    const std::string script =
+        "at 0.5 key press I\nat 0.7 key press O\nat 1.2 probe\n"
+        "at 1.3 key press U\nat 1.8 probe\n"
+        "at 2.0 click Canvas/UI/btn_Shop\nat 2.4 click " +
+        bag +
+        "tab_shop\n"
+        "at 2.7 click " +
+        bag +
+        "ShopWindow/rows/skill2002/btn_buy\nat 3.0 click Canvas/Dialogue/btn_ok\n"
+        "at 3.3 click " +
+        bag + "tab_skill\nat 3.6 click " + bag +
+        "SkillWindow/rows/skill2002/btn_load\n"
+        "at 3.9 click " +
+        bag + "btn_close\nat 4.4 probe\nat 4.5 key press I\nat 5.0 probe\nat 5.1 quit\n";
+    const BrawlRun r = Battle(1, script, data);
+    ASSERT_EQ(r.exitCode, 0) << r.log;
+    ASSERT_EQ(r.probes.size(), 4u) << r.log;
+    auto mana = [&r](size_t i) { return Number(ProbeText::Part(r.probes[i], "Hero"), "mp"); };
+    EXPECT_EQ(mana(0), 100) << "skills 2002 and 2003 are not bought: " << r.probes[0];
+    EXPECT_EQ(ProbeText::Value(ProbeText::Part(r.probes[0], "ShortCut2"), "isEmpty"), "true");
+    EXPECT_EQ(ProbeText::Value(ProbeText::Part(r.probes[0], "ShortCut3"), "isEmpty"), "true");
+    EXPECT_EQ(mana(1), 80) << "the first skill is owned and costs 20";
+    EXPECT_EQ(ProbeText::Value(ProbeText::Part(r.probes[2], "ShortCut2"), "isEmpty"), "false") << r.probes[2];
+    EXPECT_EQ(mana(3), mana(2) - 30) << "bought and loaded, the second skill casts: " << r.probes[3];
+}
+
 }  // namespace

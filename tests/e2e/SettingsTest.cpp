@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/e2e/BrawlProcess.h"
+#include "tests/e2e/ProbeText.h"
 
 // The player's settings outlive the program: changed in the battle's pause menu, read at the next start.
 namespace {
@@ -50,6 +51,22 @@ TEST(Settings, SwitchesChangedInThePauseMenuHoldAfterARestart) {
     EXPECT_FALSE(Has(second.log, "Settings saved")) << "reading the settings writes nothing: " << second.log;
 }
 
+TEST(Settings, TheChampionshipsPauseSwitchesHoldAfterARestart) {
+    const fs::path data = FreshTestFolder("championship-settings");
+    const std::string arena = "--headless --seed 1 --mode championship --level 1 --data-dir " + data.string();
+    const BrawlRun first = RunBrawlProgram(arena,
+                                           "at 4 click Canvas/btn_pause\n"
+                                           "at 4.4 click Canvas/PauseMenu/Sound&&Music/btn_sound\n"
+                                           "at 4.5 quit\n");
+    ASSERT_EQ(first.exitCode, 0) << first.log;
+    EXPECT_TRUE(Has(Read(data / "Settings.xml"), "championshipSound=\"false\"")) << first.log;
+
+    const BrawlRun second = RunBrawlProgram(arena, "at 0.5 probe\nat 0.6 quit\n");
+    ASSERT_EQ(second.probes.size(), 1u) << second.log;
+    EXPECT_EQ(ProbeText::Value(ProbeText::Part(second.probes[0], "PauseMenu"), "isSound"), "false")
+        << second.probes[0];
+}
+
 TEST(Settings, ADamagedFileIsKeptAsideAndABadValueKeepsItsDefault) {
     const struct {
         const char* content;
@@ -59,6 +76,10 @@ TEST(Settings, ADamagedFileIsKeptAsideAndABadValueKeepsItsDefault) {
         {"<Settings sound=\"false\"", ".damaged", true},
         {"<Settings music=\"maybe\" sound=\"false\"/>", "music=\"maybe\" is not true or false; kept true",
          false},
+        {"<Settings windowWidth=\"12\" sound=\"false\"/>",
+         "windowWidth=\"12\" is not a whole number from 320 to 16384; kept 1280", false},
+        {"<Settings musicVolume=\"loud\" sound=\"false\"/>",
+         "musicVolume=\"loud\" is not a whole number from 0 to 100; kept 100", false},
     };
     for (const auto& c : cases) {
         const fs::path data = FreshTestFolder("damaged-settings");

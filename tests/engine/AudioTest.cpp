@@ -303,6 +303,33 @@ TEST_F(AudioTest, BadVolumesAreClamped) {
     }
 }
 
+TEST_F(AudioTest, EachGroupFollowsItsOwnVolumeWithinTheFrame) {
+    AudioSource* music = MakeSource("music");
+    music->group = AudioGroup::Music;
+    music->volume = 0.6f;
+    music->clip = AudioClip::Load("Sound/long");
+    AudioSource* effects = MakeSource("effects");
+    effects->clip = AudioClip::Load("Sound/long");
+    music->Play();
+    effects->Play();
+    ASSERT_EQ(backend->volumes.size(), 2u);
+    const int musicVoice = backend->volumes.begin()->first;
+    const int effectVoice = std::next(backend->volumes.begin())->first;
+
+    const struct {
+        float musicVolume, soundVolume, heardMusic, heardEffect;
+    } cases[] = {{0.5f, 1, 0.3f, 1}, {1, 0.25f, 0.6f, 0.25f}, {0, 0, 0, 0}, {2, NAN, 0.6f, 0}};
+    for (const auto& c : cases) {
+        AudioSystem::SetGroupVolume(AudioGroup::Music, c.musicVolume);
+        AudioSystem::SetGroupVolume(AudioGroup::Sound, c.soundVolume);
+        engine.Frame(kFrame);
+        EXPECT_FLOAT_EQ(backend->volumes[musicVoice], c.heardMusic) << c.musicVolume;
+        EXPECT_FLOAT_EQ(backend->volumes[effectVoice], c.heardEffect) << c.soundVolume;
+    }
+    AudioSystem::SetGroupVolume(AudioGroup::Music, 1);
+    AudioSystem::SetGroupVolume(AudioGroup::Sound, 1);
+}
+
 TEST_F(AudioTest, PauseHoldsThePlaceAndReadsAsSilent) {
     AudioSource* source = MakeSource();
     source->clip = AudioClip::Load("Sound/half");

@@ -10,6 +10,7 @@
 #include "engine/input/Gamepad.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/Keyboard.h"
 #include "engine/input/sdl/SdlInput.h"
 #include "tests/engine/ResourceTestSupport.h"
 
@@ -83,6 +84,7 @@ protected:
     void TearDown() override {
         Input::Reset();
         Gamepad::ResetButtonKeys();
+        Keyboard::ResetKeys();
         Gamepad::deadZone = 0.25f;
     }
     void Send(std::initializer_list<SDL_Event> events) {
@@ -241,6 +243,123 @@ TEST_F(InputTest, PulledOutGamepadLetsGoOfItsKeysAndStick) {
     Send({PadEvent(SDL_CONTROLLERDEVICEREMOVED, 7)});
     EXPECT_TRUE(Input::GetKeyUp(KeyCode::J));
     EXPECT_EQ(Input::GetAxis("Horizontal"), 0);
+    EXPECT_TRUE(Input::GetPadPulled());
+}
+
+TEST_F(InputTest, KeyboardKeysPressTheGamesKeysThroughTheTable) {
+    Keyboard::SetKeyOf(KeyCode::K, KeyCode::J);
+    Keyboard::SetKeyOf(KeyCode::J, KeyCode::None);
+    Send({Key(SDLK_k, true)});
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::J));
+    EXPECT_FALSE(Input::GetKey(KeyCode::K));
+    EXPECT_EQ(Input::GetDeviceKeyDown(), KeyCode::K) << "a waiting screen sees the key itself";
+    // Changing the table while the key is held still lets go of the key it pressed.
+    Keyboard::SetKeyOf(KeyCode::K, KeyCode::U);
+    Send({Key(SDLK_k, false)});
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::J));
+    Send({Key(SDLK_j, true)});
+    EXPECT_EQ(Input::GetDeviceKeyDown(), KeyCode::J);
+    for (int k = 1; k < static_cast<int>(KeyCode::Count); ++k)
+        EXPECT_FALSE(Input::GetKey(static_cast<KeyCode>(k)))
+            << "J presses nothing now: " << KeyName(static_cast<KeyCode>(k));
+    Send({});
+    EXPECT_EQ(Input::GetDeviceKeyDown(), KeyCode::None) << "only the frame it went down";
+
+    Keyboard::SetKeyOf(KeyCode::L, KeyCode::RightArrow);
+    Send({Key(SDLK_l, true)});
+    EXPECT_EQ(Input::GetAxis("Horizontal"), 1) << "a key bound to an arrow moves like it";
+
+    Keyboard::SetKeyOf(KeyCode::Escape, KeyCode::None);
+    Send({Key(SDLK_AC_BACK, true)});
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape)) << "the phone's back button is always Escape";
+}
+
+TEST_F(InputTest, WhileCapturingKeysAndButtonsReachOnlyTheWaitingScreen) {
+    Send({Key(SDLK_j, true)});
+    Input::capturing = true;
+    Send({Key(SDLK_u, true), Button(SDL_CONTROLLER_BUTTON_X, true)});
+    EXPECT_EQ(Input::GetDeviceKeyDown(), KeyCode::U);
+    EXPECT_EQ(Input::GetDeviceButtonDown(), GamepadButton::X);
+    EXPECT_FALSE(Input::GetKey(KeyCode::U));
+    Send({Key(SDLK_j, false)});
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::J)) << "a key held before still comes up";
+    Input::capturing = false;
+    Send({Key(SDLK_u, false), Button(SDL_CONTROLLER_BUTTON_X, false)});
+    EXPECT_FALSE(Input::GetKeyUp(KeyCode::U)) << "what the capture took never went down";
+}
+
+TEST_F(InputTest, TriggersPressLikeButtonsFromHalfWay) {
+    Gamepad::SetButtonKey(GamepadButton::RightTrigger, KeyCode::J);
+    Send({Stick(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 10000)});
+    EXPECT_FALSE(Input::GetKey(KeyCode::J));
+    Send({Stick(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 20000)});
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::J));
+    EXPECT_EQ(Input::GetDeviceButtonDown(), GamepadButton::RightTrigger);
+    Send({Stick(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 30000)});
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::J)) << "pulled further is no new press";
+    Send({Stick(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0)});
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::J));
+}
+
+TEST_F(InputTest, PadsArePluggedAndPulledThroughTheInputLayer) {
+    // Injected as the device layer reports them: plugged, pressing, pulled.
+    Gamepad::Plug(5, "test pad");
+    Gamepad::Press(5, GamepadButton::A, true);
+    engine.Frame(kFrame);
+    EXPECT_EQ(Gamepad::connectedCount(), 1);
+    EXPECT_TRUE(Input::GetKey(KeyCode::J));
+    EXPECT_FALSE(Input::GetPadPulled());
+    Gamepad::Pull(5);
+    engine.Frame(kFrame);
+    EXPECT_TRUE(Input::GetPadPulled());
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::J));
+    EXPECT_EQ(Gamepad::connectedCount(), 0);
+    engine.Frame(kFrame);
+    EXPECT_FALSE(Input::GetPadPulled()) << "only the frame it was pulled";
+    Gamepad::Pull(5);
+    engine.Frame(kFrame);
+    EXPECT_FALSE(Input::GetPadPulled()) << "a pad pulled twice is pulled once";
+    EXPECT_EQ(ButtonFromName("righttrigger"), GamepadButton::RightTrigger);
+    EXPECT_EQ(ButtonFromName(ButtonName(GamepadButton::DPadLeft)), GamepadButton::DPadLeft);
+    EXPECT_EQ(ButtonFromName("Z"), GamepadButton::Count);
+}
+
+TEST_F(InputTest, AVirtualPadIsFoundThroughSdlsMappingsWhenPluggedAndPulled) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+    auto pump = [this] {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) sdl.HandleEvent(e);
+        engine.Frame(kFrame);
+    };
+    const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                 SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(device, 0) << SDL_GetError();
+    EXPECT_TRUE(SDL_IsGameController(device)) << "SDL maps the virtual pad as a game controller";
+    pump();
+    EXPECT_EQ(Gamepad::connectedCount(), 1);
+    SDL_Joystick* stick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
+    ASSERT_NE(stick, nullptr);
+    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, 1);
+    SDL_JoystickUpdate();
+    pump();
+    EXPECT_TRUE(Input::GetKey(KeyCode::J)) << "A presses the attack key through the mapping";
+    SDL_JoystickDetachVirtual(device);
+    pump();
+    EXPECT_TRUE(Input::GetPadPulled());
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::J));
+    EXPECT_EQ(Gamepad::connectedCount(), 0);
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+TEST_F(InputTest, PadMappingsFromAFileAreAddedAndAMissingFileAddsNothing) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+    TempFolder folder;
+    const std::string good = folder.Put("good.txt",
+                                        "03000000aaaa0000bbbb000000000000,Test Pad,a:b0,b:b1,x:b2,y:b3,"
+                                        "leftx:a0,lefty:a1,platform:Linux,\n");
+    EXPECT_NE(CaptureLog([&] { SdlInput::AddPadMappings(good); }).find("1 from"), std::string::npos);
+    EXPECT_EQ(CaptureLog([&] { SdlInput::AddPadMappings(folder.path() + "/missing.txt"); }), "");
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 TEST_F(InputTest, GamepadThatCannotOpenLogsOneLine) {

@@ -75,6 +75,10 @@ TEST_F(DefaultFilesTest, LevelTablesHaveOneRowPerLevelInOrder) {
 
 TEST_F(DefaultFilesTest, EnemyListsStandInTheBandWithBossesLast) {
     int previousStrength = 0;
+    // Each boss is at least as tough as the one before: as many hit points, as hard a blow, as
+    // quick a thought.
+    EnemySpawnData previousBoss;
+    previousBoss.thinkTime = 1e9f;
     for (int level = 0; level < kLevels; ++level) {
         SCOPED_TRACE(level);
         XmlNodeList rows = XmlManager::GetXml("EnemyList", "/Infos/level" + std::to_string(level) + "/Info");
@@ -97,6 +101,10 @@ TEST_F(DefaultFilesTest, EnemyListsStandInTheBandWithBossesLast) {
             const bool last = i + 1 == enemies.size();
             if (last && kBossOfLevel.count(level)) {
                 EXPECT_EQ(e.enemyId, kBossOfLevel.at(level));
+                EXPECT_GE(e.hp, previousBoss.hp);
+                EXPECT_GE(e.atk, previousBoss.atk);
+                EXPECT_LE(e.thinkTime, previousBoss.thinkTime);
+                previousBoss = e;
             } else {
                 EXPECT_TRUE(e.enemyId >= 1001 && e.enemyId <= 1004) << e.enemyId;
                 strength += e.hp * e.atk;

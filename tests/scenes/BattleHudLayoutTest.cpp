@@ -76,9 +76,22 @@ TEST_F(BattleHudLayoutTest, TheFightControlsAndArrowsStandApart) {
 TEST_F(BattleHudLayoutTest, NothingInThePauseMenuCoversAnythingElse) {
     Click("Canvas/btn_pause");
     const std::string p = "Canvas/PauseMenu/panel/";
-    ExpectApart({p + "title", p + "btn_resume", p + "btn_restart", p + "btn_menu", p + "soundToggle",
-                 p + "soundToggle/label", p + "musicToggle", p + "musicToggle/label", p + "Fixed stick",
-                 p + "Fixed stick/label", p + "Free stick", p + "Free stick/label"});
+    ExpectApart({p + "title", p + "btn_settings", p + "btn_resume", p + "btn_restart", p + "btn_menu",
+                 p + "soundToggle", p + "soundToggle/label", p + "musicToggle", p + "musicToggle/label",
+                 p + "Fixed stick", p + "Fixed stick/label", p + "Free stick", p + "Free stick/label"});
+}
+
+TEST_F(BattleHudLayoutTest, NothingOnTheSettingsScreenCoversAnythingElse) {
+    Click("Canvas/btn_pause");
+    Click("Canvas/PauseMenu/panel/btn_settings");
+    const std::string p = "Canvas/SettingsScreen/panel/";
+    std::vector<std::string> parts = {p + "title",   p + "pads",      p + "status",         p + "musicDown",
+                                      p + "music",   p + "musicUp",   p + "soundDown",      p + "sound",
+                                      p + "soundUp", p + "btn_reset", p + "btn_fullScreen", p + "btn_back"};
+    for (const char* row : {"MoveLeft", "MoveRight", "MoveUp", "MoveDown", "Attack", "Skill1", "Skill2",
+                            "Skill3", "Bag", "Pause"})
+        for (const char* cell : {"name", "key", "pad", "touch"}) parts.push_back(p + row + "/" + cell);
+    ExpectApart(parts);
 }
 
 TEST_F(BattleHudLayoutTest, TheShownBossBarNeverCoversTheBossWarning) {
@@ -87,7 +100,7 @@ TEST_F(BattleHudLayoutTest, TheShownBossBarNeverCoversTheBossWarning) {
     bar->transform.SetLocalPosition(bar->GetComponent<TweenPosition>()->to);
     bar->GetComponent<mBossBar>()->fireObject->SetActive(true);
     GameManager2D::share->bossWarn->SetActive(true);
-    for (const char* part : {"frame", "hp1", "fire", "icon"})
+    for (const char* part : {"frame", "hp1", "name", "fire", "icon"})
         EXPECT_FALSE(BoxOf(std::string("Canvas/UI/BossBar/") + part).Overlaps(BoxOf("Canvas/UI/bossWarn")))
             << part;
 }

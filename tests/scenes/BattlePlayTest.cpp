@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "campaign/battle/BarFollow.h"
@@ -7,10 +9,12 @@
 #include "campaign/battle/Casks.h"
 #include "campaign/battle/Drug.h"
 #include "campaign/battle/ItemManager.h"
+#include "campaign/battle/Map.h"
 #include "campaign/enemies/Enemy.h"
 #include "campaign/hero/HeroAttack.h"
 #include "campaign/hero/HeroMove.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "tests/scenes/RealBattle.h"
 
@@ -85,6 +89,12 @@ TEST_F(RealBattle, TheBotFetchesACoinBehindACaskInItsWay) {
     for (const float dt : {1.0f / 30, 1.0f / 60, 1.0f / 120}) {
         SCOPED_TRACE(1 / dt);
         GameSetting::autoPlay = true;
+        // No coins: the bot has nothing to buy in the shop, and the coin it fetches is all it gets.
+        std::filesystem::create_directories(data);
+        std::ofstream(data / "HeroInfo.xml")
+            << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Infos>\n"
+               "  <Info hp=\"240\" mp=\"100\" atk=\"16\" def=\"8\" CHM=\"50\" "
+               "CMM=\"50\" CAM=\"80\" CDM=\"100\" money=\"0\" />\n</Infos>\n";
         Load(1);
         Seconds(0.2f, dt);  // every enemy is placed; they wait far off, out of the way
         for (Transform* enemy : Find("Enemys")->transform.children()) enemy->SetPosition({20, -1});
@@ -102,6 +112,41 @@ TEST_F(RealBattle, TheBotFetchesACoinBehindACaskInItsWay) {
         Seconds(6, dt);
         EXPECT_EQ(battle->myMoney, money + 7) << "the coin is fetched";
         engine.scene().Clear();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A night level's moon is in its sky, hung once on the camera behind the tiles and tinted with
+// them; a day level's tiles carry their own sky.
+TEST_F(RealBattle, ANightLevelHasOneSkyOnTheCameraBehindItsTiles) {
+    for (const int level : {1, 8}) {
+        SCOPED_TRACE(level);
+        Load(level);
+        GameObject* camera = Find("Main Camera");
+        ASSERT_NE(camera, nullptr);
+        std::vector<SpriteRenderer*> skies;
+        for (Transform* child : camera->transform.children())
+            if (child->gameObject->name == "Sky")
+                skies.push_back(child->gameObject->GetComponent<SpriteRenderer>());
+        if (level == 1) {
+            EXPECT_TRUE(skies.empty());
+            continue;
+        }
+        ASSERT_EQ(skies.size(), 1u);
+        ASSERT_NE(skies[0], nullptr);
+        for (Transform* tile : Find("Map")->transform.children()) {
+            const auto* renderer = tile->gameObject->GetComponent<SpriteRenderer>();
+            ASSERT_NE(renderer, nullptr);
+            EXPECT_EQ(renderer->sortingLayerName(), skies[0]->sortingLayerName());
+            EXPECT_LT(skies[0]->sortingOrder, renderer->sortingOrder);
+        }
+        Map::share()->SetBgColor(Color::Black(), 1);
+        EXPECT_EQ(skies[0]->color, Color::Black());
+        Seconds(1.1f);
+        EXPECT_EQ(skies[0]->color, Color::White());
     }
 }
 

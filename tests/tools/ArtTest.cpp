@@ -203,6 +203,7 @@ TEST_F(ArtTest, TheGameFindsEveryPictureItDrawsAtTheSizeItExpects) {
         {"Sprites/map/map0", 853, 480},
         {"Sprites/map/map1", 853, 480},
         {"Sprites/map/map2", 853, 480},
+        {"Sprites/map/sky2", 960, 540},
         {"Sprites/props/cask", 64, 76},
         {"Sprites/props/cask_break_0", 64, 76},
         {"Sprites/props/cask_break_1", 64, 76},
@@ -307,11 +308,27 @@ TEST_F(ArtTest, EveryFrameOfAnEffectSequenceIsAPictureOfItsSize) {
     }
 }
 
+// A tile with a sky of its own behind it (hung once on the camera) is see-through above its
+// skyline; the sky is whole, and so is every tile where the fighters walk.
 TEST_F(ArtTest, BackgroundTilesJoinWithoutASeamAndHaveNoHoles) {
     ASSERT_EQ(firstExit, 0) << firstErrors;
-    for (const char* map : {"Sprites/map/map0", "Sprites/map/map1", "Sprites/map/map2"}) {
-        SCOPED_TRACE(map);
-        const Picture p = ReadPng(Out() + "/" + map + ".png");
+    struct Background {
+        const char* tile;
+        const char* sky;
+    };
+    const Background backgrounds[] = {{"Sprites/map/map0", nullptr},
+                                      {"Sprites/map/map1", nullptr},
+                                      {"Sprites/map/map2", "Sprites/map/sky2"}};
+    auto whole = [](const Picture& p, int fromRow) {
+        for (int y = fromRow; y < p.height; ++y)
+            for (int x = 0; x < p.width; ++x)
+                if (p.At(x, y)[3] != 255)
+                    return "see-through at " + std::to_string(x) + "," + std::to_string(y);
+        return std::string();
+    };
+    for (const Background& b : backgrounds) {
+        SCOPED_TRACE(b.tile);
+        const Picture p = ReadPng(Out() + "/" + b.tile + ".png");
         ASSERT_EQ(p.width, 853);
         // The right column of one tile sits next to the left column of the next; they differ no
         // more than two neighbouring columns inside a picture do where nothing has an edge.
@@ -319,16 +336,17 @@ TEST_F(ArtTest, BackgroundTilesJoinWithoutASeamAndHaveNoHoles) {
         int rowsApart = 0;
         for (int y = 0; y < p.height; ++y) {
             int rowDifference = 0;
-            for (int c = 0; c < 3; ++c)
+            for (int c = 0; c < 4; ++c)
                 rowDifference = std::max(rowDifference, std::abs(p.At(0, y)[c] - p.At(p.width - 1, y)[c]));
             total += rowDifference;
             if (rowDifference > 40) ++rowsApart;
         }
         EXPECT_LT(static_cast<double>(total) / p.height, 6.0);
         EXPECT_LE(rowsApart, p.height / 50);
-        for (int y = 0; y < p.height; ++y)
-            for (int x = 0; x < p.width; ++x)
-                if (p.At(x, y)[3] != 255) FAIL() << "see-through at " << x << "," << y;
+        EXPECT_EQ(whole(p, b.sky ? p.height / 2 : 0), "");
+        if (b.sky) {
+            EXPECT_EQ(whole(ReadPng(Out() + "/" + b.sky + ".png"), 0), "") << b.sky;
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/input/Keyboard.h"
 
 namespace {
 KeyCode Offset(KeyCode first, int by) { return static_cast<KeyCode>(static_cast<int>(first) + by); }
@@ -50,8 +51,7 @@ float StickValue(Sint16 raw) { return std::fmax(raw / 32767.0f, -1.0f); }
 }  // namespace
 
 SdlInput::~SdlInput() {
-    for (auto& [id, pad] : pads_)
-        if (pad.controller) SDL_GameControllerClose(pad.controller);
+    for (auto [id, controller] : controllers_) SDL_GameControllerClose(controller);
 }
 
 KeyCode SdlInput::KeyFromSdl(SDL_Keycode key) {
@@ -92,6 +92,18 @@ KeyCode SdlInput::KeyFromSdl(SDL_Keycode key) {
     }
 }
 
+void SdlInput::AddPadMappings(const std::string& file) {
+    if (SDL_RWops* probe = SDL_RWFromFile(file.c_str(), "rb"))
+        SDL_RWclose(probe);
+    else
+        return;
+    const int added = SDL_GameControllerAddMappingsFromFile(file.c_str());
+    if (added < 0)
+        Log::Warn("Gamepad mappings: " + file + ": " + SDL_GetError());
+    else
+        Log::Info("Gamepad mappings: " + std::to_string(added) + " from " + file);
+}
+
 void SdlInput::SetWindowSize(int width, int height) {
     width_ = width;
     height_ = height;
@@ -122,7 +134,8 @@ bool SdlInput::HandleEvent(const SDL_Event& event) {
             return true;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
-            PadButton(event.cbutton, event.type == SDL_CONTROLLERBUTTONDOWN);
+            Gamepad::Press(event.cbutton.which, ButtonFromSdl(event.cbutton.button),
+                           event.type == SDL_CONTROLLERBUTTONDOWN);
             return true;
         case SDL_CONTROLLERAXISMOTION:
             PadAxis(event.caxis);
@@ -148,14 +161,11 @@ bool SdlInput::HandleEvent(const SDL_Event& event) {
 
 void SdlInput::Key(const SDL_KeyboardEvent& e, bool down) {
     if (e.repeat) return;
-    const KeyCode key = KeyFromSdl(e.keysym.sym);
-    if (key == KeyCode::None) return;
-    if (down) {
-        keyboardHeld_.insert(key);
-    } else {
-        keyboardHeld_.erase(key);
-    }
-    Input::QueueKey(key, down);
+    // The phone's back button is the system's, not a key the player moves: it stays Escape.
+    if (e.keysym.sym == SDLK_AC_BACK)
+        Input::QueueKey(KeyCode::Escape, down);
+    else
+        Keyboard::Press(KeyFromSdl(e.keysym.sym), down);
 }
 
 void SdlInput::Finger(const SDL_TouchFingerEvent& f) {
@@ -176,40 +186,25 @@ void SdlInput::Finger(const SDL_TouchFingerEvent& f) {
 }
 
 void SdlInput::PadAxis(const SDL_ControllerAxisEvent& e) {
-    Pad& pad = pads_[e.which];
-    if (e.axis == SDL_CONTROLLER_AXIS_LEFTX) {
-        pad.x = StickValue(e.value);
-    } else if (e.axis == SDL_CONTROLLER_AXIS_LEFTY) {
-        pad.y = StickValue(e.value);
-    } else {
-        return;
+    Stick& stick = sticks_[e.which];
+    switch (e.axis) {
+        case SDL_CONTROLLER_AXIS_LEFTX:
+            stick.x = StickValue(e.value);
+            Gamepad::MoveStick(e.which, stick.x, stick.y);
+            break;
+        case SDL_CONTROLLER_AXIS_LEFTY:
+            stick.y = StickValue(e.value);
+            Gamepad::MoveStick(e.which, stick.x, stick.y);
+            break;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+            Gamepad::PullTrigger(e.which, GamepadButton::LeftTrigger, StickValue(e.value));
+            break;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+            Gamepad::PullTrigger(e.which, GamepadButton::RightTrigger, StickValue(e.value));
+            break;
+        default:
+            break;
     }
-    PadStick(pad);
-}
-
-void SdlInput::PadButton(const SDL_ControllerButtonEvent& e, bool down) {
-    const GamepadButton button = ButtonFromSdl(e.button);
-    Pad& pad = pads_[e.which];
-    if (down) {
-        const KeyCode key = Gamepad::ButtonKey(button);
-        if (key == KeyCode::None || pad.held.count(button)) return;
-        pad.held[button] = key;
-        Input::QueueKey(key, true);
-        return;
-    }
-    // Let go of the key it pressed, even when the table has changed since.
-    auto it = pad.held.find(button);
-    if (it == pad.held.end()) return;
-    Input::QueueKey(it->second, false);
-    pad.held.erase(it);
-}
-
-void SdlInput::PadStick(Pad& pad) {
-    // A centred stick hands the axes back to the keys. SDL's y grows downward; "Vertical" upward.
-    const float h = Gamepad::ApplyDeadZone(pad.x);
-    const float v = -Gamepad::ApplyDeadZone(pad.y);
-    Input::SetAxisOverride("Horizontal", h != 0 ? h : NAN);
-    Input::SetAxisOverride("Vertical", v != 0 ? v : NAN);
 }
 
 void SdlInput::PadAdded(int deviceIndex) {
@@ -219,31 +214,23 @@ void SdlInput::PadAdded(int deviceIndex) {
         return;
     }
     const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
-    Pad& pad = pads_[id];
-    if (pad.controller) {
+    if (controllers_.count(id)) {
         // SDL reports pads that were plugged in before it started once more.
         SDL_GameControllerClose(controller);
         return;
     }
-    pad.controller = controller;
+    controllers_[id] = controller;
     const char* name = SDL_GameControllerName(controller);
-    Log::Info(std::string("Gamepad connected: ") + (name ? name : "unnamed"));
+    Gamepad::Plug(id, name ? name : "");
 }
 
 void SdlInput::PadRemoved(SDL_JoystickID id) {
-    auto it = pads_.find(id);
-    if (it == pads_.end()) return;
-    Pad& pad = it->second;
-    for (auto [button, key] : pad.held) Input::QueueKey(key, false);
-    if (pad.x != 0 || pad.y != 0) {
-        pad.x = pad.y = 0;
-        PadStick(pad);
-    }
-    if (pad.controller) SDL_GameControllerClose(pad.controller);
-    pads_.erase(it);
+    sticks_.erase(id);
+    Gamepad::Pull(id);
+    auto it = controllers_.find(id);
+    if (it == controllers_.end()) return;
+    SDL_GameControllerClose(it->second);
+    controllers_.erase(it);
 }
 
-void SdlInput::ReleaseKeyboard() {
-    for (KeyCode key : keyboardHeld_) Input::QueueKey(key, false);
-    keyboardHeld_.clear();
-}
+void SdlInput::ReleaseKeyboard() { Keyboard::ReleaseAll(); }

@@ -2,14 +2,15 @@
 #include <SDL.h>
 
 #include <map>
-#include <set>
+#include <string>
 
 #include "engine/input/Gamepad.h"
 #include "engine/input/Input.h"
 
 /// Turns SDL's events into Input's queued events: the keyboard, the mouse and the first touch as
-/// the primary pointer (in window pixels), and gamepads (opened when plugged in, closed when pulled
-/// out) through the Gamepad table and stick. The window's event pump hands it every event.
+/// the primary pointer (in window pixels), the keyboard through Keyboard's table, and gamepads through
+/// SDL's game-controller mappings (opened when plugged in, closed when pulled out) through Gamepad.
+/// The window's event pump hands it every event.
 class SdlInput {
 public:
     SdlInput() = default;
@@ -25,25 +26,24 @@ public:
 
     /// The key of an SDL key; KeyCode::None for keys the game does not read.
     static KeyCode KeyFromSdl(SDL_Keycode key);
+    /// Adds the game-controller mappings of `file` (SDL's text format, one pad a line) to SDL's own,
+    /// for pads SDL does not know; a missing file adds nothing, an unreadable one says so in one line.
+    static void AddPadMappings(const std::string& file);
 
 private:
-    struct Pad {
-        SDL_GameController* controller = nullptr;  // null for a pad we did not open ourselves
-        std::map<GamepadButton, KeyCode> held;     // the key each pressed button pressed
+    struct Stick {
         float x = 0, y = 0;
     };
     void Key(const SDL_KeyboardEvent& e, bool down);
     /// The first finger down is the pointer until it lifts; other fingers are ignored.
     void Finger(const SDL_TouchFingerEvent& f);
     void PadAxis(const SDL_ControllerAxisEvent& e);
-    void PadButton(const SDL_ControllerButtonEvent& e, bool down);
-    void PadStick(Pad& pad);
     void PadAdded(int deviceIndex);
     void PadRemoved(SDL_JoystickID id);
     void ReleaseKeyboard();
 
-    std::map<SDL_JoystickID, Pad> pads_;
-    std::set<KeyCode> keyboardHeld_;
+    std::map<SDL_JoystickID, SDL_GameController*> controllers_;  // the pads we opened
+    std::map<SDL_JoystickID, Stick> sticks_;
     bool fingerDown_ = false;
     SDL_FingerID finger_ = 0;
     int width_ = 1280, height_ = 720;

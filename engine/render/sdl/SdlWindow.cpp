@@ -35,14 +35,15 @@ SdlWindow::~SdlWindow() {
     }
 }
 
-bool SdlWindow::Open(int width, int height) {
+bool SdlWindow::Open(int width, int height, bool fullscreen) {
     if (window_) return true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error_ = SDL_GetError();
         return false;
     }
     window_ = SDL_CreateWindow(Application::info().name.c_str(), SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_RESIZABLE);
+                               SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (!window_) {
         error_ = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -58,12 +59,23 @@ bool SdlWindow::Open(int width, int height) {
         return false;
     }
     backend_ = std::make_unique<SdlRenderBackend>(renderer_, true);
+    windowedWidth_ = width;
+    windowedHeight_ = height;
     return true;
+}
+
+bool SdlWindow::isFullscreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void SdlWindow::WindowedSize(int& width, int& height) const {
+    width = windowedWidth_;
+    height = windowedHeight_;
 }
 
 void SdlWindow::ToggleFullscreen() {
     if (!window_) return;
-    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const bool full = isFullscreen();
     if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
         Log::Warn(std::string("Window: cannot switch fullscreen: ") + SDL_GetError());
 }
@@ -78,6 +90,10 @@ bool SdlWindow::PumpEvents(const std::function<void(const SDL_Event&)>& onEvent)
                 break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_CLOSE) closeRequested_ = true;
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && !isFullscreen()) {
+                    windowedWidth_ = event.window.data1;
+                    windowedHeight_ = event.window.data2;
+                }
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && renderer_) {
                     // Pointer events of this frame already need the new letterbox.
                     int w = 0, h = 0;
@@ -86,7 +102,9 @@ bool SdlWindow::PumpEvents(const std::function<void(const SDL_Event&)>& onEvent)
                 break;
             case SDL_KEYDOWN:
                 if (event.key.repeat) break;
-                if (event.key.keysym.sym == SDLK_F11) ToggleFullscreen();
+                if (event.key.keysym.sym == SDLK_F11 ||
+                    (event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT)))
+                    ToggleFullscreen();
                 if (event.key.keysym.sym == SDLK_F12 && backend_) {
                     std::string folder =
                         screenshotFolder_.empty() ? DataFolder::persistentDataPath() : screenshotFolder_;

@@ -1,30 +1,37 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "campaign/enemies/mBossBar.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "tests/campaign/enemies/BossTestSupport.h"
 
 namespace {
 
-struct PortraitCase {
-    int enemyId;
-    int portrait;
-};
-
-TEST_F(BossTest, PortraitsById) {
-    const PortraitCase cases[] = {{2001, 0}, {2002, 1}, {2003, 1}, {2004, 1}, {2005, 0}, {3001, 0}};
-    for (const PortraitCase c : cases) {
-        SCOPED_TRACE(c.enemyId);
-        bar->InitInfo(c.enemyId);
-        EXPECT_EQ(bar->_icon->sprite, bar->bossSprite[static_cast<size_t>(c.portrait)]);
+// Every campaign boss shows its own portrait and its own name; no two share either.
+TEST_F(BossTest, EveryBossShowsItsOwnPortraitAndName) {
+    std::set<std::string> portraits;
+    std::set<std::string> names;
+    for (const int32_t id : {2001, 2002, 2003, 2004}) {
+        SCOPED_TRACE(id);
+        bar->InitInfo(id);
+        ASSERT_NE(bar->_icon->sprite, nullptr);
+        EXPECT_FALSE(bar->_name->text.empty());
+        portraits.insert(bar->_icon->sprite->texture);
+        names.insert(bar->_name->text);
     }
+    EXPECT_EQ(portraits.size(), 4u);
+    EXPECT_EQ(names.size(), 4u);
 }
 
-TEST_F(BossTest, ABossRecordShowsItsPortrait) {
+TEST_F(BossTest, ABossRecordShowsItsPortraitAndName) {
     EnemyBoss* boss = MakeBoss();
     boss->SetEnemyInfo(EnemySpawnData{2003, 900, 20, 2, 300, 3, -1});
-    EXPECT_EQ(bar->_icon->sprite, bar->bossSprite[1]);
+    EXPECT_EQ(bar->_icon->sprite->texture, "UI/boss/boss_2003");
+    EXPECT_EQ(bar->_name->text, "Tarvik");
     EXPECT_EQ(boss->mStartHP, 900);
 }
 
@@ -36,10 +43,13 @@ TEST_F(BossTest, TheBarComesOnScreenWhenTheBossWakes) {
     EXPECT_FALSE(bar->tweenBoss->IsPlaying());
 }
 
-TEST_F(BossTest, ABarWithoutPortraitsOrFullHealthStaysAsItIs) {
-    bar->bossSprite.clear();
+TEST_F(BossTest, AnUnknownBossOrNoFullHealthLeavesTheBarAsItIs) {
     bar->InitInfo(2002);
-    EXPECT_EQ(bar->_icon->sprite, nullptr);
+    bar->InitInfo(2005);
+    EXPECT_EQ(bar->_name->text, "Mestra");
+    bar->bossFaces.clear();
+    bar->InitInfo(2001);
+    EXPECT_EQ(bar->_name->text, "Mestra");
     bar->SetValue(1000, 400);
     bar->SetValue(0, 10);
     EXPECT_FLOAT_EQ(bar->hp1->fillAmount, 0.4f);

@@ -157,6 +157,20 @@ TEST_F(HeroMoveTest, TurnsAtOnceButWalksOnlyOnceInRun) {
     EXPECT_LT(Pos().x, kStart.x);
 }
 
+TEST_F(HeroMoveTest, ALungeCutShortDoesNotSlideTheWalkingHero) {
+    Axes(1, 0);
+    Frames(2);
+    // A lunge to the left whose stop never came: a blow ended the combo step first.
+    move->isRight = false;
+    move->Move(4);
+    ASSERT_LT(body->velocity().x, 0);
+    Frames(1);
+    const Vector2 from = Pos();
+    Seconds(0.5f);
+    EXPECT_NEAR(Pos().x - from.x, 2, 0.02f) << "walks right at its full speed";
+    EXPECT_FLOAT_EQ(body->velocity().x, 0);
+}
+
 TEST_F(HeroMoveTest, ACaskInFrontBlocksOnlyTheWayTowardIt) {
     // Just past the right probe's reach: the probe starts 0.5 right of the hero and reaches 0.1.
     Cask(kStart + Vector2{0.5f + 0.05f + 0.1f, 0.15f});

@@ -10,6 +10,8 @@
 #include "campaign/menus/ShopItem2D.h"
 #include "campaign/menus/SkillItem2D.h"
 #include "campaign/menus/SkillShortcut2D.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/SaveMoment.h"
 #include "tests/campaign/menus/ProgressionSceneSupport.h"
@@ -98,6 +100,42 @@ TEST_F(UpgradeTest, ANegativeAttributeShowsAndCountsAsZero) {
     Window()->SetAttr(Window()->info);
     EXPECT_EQ(Window()->_atk->text, "0");
     EXPECT_EQ(Window()->info->atk, 0);
+}
+
+// A skill button holds a skill only once the player owns it and has it loaded; a press of an
+// empty button casts nothing. A new player owns the first skill alone.
+TEST_F(UpgradeTest, TheSkillButtonsHoldOnlyOwnedLoadedSkills) {
+    auto skill = [](int id, int bought, int loaded) {
+        return "<skill id=\"" + std::to_string(id) + "\" BS=\"" + std::to_string(bought) + "\" LS=\"" +
+               std::to_string(loaded) + "\" name=\"s\" CMV=\"20\" CT=\"3\" BM=\"100\" />";
+    };
+    struct Case {
+        const char* what;
+        std::string skills;  // empty: the default file
+        bool held[3];
+    } cases[] = {
+        {"a new player", "", {true, false, false}},
+        {"the first unloaded, the second loaded but never bought, the third bought and loaded",
+         skill(2001, 1, 0) + skill(2002, 0, 1) + skill(2003, 1, 1),
+         {false, false, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.skills.empty()) Save("SkillInfo", c.skills);
+        ProgressionScene::Battle(1);
+        HeroControl2D* hub = HeroControl2D::share.Get();
+        ASSERT_NE(hub, nullptr);
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            const SkillShortcut2D* button =
+                Find<SkillShortcut2D>("Canvas/HeroControl/ShortCut" + std::to_string(i + 1));
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(button->isEmpty, !c.held[i]);
+            EXPECT_EQ(button->skillIcon->sprite->texture,
+                      c.held[i] ? "button/" + std::to_string(2001 + i) : "button/null");
+            EXPECT_EQ(hub->UseSkill(2001 + i), c.held[i]) << "only a held skill may be cast";
+        }
+    }
 }
 
 TEST_F(UpgradeTest, ASkillBoughtWithExactlyItsPriceIsSavedLoadableAndListed) {
