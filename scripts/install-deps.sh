@@ -7,6 +7,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev libpugixml-dev
   librsvg2-dev libcairo2-dev
+  libfluidsynth-dev libvorbis-dev fluid-soundfont-gm
   fonts-dejavu-core
   default-jdk-headless
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -12,6 +12,8 @@ struct Cache {
     std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> byFile;
     // Resource paths already resolved, including misses, so a missing clip is reported once.
     std::map<std::string, AudioClip*, std::less<>> byPath;
+    // Folders already listed, including missing ones, so each is read (and reported) once.
+    std::map<std::string, std::vector<AudioClip*>, std::less<>> byFolder;
     std::vector<std::unique_ptr<AudioClip>> missing;
 };
 
@@ -41,9 +43,12 @@ AudioClip* AudioClip::Load(std::string_view path) {
 }
 
 std::vector<AudioClip*> AudioClip::LoadFolder(std::string_view path) {
+    Cache& cache = TheCache();
+    if (auto it = cache.byFolder.find(path); it != cache.byFolder.end()) return it->second;
     std::vector<AudioClip*> clips;
     for (const std::string& file : Resources::ListFolder(path, {".wav", ".ogg", ".flac"}))
         clips.push_back(LoadFile(file));
+    cache.byFolder.emplace(std::string(path), clips);
     return clips;
 }
 

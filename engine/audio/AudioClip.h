@@ -11,8 +11,8 @@ public:
     /// The clip at a resource path without extension ("Sound/hero/attack/hit1"). Never null: a
     /// missing or unreadable file logs one line (once per path) and gives an empty clip.
     static AudioClip* Load(std::string_view path);
-    /// Every clip directly in a resource folder ("Sound/hero/attack"), in file name order. A missing
-    /// folder logs one line and gives none.
+    /// Every clip directly in a resource folder ("Sound/hero/attack"), in file name order; the
+    /// folder is listed once. A missing folder logs one line (once) and gives none.
     static std::vector<AudioClip*> LoadFolder(std::string_view path);
     /// The clip of a file given by its full path. Never null.
     static AudioClip* LoadFile(const std::string& file);

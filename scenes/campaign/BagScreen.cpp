@@ -28,6 +28,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/EventTriggerListener.h"
+#include "foundation/PlayButtonSound.h"
 #include "scenes/campaign/BattleTemplates.h"
 #include "scenes/ui/UiKit.h"
 
@@ -92,6 +93,7 @@ Button* ArtButton(Scene& scene, const std::string& name, Transform* parent, Vect
     auto* button = face->gameObject->AddComponent<Button>();
     button->targetGraphic = face;
     if (onClick) button->onClick.AddListener(std::move(onClick));
+    face->gameObject->AddComponent<PlayButtonSound>();
     if (!text.empty())
         Label(scene, {.name = "label",
                       .parent = face->transform,

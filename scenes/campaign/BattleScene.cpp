@@ -39,6 +39,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/GameSetting.h"
+#include "foundation/PlayButtonSound.h"
 #include "scenes/Backgrounds.h"
 #include "scenes/campaign/BagScreen.h"
 #include "scenes/campaign/BattleTemplates.h"
@@ -190,6 +191,7 @@ Image* Switch(Scene& scene, const std::string& name, Transform* parent, Vector2 
     auto* button = face->gameObject->AddComponent<Button>();
     button->targetGraphic = face;
     button->onClick.AddListener(std::move(onClick));
+    face->gameObject->AddComponent<PlayButtonSound>();
     Label(scene, {.name = "label",
                   .parent = face->transform,
                   .position = kBesideBox,
@@ -385,7 +387,8 @@ void BuildFightControls(Scene& scene, Transform* root, GameManager2D& b, HeroSce
                                          .anchor = kAttack.anchor,
                                          .position = kAttack.position,
                                          .size = kAttack.size,
-                                         .sprite = Sprite::Create("UI/SP/btn_attack")});
+                                         .sprite = Sprite::Create("UI/SP/btn_attack"),
+                                         .clickSound = false});
     Translucent(*attack);
     auto* skills = controls->AddComponent<HeroControl2D>();
     skills->skillShortcuts = {Shortcut(scene, "ShortCut1", c, kSkills[0], SkillId::kSkill1),

@@ -43,6 +43,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "foundation/GameSetting.h"
+#include "foundation/PlayButtonSound.h"
 #include "foundation/SP_GameSetting.h"
 #include "scenes/Backgrounds.h"
 #include "scenes/campaign/MenuArt.h"
@@ -423,6 +424,7 @@ void BuildPauseMenu(Scene& scene, Transform* root, SP_GameManager& manager) {
                                      .sprite = Sprite::Create("UI/SP/btn_pause")});
     auto* pause = pauseFace->gameObject->AddComponent<Button>();
     pause->targetGraphic = pauseFace;
+    pauseFace->gameObject->AddComponent<PlayButtonSound>();
     pause->onClick.AddListener([match] {
         if (SP_GameManager* m = match.Get()) m->OnClick_Pause();
     });

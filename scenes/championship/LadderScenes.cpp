@@ -61,9 +61,10 @@ const char* const kTips[] = {
     "Tip: every win opens the next rung of the ladder.",
 };
 
-AudioSource* Music(GameObject* on) {
+// The screen's own looping music, `clip` a resource path.
+AudioSource* Music(GameObject* on, const char* clip) {
     auto* music = on->AddComponent<AudioSource>();
-    music->clip = AudioClip::Load("Music/start");
+    music->clip = AudioClip::Load(clip);
     music->loop = true;
     music->volume = 0.6f;
     music->group = AudioGroup::Music;
@@ -116,7 +117,7 @@ void BuildLadderMainScene(Scene& scene) {
     GameObject* host = scene.CreateObject("SP_MainMenu", root);
     host->AddComponent<RectTransform>();
     auto* menu = host->AddComponent<SP_MainMenu>();
-    menu->_audioSource = Music(host);
+    menu->_audioSource = Music(host, "Music/SP/menu");
 
     Text* heading = Label(scene, {.name = "heading",
                                   .parent = root,
@@ -179,7 +180,7 @@ void BuildLadderSelectScene(Scene& scene) {
     GameObject* host = scene.CreateObject("SP_SelectManager", root);
     host->AddComponent<RectTransform>();
     auto* select = host->AddComponent<SP_SelectManager>();
-    Music(host)->playOnAwake = SP_GameSetting::isMusic;
+    Music(host, "Music/SP/select")->playOnAwake = SP_GameSetting::isMusic;
 
     Text* heading = Label(scene, {.name = "heading",
                                   .parent = root,

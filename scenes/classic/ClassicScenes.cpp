@@ -16,6 +16,8 @@
 #include "campaign/menus/LevelManager.h"
 #include "campaign/menus/LoadLevelXml.h"
 #include "campaign/menus/SkillShortcut2D.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -30,6 +32,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/GameSetting.h"
 #include "foundation/LevelEvent.h"
+#include "foundation/PlayButtonSound.h"
 #include "scenes/campaign/BattleScene.h"
 #include "scenes/campaign/HeroTemplate.h"
 #include "scenes/campaign/MenuScenes.h"
@@ -47,6 +50,7 @@ constexpr int kButtonsPerRow = 6;
 // Level buttons, canvas units: size and the gap between their centres.
 constexpr Vector2 kButtonSize{160, 130};
 constexpr Vector2 kButtonPitch{190, 210};
+constexpr float kMusicVolume = 0.6f;  // 0..1, as the other menus play theirs
 
 void MenuCamera(Scene& scene) {
     GameObject* cam = scene.CreateObject("Main Camera");
@@ -85,6 +89,12 @@ void BuildLevelMenu(Scene& scene) {
                   24});
 
     GameObject* menu = scene.CreateObject("LevelManager", root);
+    auto* music = menu->AddComponent<AudioSource>();
+    music->clip = AudioClip::Load("Music/classic");
+    music->loop = true;
+    music->volume = kMusicVolume;
+    music->group = AudioGroup::Music;
+    music->playOnAwake = GameSetting::isMusic;
     auto* levels = menu->AddComponent<LevelManager>();
     levels->UnLockSprite = Sprite::Create("UI/classic/level_open", 0, 0, 160, 130);
     levels->LockSprite = Sprite::Create("UI/classic/level_lock", 0, 0, 160, 130);
@@ -99,6 +109,7 @@ void BuildLevelMenu(Scene& scene) {
             Panel(scene, {"Level" + std::to_string(i), root, kCentre, at, kButtonSize, Color::White()});
         auto* button = face->gameObject->AddComponent<Button>();
         button->targetGraphic = face;
+        face->gameObject->AddComponent<PlayButtonSound>();
         auto* event = face->gameObject->AddComponent<LevelEvent>();
         Weak<LevelEvent> target = event;
         button->onClick.AddListener([target] {

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/PlayButtonSound.h"
 
 namespace UiKit {
 
@@ -70,6 +71,7 @@ Button* LabelButton(Scene& scene, LabelButtonDef def) {
     auto* button = face->gameObject->AddComponent<Button>();
     button->targetGraphic = face;
     if (def.onClick) button->onClick.AddListener(std::move(def.onClick));
+    if (def.clickSound) face->gameObject->AddComponent<PlayButtonSound>();
     if (!def.caption.empty())
         Label(scene, {.name = "label",
                       .parent = face->transform,

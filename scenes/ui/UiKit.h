@@ -54,6 +54,8 @@ struct LabelButtonDef {
     std::string caption{};
     std::function<void()> onClick{};
     SpriteRef sprite = nullptr;
+    /// Pressing it plays a click from "Sound/button"; off for fight controls, whose blows sound.
+    bool clickSound = true;
 };
 
 /// An empty UI object pinned at `anchor` of its parent.

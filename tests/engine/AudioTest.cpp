@@ -419,4 +419,28 @@ TEST(SdlAudioTest, DeviceBackendPlaysAndRefusesWhatItCannotDecode) {
     const AudioClip junk("junk", folder.Put("junk.wav", "not sound"), 1);
     EXPECT_EQ(backend->Play(junk, 1, false), 0);
 }
+
+TEST(SdlAudioTest, ALongClipIsHeldDecodedOnlyWhileItPlays) {
+    TempFolder folder;
+    const AudioClip piece("piece", folder.Put("piece.wav", Wav(60, 22050, 1, 16)), 60);
+    const AudioClip shot("shot", folder.Put("shot.wav", Wav(0.5, 22050, 1, 16)), 0.5f);
+    std::unique_ptr<AudioBackend> opened = SdlAudioBackend::Open();
+    if (opened->headless()) GTEST_SKIP() << "no sound device, not even the dummy one";
+    auto& backend = static_cast<SdlAudioBackend&>(*opened);
+    const int effect = backend.Play(shot, 1, false);
+    backend.Stop(effect);
+    const size_t effects = backend.decodedBytes();
+    EXPECT_GT(effects, 0u) << "an effect stays decoded";
+    const int music = backend.Play(piece, 1, true);
+    const int again = backend.Play(piece, 1, true);
+    EXPECT_GT(backend.decodedBytes(), effects);
+    backend.Stop(music);
+    EXPECT_GT(backend.decodedBytes(), effects) << "a second voice still plays it";
+    EXPECT_TRUE(backend.IsPlaying(again));
+    backend.Stop(again);
+    EXPECT_EQ(backend.decodedBytes(), effects);
+    const int later = backend.Play(piece, 1, false);
+    EXPECT_TRUE(backend.IsPlaying(later)) << "decoded again when it plays again";
+    backend.Stop(later);
+}
 }  // namespace

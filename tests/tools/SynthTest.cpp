@@ -91,8 +91,6 @@ double LoudestRms(const std::vector<int16_t>& s) {
 
 struct Recipe {
     std::string name;
-    bool music;
-    bool loop;
     double seconds;
 };
 
@@ -100,15 +98,8 @@ std::vector<Recipe> Recipes() {
     pugi::xml_document doc;
     EXPECT_TRUE(doc.load_file(BRAWL_SOUND_RECIPES));
     std::vector<Recipe> recipes;
-    for (pugi::xml_node node : doc.child("Sounds").children()) {
-        if (node.type() != pugi::node_element) continue;
-        const bool music = std::string(node.name()) == "Music";
-        const double seconds =
-            music ? node.attribute("bars").as_double() * 240.0 / node.attribute("bpm").as_double()
-                  : node.attribute("seconds").as_double();
-        recipes.push_back(
-            {node.attribute("name").value(), music, music && node.attribute("loop").as_bool(true), seconds});
-    }
+    for (pugi::xml_node node : doc.child("Sounds").children("Sound"))
+        recipes.push_back({node.attribute("name").value(), node.attribute("seconds").as_double()});
     return recipes;
 }
 
@@ -148,21 +139,12 @@ TEST_F(SynthTest, EveryRecipeRendersAClipOfItsLengthThatIsNeitherSilentNorClippe
             s.begin(), s.end(), [](int16_t a, int16_t b) { return std::abs(a) < std::abs(b); })));
         EXPECT_LT(peak, 32767 * 95 / 100);
         EXPECT_GT(Rms(s, 0, s.size()), 0.03);
-        if (!r.loop) {
-            EXPECT_LT(std::abs(s.back()), 64) << "a one-shot clip ends at rest, without a click";
-        } else {
-            // Where the loop joins, the wave steps no further than it does anywhere inside.
-            int steepest = 0;
-            for (size_t i = 1; i < s.size(); ++i) steepest = std::max(steepest, std::abs(s[i] - s[i - 1]));
-            EXPECT_LE(std::abs(s.front() - s.back()), steepest);
-        }
+        EXPECT_LT(std::abs(s.back()), 64) << "a clip ends at rest, without a click";
     }
 }
 
-TEST_F(SynthTest, TheGameFindsEveryClipItPlaysAndMusicSitsUnderTheEffects) {
+TEST_F(SynthTest, TheEffectsSoundAboutEquallyLoud) {
     ASSERT_EQ(firstExit, 0) << firstErrors;
-    const char* music[] = {"Music/BGM/bgm0", "Music/BGM/bgm1", "Music/BGM/bgm2",
-                           "Music/start",    "Music/win",      "Music/lose"};
     const char* effects[] = {
         "Sound/readyGo",
         "Sound/bossWarn",
@@ -204,21 +186,6 @@ TEST_F(SynthTest, TheGameFindsEveryClipItPlaysAndMusicSitsUnderTheEffects) {
         "Sound/boss/laugh/laugh1",
         "Sound/boss/skill/skill1",
     };
-    double loudestMusic = 0.0;
-    for (const char* name : music) {
-        SCOPED_TRACE(name);
-        const std::vector<int16_t> s = ReadWav(Out() + "/" + name + ".wav");
-        ASSERT_FALSE(s.empty());
-        const double seconds = static_cast<double>(s.size()) / sampleRate;
-        if (std::string(name).find("win") == std::string::npos &&
-            std::string(name).find("lose") == std::string::npos) {
-            EXPECT_GE(seconds, 8.0);
-            EXPECT_LE(seconds, 16.0);
-        } else {
-            EXPECT_LE(seconds, 8.0) << "a jingle is short";
-        }
-        loudestMusic = std::max(loudestMusic, LoudestRms(s));
-    }
     std::vector<double> effectLoudness;
     for (const char* name : effects) {
         SCOPED_TRACE(name);
@@ -227,7 +194,6 @@ TEST_F(SynthTest, TheGameFindsEveryClipItPlaysAndMusicSitsUnderTheEffects) {
         effectLoudness.push_back(LoudestRms(s));
     }
     std::sort(effectLoudness.begin(), effectLoudness.end());
-    EXPECT_LT(loudestMusic, effectLoudness[effectLoudness.size() / 2]);
     EXPECT_LT(effectLoudness.back(), 3.0 * effectLoudness.front())
         << "effects stay within 10 dB of each other";
 }
@@ -252,13 +218,10 @@ TEST(SynthErrorTest, ABadRecipeIsReportedOnOneLineAndNothingIsWritten) {
         const char* recipeName = "Sound/bad";
     } cases[] = {
         {"unknown generator", R"(<Sound name="Sound/bad"><Buzz/></Sound>)", "unknown generator"},
-        {"unknown recipe kind", R"(<Song name="Sound/bad"/>)", "unknown generator"},
-        {"unknown music part", R"(<Music name="Sound/bad"><Bass notes="C2"/></Music>)", "unknown generator"},
+        {"unknown recipe kind", R"(<Music name="Sound/bad"/>)", "unknown generator"},
         {"bad number", R"(<Sound name="Sound/bad" seconds="fast"><Tone/></Sound>)", "bad number \"fast\""},
         {"half a number", R"(<Sound name="Sound/bad"><Tone pitch="440Hz"/></Sound>)", "bad number \"440Hz\""},
         {"number out of range", R"(<Sound name="Sound/bad"><Noise gain="-1"/></Sound>)", "outside"},
-        {"bad note", R"(<Music name="Sound/bad"><Track notes="C3 H3"/></Music>)", "bad note \"H3\""},
-        {"bad drum step", R"(<Music name="Sound/bad"><Drums kick="x.y."/></Music>)", "bad drum step"},
         {"unknown wave", R"(<Sound name="Sound/bad"><Tone wave="buzz"/></Sound>)", "unknown wave"},
         {"misspelt attribute", R"(<Sound name="Sound/bad"><Noise atack="0.1"/></Sound>)",
          "unknown attribute \"atack\""},

@@ -44,8 +44,7 @@ size_t ToSamples(float seconds) {
 }
 }  // namespace
 
-Mixer::Mixer(float seconds, bool loop, uint64_t seed)
-    : samples_(ToSamples(seconds), 0.0f), loop_(loop), rng_(seed) {}
+Mixer::Mixer(float seconds, uint64_t seed) : samples_(ToSamples(seconds), 0.0f), rng_(seed) {}
 
 float Mixer::Amplitude(const Envelope& envelope, float t) const {
     const float rise = envelope.attack > 0.0f ? std::min(1.0f, t / envelope.attack) : 1.0f;
@@ -56,12 +55,7 @@ float Mixer::Amplitude(const Envelope& envelope, float t) const {
 }
 
 void Mixer::Add(size_t index, float value) {
-    if (samples_.empty()) return;
-    if (index >= samples_.size()) {
-        if (!loop_) return;
-        index %= samples_.size();
-    }
-    samples_[index] += value;
+    if (index < samples_.size()) samples_[index] += value;
 }
 
 void Mixer::AddTone(const ToneDef& tone) {
@@ -101,8 +95,8 @@ std::vector<int16_t> Mixer::Finish(float level, float drive) const {
     const float loudest = peak();
     std::vector<int16_t> out(samples_.size(), 0);
     if (loudest <= 0.0f) return out;
-    // A short fade closes a one-shot clip whose last layer was cut off by its end.
-    const size_t fade = loop_ ? 0 : std::min(samples_.size(), static_cast<size_t>(sampleRate / 200));
+    // A short fade closes a clip whose last layer was cut off by its end.
+    const size_t fade = std::min(samples_.size(), static_cast<size_t>(sampleRate / 200));
     for (size_t i = 0; i < samples_.size(); ++i) {
         float s = samples_[i] / loudest;
         if (drive > 0.0f) s = std::tanh(drive * s) / std::tanh(drive);

@@ -52,9 +52,8 @@ class Mixer {
 public:
     static constexpr int sampleRate = 22050;
 
-    /// A clip of `seconds`. A looping clip wraps what sounds past its end around to its start,
-    /// so the loop joins without a gap; otherwise that tail is dropped.
-    Mixer(float seconds, bool loop, uint64_t seed);
+    /// A clip of `seconds`; what would sound past its end is dropped.
+    Mixer(float seconds, uint64_t seed);
 
     void AddTone(const ToneDef& tone);
     void AddNoise(const NoiseDef& noise);
@@ -71,6 +70,5 @@ private:
     void Add(size_t index, float value);
 
     std::vector<float> samples_;
-    bool loop_;
     Rng rng_;
 };

@@ -74,13 +74,6 @@ public:
         return attribute ? attribute.value() : fallback;
     }
 
-    bool Flag(const char* name, bool fallback) {
-        const std::string text = Text(name, fallback ? "true" : "false");
-        if (text != "true" && text != "false")
-            Fail(std::string(name) + "=\"" + text + "\" is not true or false");
-        return text == "true";
-    }
-
     /// Call once every attribute the element may have was read.
     void Done() const {
         for (const pugi::xml_attribute& attribute : node_.attributes())
@@ -193,88 +186,6 @@ void ReadLayer(pugi::xml_node node, float seconds, Mixer& mixer) {
     }
 }
 
-// A <Track>: one word per 16th-note step, repeated to fill the piece: a note or a chord
-// ("C3", "C3+G3") starts, "-" holds the note before it, "." is silence.
-void ReadTrack(pugi::xml_node node, float stepSeconds, int steps, Mixer& mixer) {
-    Attributes a(node);
-    ToneDef tone;
-    const float attack = a.Number("attack", 0.005f, 0.0f, 1.0f);
-    tone.envelope.curve = a.Number("curve", 1.0f, 0.1f, 10.0f);
-    tone.envelope.gain = a.Number("gain", 1.0f, 0.0f, 4.0f);
-    tone.filter = ReadFilter(a);
-    tone.wave = ReadWave(a, "square");
-    ReadVibrato(a, tone);
-    const float legato = a.Number("legato", 0.9f, 0.1f, 2.0f);
-    const std::vector<std::string> words = Words(a.Text("notes", ""));
-    a.Done();
-    if (words.empty()) a.Fail("no notes");
-    for (int i = 0; i < steps; ++i) {
-        const std::string& word = words[static_cast<size_t>(i) % words.size()];
-        if (word == "-" || word == ".") continue;
-        int held = 1;
-        while (i + held < steps && words[static_cast<size_t>(i + held) % words.size()] == "-") ++held;
-        tone.envelope.start = stepSeconds * static_cast<float>(i);
-        tone.envelope.length = stepSeconds * static_cast<float>(held) * legato;
-        tone.envelope.attack = std::min(attack, tone.envelope.length);
-        for (size_t from = 0; from <= word.size();) {
-            const size_t plus = std::min(word.find('+', from), word.size());
-            const std::string note = word.substr(from, plus - from);
-            const std::optional<float> pitch = NoteFrequency(note);
-            if (!pitch) a.Fail("bad note \"" + note + "\"");
-            tone.pitch = tone.pitchTo = *pitch;
-            mixer.AddTone(tone);
-            from = plus + 1;
-        }
-    }
-}
-
-// A <Drums> line: kick, snare and hat patterns, one letter per 16th-note step, repeated:
-// "x" a hit, "o" a soft hit, "." nothing.
-void ReadDrums(pugi::xml_node node, float stepSeconds, int steps, Mixer& mixer) {
-    Attributes a(node);
-    const float gain = a.Number("gain", 1.0f, 0.0f, 4.0f);
-    const std::string patterns[] = {a.Text("kick", ""), a.Text("snare", ""), a.Text("hat", "")};
-    a.Done();
-    for (int drum = 0; drum < 3; ++drum) {
-        const std::string& pattern = patterns[drum];
-        for (char c : pattern)
-            if (c != 'x' && c != 'o' && c != '.') a.Fail("bad drum step '" + std::string(1, c) + "'");
-        for (int i = 0; !pattern.empty() && i < steps; ++i) {
-            const char hit = pattern[static_cast<size_t>(i) % pattern.size()];
-            if (hit == '.') continue;
-            const float start = stepSeconds * static_cast<float>(i);
-            const float loud = gain * (hit == 'x' ? 1.0f : 0.5f);
-            if (drum == 0) {
-                ToneDef kick;
-                kick.envelope = {start, 0.2f, 0.001f, 2.5f, loud};
-                kick.pitch = 150.0f;
-                kick.pitchTo = 42.0f;
-                mixer.AddTone(kick);
-                NoiseDef click;
-                click.envelope = {start, 0.012f, 0.0f, 2.0f, 0.3f * loud};
-                click.filter = {FilterMode::LowPass, 3000.0f, 1500.0f, 0.7f};
-                mixer.AddNoise(click);
-            } else if (drum == 1) {
-                NoiseDef rattle;
-                rattle.envelope = {start, 0.16f, 0.001f, 3.0f, 0.7f * loud};
-                rattle.filter = {FilterMode::HighPass, 1500.0f, 900.0f, 0.7f};
-                mixer.AddNoise(rattle);
-                ToneDef body;
-                body.envelope = {start, 0.08f, 0.001f, 2.0f, 0.45f * loud};
-                body.wave = Wave::Triangle;
-                body.pitch = 210.0f;
-                body.pitchTo = 160.0f;
-                mixer.AddTone(body);
-            } else {
-                NoiseDef hat;
-                hat.envelope = {start, 0.04f, 0.0f, 3.0f, 0.3f * loud};
-                hat.filter = {FilterMode::HighPass, 7000.0f, 7000.0f, 0.7f};
-                mixer.AddNoise(hat);
-            }
-        }
-    }
-}
-
 uint64_t NameSeed(std::string_view name) {
     uint64_t hash = 1469598103934665603ull;  // FNV-1a
     for (char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
@@ -303,30 +214,9 @@ Clip ReadRecipe(pugi::xml_node node) {
         level = a.Number("level", 0.7f, 0.05f, 0.99f);
         drive = a.Number("drive", 0.0f, 0.0f, 10.0f);
         a.Done();
-        mixer.emplace(seconds, false, NameSeed(clip.name));
+        mixer.emplace(seconds, NameSeed(clip.name));
         for (pugi::xml_node layer : node.children())
             if (layer.type() == pugi::node_element) ReadLayer(layer, seconds, *mixer);
-    } else if (kind == "Music") {
-        const float bpm = a.Number("bpm", 120.0f, 40.0f, 240.0f);
-        const float bars = a.Number("bars", 4.0f, 1.0f, 64.0f);
-        if (bars != std::floor(bars)) a.Fail("bars=\"" + Format(bars) + "\" is not a whole number");
-        const bool loop = a.Flag("loop", true);
-        level = a.Number("level", 0.45f, 0.05f, 0.99f);
-        a.Done();
-        const float stepSeconds = 60.0f / bpm / 4.0f;
-        const int steps = static_cast<int>(bars) * 16;
-        mixer.emplace(stepSeconds * static_cast<float>(steps), loop, NameSeed(clip.name));
-        for (pugi::xml_node part : node.children()) {
-            if (part.type() != pugi::node_element) continue;
-            const std::string_view partKind = part.name();
-            if (partKind == "Track") {
-                ReadTrack(part, stepSeconds, steps, *mixer);
-            } else if (partKind == "Drums") {
-                ReadDrums(part, stepSeconds, steps, *mixer);
-            } else {
-                Attributes(part).Fail("unknown generator");
-            }
-        }
     } else {
         a.Fail("unknown generator");
     }

@@ -10,8 +10,7 @@ struct Clip {
 };
 
 /// Renders the recipes of a recipe file. The file holds <Sound> recipes, layers of <Noise>,
-/// <Tone> and <Arpeggio> over a fixed length, and <Music> recipes, <Track> note sequences and
-/// <Drums> patterns in 16th-note steps over a number of 4/4 bars. Each recipe draws its noise
+/// <Tone> and <Arpeggio> over a fixed length. Each recipe draws its noise
 /// from a seed made from its name, so the output is the same on every run and does not change
 /// when other recipes are added or reordered.
 class RecipeBook {

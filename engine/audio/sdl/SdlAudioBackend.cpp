@@ -12,6 +12,9 @@
 
 namespace {
 constexpr int kFirstChannels = 16;
+// A decoded clip this large (music: about 24 s at 44.1 kHz stereo) is let go once no voice plays
+// it, so a game's worth of long pieces is not held in memory at once; effects stay decoded.
+constexpr Uint32 kLongClipBytes = 4u << 20;
 
 int MixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -144,7 +147,29 @@ void SdlAudioBackend::Stop(int voice) {
         Mix_HaltChannel(v->channel);
         channelVoice_[v->channel] = 0;
     }
-    voices_.erase(voice);
+    auto it = voices_.find(voice);
+    if (it == voices_.end()) return;
+    Mix_Chunk* chunk = it->second.chunk;
+    voices_.erase(it);
+    ReleaseIfLong(chunk);
+}
+
+void SdlAudioBackend::ReleaseIfLong(Mix_Chunk* chunk) {
+    if (chunk->alen < kLongClipBytes) return;
+    for (const auto& [id, v] : voices_)
+        if (v.chunk == chunk) return;
+    for (auto it = chunks_.begin(); it != chunks_.end(); ++it) {
+        if (it->second != chunk) continue;
+        chunks_.erase(it);
+        Mix_FreeChunk(chunk);
+        return;
+    }
+}
+
+size_t SdlAudioBackend::decodedBytes() const {
+    size_t bytes = 0;
+    for (const auto& [file, chunk] : chunks_) bytes += chunk->alen;
+    return bytes;
 }
 
 void SdlAudioBackend::Update() {

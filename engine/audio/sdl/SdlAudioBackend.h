@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -8,8 +9,9 @@
 
 struct Mix_Chunk;
 
-/// Plays through the sound device with SDL_mixer: each clip is decoded once into memory, each
-/// voice takes a mixer channel, and channels are added as voices need them.
+/// Plays through the sound device with SDL_mixer: each clip is decoded into memory when it first
+/// plays and kept (a long one, music, only while a voice plays it), each voice takes a mixer
+/// channel, and channels are added as voices need them.
 class SdlAudioBackend : public AudioBackend {
 public:
     /// Opens the default sound device. When none opens, logs one line and returns the headless
@@ -26,6 +28,8 @@ public:
     /// Starts over the voices whose looping was turned on after their pass began.
     void Update() override;
     bool headless() const override { return false; }
+    /// Bytes of decoded sound held now.
+    size_t decodedBytes() const;
 
 private:
     SdlAudioBackend() = default;
@@ -42,6 +46,8 @@ private:
     Mix_Chunk* Chunk(const std::string& file);
     int StartChannel(Mix_Chunk* chunk, float volume, bool loop);
     Voice* Find(int voice);
+    /// Frees a long clip's decoded sound when no voice holds it any more.
+    void ReleaseIfLong(Mix_Chunk* chunk);
     double Now() const;
 
     std::map<std::string, Mix_Chunk*> chunks_;
