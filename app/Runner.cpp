@@ -21,6 +21,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/sdl/SdlInput.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/platform/AppLifecycle.h"
+#include "engine/platform/sdl/SdlAppEvents.h"
 #include "engine/render/FrameTimeOverlay.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/sdl/OffscreenTarget.h"
@@ -54,6 +56,9 @@ bool LimitReached(const Options& o, int frames) {
     return false;
 }
 
+// The longest wait for an event while the application is asleep, milliseconds; the loop still
+// notices a quit request in that time.
+constexpr int kAsleepWaitMs = 250;
 // Mappings for pads SDL does not know, which a player may put in the data folder.
 constexpr const char* kPadMappingsFile = "gamecontrollerdb.txt";
 
@@ -84,9 +89,13 @@ struct Game {
           frameTimes(engine, render),
           hostStandIn(DesktopHost::Wanted(options.hostStandIn)) {
         for (EngineSystem* system :
-             std::initializer_list<EngineSystem*>{&hostAnswers, &script, &input, &frameTimes, &events,
-                                                  &physics, &tweens, &animation, &audio, &render})
+             std::initializer_list<EngineSystem*>{&hostAnswers, &script, &input, &lifecycle, &frameTimes,
+                                                  &events, &physics, &tweens, &animation, &audio, &render})
             engine.AddSystem(system);
+        // Whatever the scene saved when the application left, the player's settings go too.
+        lifecycle.onApplicationPause = [](bool paused) {
+            if (paused) PlayerSettings::Save();
+        };
         // Off the phone the stand-in answers the host's calls as the phone would.
         if (hostStandIn) {
             engine.AddSystem(&host);
@@ -104,6 +113,7 @@ struct Game {
     HostCallbackPump hostAnswers;
     ScriptPlayer script;
     InputSystem input;
+    AppLifecycle lifecycle;
     PhysicsSystem physics;
     AudioSystem audio;
     EventSystem events;
@@ -140,6 +150,7 @@ bool LoadScript(const std::string& path, std::vector<ScriptPlayer::Command>& com
 // Whether the run can show what it was asked to: a window needs a display, a screenshot a
 // headless run. Returns the exit code of a refusal, or kExitOk.
 int CheckOutput(const Options& options) {
+    SdlAppEvents::Prepare();
     if (!options.headless && !DisplayAvailable()) {
         std::fprintf(stderr,
                      "brawl: no display available (%s). To run without one: brawl --headless --frames 600\n",
@@ -237,12 +248,23 @@ int RunWindowed(Game& game, const Options& options) {
     else
         SdlInput::AddPadMappings(DataFolder::persistentDataPath() + "/" + kPadMappingsFile);
     Engine& engine = game.engine;
-    auto onEvent = [&sdlInput](const SDL_Event& e) { sdlInput.HandleEvent(e); };
+    auto onEvent = [&sdlInput](const SDL_Event& e) {
+        sdlInput.HandleEvent(e);
+        SdlAppEvents::HandleEvent(e);
+    };
     WindowMemory memory;
     Uint64 last = SDL_GetPerformanceCounter();
     int frames = 0;
     while (!engine.quitRequested && !LimitReached(options, frames) && window.PumpEvents(onEvent)) {
         memory.Remember(window, static_cast<double>(SDL_GetTicks64()) / 1000);
+        // Minimised or in the background the game has paused and saved; it draws nothing for
+        // nobody (on a phone there is no surface to draw on) and waits for the system's next word.
+        // A script plays in frames, so a scripted run keeps them going to reach its next line.
+        if (AppLifecycle::asleep() && options.script.empty()) {
+            SDL_WaitEventTimeout(nullptr, kAsleepWaitMs);
+            last = SDL_GetPerformanceCounter();
+            continue;
+        }
         const Uint64 now = SDL_GetPerformanceCounter();
         const float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
         last = now;

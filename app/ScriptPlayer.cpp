@@ -14,6 +14,8 @@
 #include "engine/input/Gamepad.h"
 #include "engine/input/Input.h"
 #include "engine/input/Keyboard.h"
+#include "engine/platform/AppLifecycle.h"
+#include "engine/platform/sdl/SdlAppEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "foundation/GameSetting.h"
@@ -78,6 +80,10 @@ std::string Check(const std::vector<std::string>& w) {
         if (w.size() != 2) return "expected: click PATH";
     } else if (verb == "host") {
         if (w.size() < 2) return "expected: host METHOD [TEXT]";
+    } else if (verb == "window") {
+        AppEvent event;
+        if (w.size() != 2 || !AppEventFromName(w[1], event))
+            return "expected: window focus-lost|minimised|background|restored";
     } else if (verb == "quit") {
         if (w.size() != 1) return "expected: quit";
     } else {
@@ -170,9 +176,34 @@ void ScriptPlayer::Run(const Command& c) {
         std::string text;
         for (size_t i = 2; i < w.size(); ++i) text += (i > 2 ? " " : "") + w[i];
         HostCallbacks::Deliver(HostCallbacks::ReceiverOf(w[1]), w[1], text);
+    } else if (w[0] == "window") {
+        Window(w[1]);
     } else if (w[0] == "quit") {
         engine_.quitRequested = true;
     }
+}
+
+void ScriptPlayer::Window(const std::string& name) {
+    // The event the system would send, through the same translation as the window's own.
+    AppEvent app = AppEvent::Restored;
+    AppEventFromName(name, app);
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    switch (app) {
+        case AppEvent::FocusLost:
+            event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+            break;
+        case AppEvent::Minimised:
+            event.window.event = SDL_WINDOWEVENT_MINIMIZED;
+            break;
+        case AppEvent::Background:
+            event.type = SDL_APP_WILLENTERBACKGROUND;
+            break;
+        case AppEvent::Restored:
+            event.window.event = SDL_WINDOWEVENT_RESTORED;
+            break;
+    }
+    SdlAppEvents::HandleEvent(event);
 }
 
 void ScriptPlayer::Pad(const Command& c) {

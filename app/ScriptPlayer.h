@@ -21,6 +21,7 @@ class Engine;
 ///   at 4.0 screenshot FILE     (needs a renderer; ignored without one)
 ///   at 5.0 click Canvas/UI/btn_continue (presses and releases the centre of a shown UI object)
 ///   at 6.0 host ReliveFromJava true     (a host callback with its text, as the phone would send it)
+///   at 7.0 window focus-lost   (also minimised, background, restored: as the system would say)
 ///   at 9.0 quit
 /// Blank lines and lines starting with # are ignored.
 class ScriptPlayer : public EngineSystem {
@@ -50,6 +51,7 @@ public:
 private:
     void Run(const Command& c);
     void Click(const Command& c);
+    void Window(const std::string& name);
 
     Engine& engine_;
     std::vector<Command> commands_;

@@ -21,6 +21,8 @@
 namespace {
 // The clock values before a tick after which a supply wave falls (the clock then shows 30, 20, 10).
 constexpr int32_t kWaveTicks[] = {31, 21, 11};
+// A panel grown past this scale (of its full size) is on screen; it pops in from 0.
+constexpr float kShownScale = 0.01f;
 
 const char* ResultName(SP_GameManager::Result r) {
     switch (r) {
@@ -168,4 +170,11 @@ void SP_GameManager::OnProbe(Json& out) {
     out["result"] = ResultName(result);
     out["supplyWaves"] = supplyWaves;
     out["timeScale"] = Time::timeScale;
+    const Tweener* pausePanel = tween_PauseMenu.Get();
+    out["isPause"] = pausePanel && pausePanel->transform->lossyScale().x > kShownScale;
+}
+
+void SP_GameManager::OnApplicationPause(bool paused) {
+    // Time already stopped (the pause panel is up) or a match already over stays as it is.
+    if (paused && result == Result::None && Time::timeScale != 0) OnClick_Pause();
 }

@@ -61,8 +61,11 @@ public:
     /// Schedules the first tick and the start, spawns the boss and starts a music clip. A boss the
     /// roster or the templates lack is one log line and the mode's main menu.
     void Start() override;
-    /// gameTime_current, isGame, result, supplyWaves, timeScale.
+    /// gameTime_current, isGame, result, supplyWaves, timeScale, and isPause: the pause panel is up.
     void OnProbe(Json& out) override;
+    /// The application left: a running match pauses as under the pause button, its panel up.
+    /// Coming back leaves the panel up.
+    void OnApplicationPause(bool paused) override;
 
     void StartGame();
     void StartCountTime();

@@ -34,25 +34,15 @@ bool LoadCopy(XmlDocument& document, const std::string& path) {
 // Writes by id or to all. With no id every element is written.
 bool Write(const std::string& name, const std::string& nodePath, const std::string* idName, int32_t id,
            const Values& values) {
-    const std::string path = XmlManager::FilePath(name);
-    if (path.empty() || values.empty()) return false;
-    const std::string& keyName = values.front().first;
-    if (!CopyExists(path)) {
-        Log::Warn("Cannot write \"" + keyName + "\" to " + name + ": no save file \"" + path + "\" yet");
-        return false;
-    }
-    XmlDocument document;
-    if (!LoadCopy(document, path)) {
-        Log::Warn("Cannot write \"" + keyName + "\" to " + name +
-                  ", file left as it is: " + document.error());
-        return false;
-    }
+    if (values.empty()) return false;
     const std::string idText = std::to_string(id);
-    for (XmlElement element : document.SelectNodes(nodePath)) {
-        if (idName && !(element.HasAttribute(*idName) && element.GetAttribute(*idName) == idText)) continue;
-        for (const auto& [key, value] : values) element.SetAttribute(key, value);
-    }
-    return XmlManager::SaveCopy(document, path);
+    return XmlManager::EditXml(name, "\"" + values.front().first + "\"", [&](XmlDocument& document) {
+        for (XmlElement element : document.SelectNodes(nodePath)) {
+            if (idName && !(element.HasAttribute(*idName) && element.GetAttribute(*idName) == idText))
+                continue;
+            for (const auto& [key, value] : values) element.SetAttribute(key, value);
+        }
+    });
 }
 }  // namespace
 
@@ -136,6 +126,23 @@ bool XmlManager::LoadReadOnly(const std::string& resourcePath, XmlDocument& out)
         return false;
     }
     return out.LoadResource(resourcePath);  // a parse failure is logged by the document
+}
+
+bool XmlManager::EditXml(const std::string& name, const std::string& what,
+                         const std::function<void(XmlDocument&)>& edit) {
+    const std::string path = FilePath(name);
+    if (path.empty()) return false;
+    if (!CopyExists(path)) {
+        Log::Warn("Cannot write " + what + " to " + name + ": no save file \"" + path + "\" yet");
+        return false;
+    }
+    XmlDocument document;
+    if (!LoadCopy(document, path)) {
+        Log::Warn("Cannot write " + what + " to " + name + ", file left as it is: " + document.error());
+        return false;
+    }
+    edit(document);
+    return SaveCopy(document, path);
 }
 
 bool XmlManager::SetXml(const std::string& name, const std::string& nodePath, const std::string& idName,

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -84,6 +85,12 @@ public:
     /// The same on the elements whose "id" is `id`.
     static bool SetXml(const std::string& name, const std::string& nodePath, int32_t id,
                        const std::vector<std::pair<std::string, std::string>>& values);
+
+    /// Loads the player's copy of `name` as the writes above see it, lets `edit` change the
+    /// document and saves it whole. Like them it never makes the copy: when it is missing or does
+    /// not parse, one log line naming `what` says so and the result is false.
+    static bool EditXml(const std::string& name, const std::string& what,
+                        const std::function<void(XmlDocument&)>& edit);
 
     /// Saves the player's copy at `path`: staged in the open save moment if there is one
     /// (SaveMoment), else written at once.

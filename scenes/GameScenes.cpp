@@ -8,6 +8,7 @@
 #include "foundation/CampaignScenes.h"
 #include "foundation/GameSetting.h"
 #include "foundation/SP_GameSetting.h"
+#include "scenes/BattleTries.h"
 #include "scenes/Layers.h"
 #include "scenes/campaign/BattlePreload.h"
 #include "scenes/campaign/BattleScene.h"
@@ -45,8 +46,8 @@ void RegisterGameScenes(SceneManager& scenes) {
     scenes.Register(GameMode::Campaign, CampaignScenes::LevelSelect, "campaign/select",
                     BuildLevelSelectScene);
     scenes.Register(GameMode::Campaign, CampaignScenes::Loading, "campaign/loading", BuildLoadingScene);
-    scenes.Register(GameMode::Campaign, CampaignScenes::Battle, "campaign/battle", BuildBattleScene,
-                    BattlePreloadSteps());
+    scenes.Register(GameMode::Campaign, CampaignScenes::Battle, "campaign/battle",
+                    BattleTries::Counted(GameMode::Campaign, BuildBattleScene), BattlePreloadSteps());
     scenes.Register(GameMode::Championship, SP_GameSetting::scene_main, "championship/main",
                     BuildLadderMainScene);
     scenes.Register(GameMode::Championship, SP_GameSetting::scene_select, "championship/select",
@@ -54,7 +55,7 @@ void RegisterGameScenes(SceneManager& scenes) {
     scenes.Register(GameMode::Championship, SP_GameSetting::scene_loading, "championship/loading",
                     BuildLadderLoadingScene);
     scenes.Register(GameMode::Championship, SP_GameSetting::scene_play, "championship/arena",
-                    BuildArenaScene);
+                    BattleTries::Counted(GameMode::Championship, BuildArenaScene));
     RegisterClassicScenes(scenes);
 }
 

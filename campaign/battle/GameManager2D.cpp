@@ -569,16 +569,30 @@ void GameManager2D::OnProbe(Json& out) {
     out["tipBack"] = Shown(goTips[1].Get());
     out["showVedioWindow"] = Shown(showVedioWindow.Get());
     // The panels and banners of the battle screen, by what the player sees.
-    const GameObject* pauseMenu = scene().Find("Canvas/PauseMenu");
-    out["isPause"] = Shown(pauseMenu);
+    const GameObject* menu = pauseMenu.Get();
+    out["isPause"] = Shown(menu);
     Json& panels = out["panels"];
     panels = Json::MakeObject();
     const Tweener* result = mTween.Get();
     panels["GameResult"] = Shown(result ? result->gameObject : nullptr);
-    panels["PauseMenu"] = Shown(pauseMenu);
+    panels["PauseMenu"] = Shown(menu);
     panels["Knapsack"] = Shown(scene().Find("Canvas/Knapsack"));
     panels["ShowVedioWindow"] = Shown(showVedioWindow.Get());
     panels["bossWarn"] = Shown(bossWarn.Get());
     panels["CourseWindow"] = Shown(courseWindow.Get());
     panels["fightControls"] = Shown(fightControls.Get());
+}
+
+void GameManager2D::OnApplicationPause(bool paused) {
+    if (!paused) return;
+    // Time already stopped (the pause menu, the bag) or a battle already over stays as it is.
+    const bool fighting = gameState == GameState::Gaming && Time::timeScale != 0;
+    if (fighting && !Shown(showVedioWindow.Get())) {
+        OnPauseClick();
+        SetShown(pauseMenu, true);
+    }
+    SaveMoment moment;
+    SaveMyMoneyToXml();
+    SaveHeroInfo();
+    if (moment.Commit()) Log::Info("Battle saved as the application left: money " + std::to_string(myMoney));
 }

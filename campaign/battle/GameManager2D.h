@@ -111,6 +111,8 @@ public:
     Weak<Component> bossChanllengeManager;
     /// Switched off by pause, bag and results. Scene.
     Weak<VirtualJoystick> myJoystick;
+    /// The pause menu, which the pause button shows. Scene.
+    Weak<GameObject> pauseMenu;
     /// The result panel's entrance, forward when the battle ends. Scene.
     Weak<Tweener> mTween;
     /// Result title picture and its two sprites. Scene.
@@ -158,6 +160,9 @@ public:
     /// menu is up), the level, money, hits and combo, the queue, the arrows shown, and under
     /// "panels" which panels and banners are on screen.
     void OnProbe(Json& out) override;
+    /// The application left: a running fight pauses as under the pause button, with its menu up,
+    /// and the balance and the profile are saved at once. Coming back leaves the menu up.
+    void OnApplicationPause(bool paused) override;
 
     /// Reads the level's row of "MapInfo"; a level without a row does not start.
     void InitMap();

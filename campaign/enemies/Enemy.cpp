@@ -108,7 +108,14 @@ void Enemy::Awake() {
 }
 
 void Enemy::Start() {
-    if (CharacterManager* registry = CharacterManager::share()) target = registry->currentHero;
+    if (CharacterManager* registry = CharacterManager::share()) {
+        target = registry->currentHero;
+        // The enemy's place in the battle's order of arrival picks its rhythm, so a battle plays
+        // the same however many objects the process made before it.
+        const auto& enemies = registry->GetEnemyList();
+        const auto here = std::find(enemies.begin(), enemies.end(), gameObject);
+        waitRhythm_ = static_cast<uint64_t>(here - enemies.begin()) % kWaitRhythms;
+    }
 
     dis_atk_min = Random::Range(dis_atk_min - 0.2f, dis_atk_min + 0.2f);
     dis_atk_min_y = Random::Range(0.2f, 0.8f);
@@ -168,8 +175,8 @@ void Enemy::WaitAside() {
     // A spot on the enemy's own side of the hero, drifting up and down the band, each enemy to
     // its own rhythm.
     const float side = here.x >= hero.x ? 1.0f : -1.0f;
-    const float phase = static_cast<float>(Time::time) * BattleFeel::waitDrift +
-                        static_cast<float>(gameObject->GetInstanceID() % kWaitRhythms);
+    const float phase = static_cast<float>(Time::timeSinceLevelLoad) * BattleFeel::waitDrift +
+                        static_cast<float>(waitRhythm_);
     const Vector2 spot{hero.x + side * BattleFeel::waitDistance,
                        Mathf::Clamp(hero.y + kWaitRingDepth * std::sin(phase), GameSetting::BottomPosY,
                                     GameSetting::UpPosY)};

@@ -168,5 +168,6 @@ protected:
     bool HeroIsDead() const;
 
 private:
-    Weak<HitStop> hitStop_;  // holds the enemy still a moment on a landed blow
+    Weak<HitStop> hitStop_;    // holds the enemy still a moment on a landed blow
+    uint64_t waitRhythm_ = 0;  // which of the waiting rhythms this enemy drifts to
 };

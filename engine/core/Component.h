@@ -37,6 +37,9 @@ public:
     virtual void Update() {}
     virtual void FixedUpdate() {}
     virtual void OnDestroy() {}
+    /// The application left the player (focus lost, minimised, sent to the background: `paused`
+    /// true) or came back (false); each change once, at the start of a frame (AppLifecycle).
+    virtual void OnApplicationPause(bool /*paused*/) {}
 
     /// Physics calls on both objects of an overlap where at least one collider is a trigger.
     virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}

@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 
 namespace {
@@ -13,8 +14,12 @@ Engine* running = nullptr;
 Engine::Engine() : previous_(running) {
     running = this;
     Time::Reset();
+    // Nothing of the last scene's play reaches the next: its clock, its time scale (a pause or a
+    // slow motion it ended in), the random numbers it drew, its physics remainder.
     scenes_.onSceneCleared = [this] {
         accumulator_ = 0;
+        Time::SceneLoaded();
+        Random::Restart();
         for (EngineSystem* s : systems_) s->SceneCleared();
     };
 }
@@ -36,6 +41,7 @@ void Engine::Frame(float realDeltaTime) {
     Time::unscaledDeltaTime = realDeltaTime;
     Time::deltaTime = realDeltaTime * Time::timeScale;
     Time::time += Time::deltaTime;
+    Time::timeSinceLevelLoad += Time::deltaTime;
     Time::unscaledTime += realDeltaTime;
     ++Time::frameCount;
 

@@ -8,6 +8,8 @@
 
 /// Owns the scene and the scene manager and runs frames. One engine runs at a time; creating one
 /// makes it current, so static look-ups (GameObject::Find, SceneManager::LoadScene) reach it.
+/// Every scene it loads starts afresh, whatever the last one left: time scale 1, the scene's clock
+/// at 0, the random numbers restarted from the seed, and each system told (SceneCleared).
 class Engine {
 public:
     Engine();

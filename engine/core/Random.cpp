@@ -3,6 +3,7 @@
 namespace {
 // xoshiro256** seeded through splitmix64: small, fast, and the same on every platform.
 uint64_t state[4];
+uint64_t lastSeed = 0;
 
 uint64_t SplitMix(uint64_t& x) {
     uint64_t z = (x += 0x9e3779b97f4a7c15ULL);
@@ -28,10 +29,20 @@ uint64_t Next() {
 struct Seeder {
     Seeder() { Random::InitState(0x5eed); }
 } seeder;
+
+void Fill(uint64_t seed) {
+    for (auto& s : state) s = SplitMix(seed);
+}
 }  // namespace
 
 void Random::InitState(uint64_t seed) {
-    for (auto& s : state) s = SplitMix(seed);
+    lastSeed = seed;
+    Fill(seed);
+}
+
+void Random::Restart(uint64_t stream) {
+    uint64_t mixer = stream;
+    Fill(stream == 0 ? lastSeed : lastSeed ^ SplitMix(mixer));
 }
 
 int Random::Range(int minInclusive, int maxExclusive) {

@@ -15,6 +15,8 @@ public:
     /// Scaled and real seconds since the program started.
     static inline double time = 0;
     static inline double unscaledTime = 0;
+    /// Scaled seconds since the current scene was loaded.
+    static inline double timeSinceLevelLoad = 0;
     static inline int frameCount = 0;
     /// Two moments this close count as one (seconds): frame times in float add up with rounding, so
     /// whatever is due "now" is due up to this much later.
@@ -23,7 +25,12 @@ public:
     static void Reset() {
         deltaTime = unscaledDeltaTime = 0;
         timeScale = 1;
-        time = unscaledTime = 0;
+        time = unscaledTime = timeSinceLevelLoad = 0;
         frameCount = 0;
+    }
+    /// A scene starts at normal speed with its own clock at 0, whatever the last one left.
+    static void SceneLoaded() {
+        timeScale = 1;
+        timeSinceLevelLoad = 0;
     }
 };

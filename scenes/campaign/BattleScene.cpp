@@ -41,6 +41,7 @@
 #include "foundation/GameSetting.h"
 #include "foundation/PlayButtonSound.h"
 #include "scenes/Backgrounds.h"
+#include "scenes/MusicSource.h"
 #include "scenes/campaign/BagScreen.h"
 #include "scenes/campaign/BattleTemplates.h"
 #include "scenes/campaign/BossBar.h"
@@ -52,6 +53,7 @@
 #include "scenes/campaign/HeroTemplate.h"
 #include "scenes/campaign/MenuArt.h"
 #include "scenes/ui/SettingsPanel.h"
+#include "scenes/ui/TouchLayoutScreen.h"
 #include "scenes/ui/UiKit.h"
 
 namespace {
@@ -143,10 +145,7 @@ World BuildWorld(Scene& scene) {
 
     GameObject* sounds = scene.CreateObject("Sounds");
     w.effects = scene.CreateObject("SoundSource", &sounds->transform)->AddComponent<AudioSource>();
-    w.music = scene.CreateObject("BgmSource", &sounds->transform)->AddComponent<AudioSource>();
-    w.music->loop = true;
-    w.music->volume = 0.6f;
-    w.music->group = AudioGroup::Music;
+    w.music = MusicSource(scene.CreateObject("BgmSource", &sounds->transform));
     return w;
 }
 
@@ -442,6 +441,7 @@ GameObject* BuildPauseMenu(Scene& scene, Transform* root, GameManager2D& b) {
                   .text = "Paused",
                   .fontSize = 44});
     Weak<GameObject> pauseMenu = pause;
+    b.pauseMenu = pause;
     pauseButton->onClick.AddListener([pauseMenu] {
         if (GameManager2D* m = GameManager2D::share.Get()) m->OnPauseClick();
         if (GameObject* menu = pauseMenu.Get()) menu->SetActive(true);
@@ -618,6 +618,23 @@ void BuildOverlays(Scene& scene, Transform* root, GameManager2D& b) {
     BuildMessageBox(scene, root);
 }
 
+// The touch-layout screen over everything, opened from the pause menu. The classic battle builds
+// its own stick in place of the campaign's; either is "the joystick".
+void BuildTouchLayout(Scene& scene, Transform* root, GameObject* pauseMenu) {
+    TouchLayoutScreen::Build(
+        scene, {.mode = "campaign",
+                .canvas = root,
+                .pauseMenu = pauseMenu,
+                .buttonParent = pauseMenu->transform.Find("panel"),
+                .controls = {{"joystick", "Stick", {"HeroControl/Joy", "HeroControl/Joystick/Base"}},
+                             {"attack", "Attack", {"HeroControl/btn_attack"}},
+                             {"skill1", "Skill 1", {"HeroControl/ShortCut1"}},
+                             {"skill2", "Skill 2", {"HeroControl/ShortCut2"}},
+                             {"skill3", "Skill 3", {"HeroControl/ShortCut3"}},
+                             {"bag", "", {"UI/btn_Shop"}},
+                             {"pause", "Pause", {"btn_pause"}}}});
+}
+
 // The story chat boxes, over the HUD and under the menus.
 void BuildChat(Scene& scene, Transform* root) {
     AddChatWindow(scene, root);
@@ -669,6 +686,7 @@ void BuildScreen(Scene& scene, GameManager2D& b, const World& w, HeroSceneRefs& 
     BuildOverlays(scene, root, b);
     BuildSettings(scene, root);
     BuildShortcuts(root);
+    BuildTouchLayout(scene, root, pauseMenu);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "foundation/GameSetting.h"
 #include "foundation/LevelEvent.h"
 #include "foundation/SettingsScreen.h"
+#include "scenes/MusicSource.h"
 #include "scenes/campaign/MenuArt.h"
 #include "scenes/ui/SettingsPanel.h"
 #include "scenes/ui/UiKit.h"
@@ -50,16 +51,6 @@ constexpr Vector2 kSwitchSize{88, 88};
 constexpr int kPageCount = 4;
 constexpr Vector2 kDotSize{32, 32};
 constexpr float kDotSpacing = 44;
-
-// The screen's own looping music, `clip` a resource path.
-AudioSource* Music(GameObject* on, const char* clip) {
-    auto* music = on->AddComponent<AudioSource>();
-    music->clip = AudioClip::Load(clip);
-    music->loop = true;
-    music->volume = 0.6f;
-    music->group = AudioGroup::Music;
-    return music;
-}
 
 // The --autoplay bot presses through the menus like a player.
 void AddBot(Scene& scene) {
@@ -114,7 +105,7 @@ void BuildStartScene(Scene& scene) {
     // The host's answers are delivered to the object of this name.
     GameObject* host = scene.CreateObject("StartScene", root);
     host->AddComponent<RectTransform>();
-    Music(host, "Music/start");
+    MusicSource(host, "Music/start");
     auto* start = host->AddComponent<StartScene>();
 
     Image* title = Panel(scene, {.name = "title",
@@ -205,7 +196,7 @@ void BuildLevelSelectScene(Scene& scene) {
         {.name = "Levels", .parent = root, .position = {0, 20}, .size = {kPageWidth, 260}, .color = kClear});
     window->gameObject->AddComponent<RectMask2D>();
     auto* select = window->gameObject->AddComponent<SelectManager>();
-    select->_audioSource = Music(window->gameObject, "Music/select");
+    select->_audioSource = MusicSource(window->gameObject, "Music/select");
     RectTransform* strip = UiKit::Rect(scene, "Strip", window->transform, kCentre, {0, 0}, {kPageWidth, 260});
     select->rect = strip;
     select->sprite_levelUnLock = Picture("UI/select/level_open", kLevelSize);

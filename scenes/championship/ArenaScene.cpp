@@ -46,10 +46,12 @@
 #include "foundation/PlayButtonSound.h"
 #include "foundation/SP_GameSetting.h"
 #include "scenes/Backgrounds.h"
+#include "scenes/MusicSource.h"
 #include "scenes/campaign/MenuArt.h"
 #include "scenes/championship/ArenaBossTemplates.h"
 #include "scenes/championship/FighterTemplates.h"
 #include "scenes/ui/SettingsPanel.h"
+#include "scenes/ui/TouchLayoutScreen.h"
 #include "scenes/ui/UiKit.h"
 
 namespace {
@@ -559,6 +561,21 @@ void RegisterArenaTemplates() {
         Resources::RegisterTemplate(look.path, [look](Scene& s) { return Supply(s, look); });
 }
 
+// The touch-layout screen over everything, opened from the pause panel.
+void BuildTouchLayout(Scene& scene, Transform* root) {
+    Transform* pausePanel = root->Find("PauseMenu");
+    TouchLayoutScreen::Build(scene, {.mode = "championship",
+                                     .canvas = root,
+                                     .pauseMenu = pausePanel ? pausePanel->gameObject : nullptr,
+                                     .buttonParent = pausePanel,
+                                     .controls = {{"joystick", "Stick", {"HeroControl/Joystick/Base"}},
+                                                  {"attack", "Attack", {"HeroControl/btn_attack"}},
+                                                  {"skill1", "Skill 1", {"HeroControl/btn_skill1"}},
+                                                  {"skill2", "Skill 2", {"HeroControl/btn_skill2"}},
+                                                  {"skill3", "Skill 3", {"HeroControl/btn_skill3"}},
+                                                  {"pause", "Pause", {"btn_pause"}}}});
+}
+
 void BuildArenaScene(Scene& scene) {
     SP_ItemManager* items = BuildWorld(scene);
     scene.CreateObject("CharacterManager")->AddComponent<SP_CharacterManager>();
@@ -570,9 +587,7 @@ void BuildArenaScene(Scene& scene) {
     scene.CreateObject("BossManager")->AddComponent<SP_BossManager>()->bossIcons = ArenaBossIcons();
 
     GameObject* sounds = scene.CreateObject("Sounds");
-    auto* music = scene.CreateObject("BgmSource", &sounds->transform)->AddComponent<AudioSource>();
-    music->volume = 0.6f;
-    music->group = AudioGroup::Music;
+    AudioSource* music = MusicSource(scene.CreateObject("BgmSource", &sounds->transform));
     auto* manager = scene.CreateObject("GameManager")->AddComponent<SP_GameManager>();
     manager->_audioSource = music;
     manager->win = AudioClip::Load("Music/win");
@@ -589,6 +604,7 @@ void BuildArenaScene(Scene& scene) {
     BuildResultPanel(scene, root, *manager);
     BuildPauseMenu(scene, root, *manager);
     BuildSettingsAndShortcuts(scene, root);
+    BuildTouchLayout(scene, root);
     PlaceFighter(scene, hud);
     if (GameSetting::autoPlay) {
         auto* bot = scene.CreateObject("AutoPlayer")->AddComponent<SP_AutoPlayer>();

@@ -22,6 +22,7 @@
 #include "foundation/GameSetting.h"
 #include "foundation/LevelEvent.h"
 #include "foundation/SP_GameSetting.h"
+#include "scenes/MusicSource.h"
 #include "scenes/campaign/MenuArt.h"
 #include "scenes/campaign/MenuScenes.h"
 #include "scenes/ui/UiKit.h"
@@ -60,16 +61,6 @@ const char* const kTips[] = {
     "Tip: beat the boss before the clock reaches 00.",
     "Tip: every win opens the next rung of the ladder.",
 };
-
-// The screen's own looping music, `clip` a resource path.
-AudioSource* Music(GameObject* on, const char* clip) {
-    auto* music = on->AddComponent<AudioSource>();
-    music->clip = AudioClip::Load(clip);
-    music->loop = true;
-    music->volume = 0.6f;
-    music->group = AudioGroup::Music;
-    return music;
-}
 
 // A click handler calling `method` on the component while it lives.
 template <class C>
@@ -117,7 +108,7 @@ void BuildLadderMainScene(Scene& scene) {
     GameObject* host = scene.CreateObject("SP_MainMenu", root);
     host->AddComponent<RectTransform>();
     auto* menu = host->AddComponent<SP_MainMenu>();
-    menu->_audioSource = Music(host, "Music/SP/menu");
+    menu->_audioSource = MusicSource(host, "Music/SP/menu");
 
     Text* heading = Label(scene, {.name = "heading",
                                   .parent = root,
@@ -180,7 +171,7 @@ void BuildLadderSelectScene(Scene& scene) {
     GameObject* host = scene.CreateObject("SP_SelectManager", root);
     host->AddComponent<RectTransform>();
     auto* select = host->AddComponent<SP_SelectManager>();
-    Music(host, "Music/SP/select")->playOnAwake = SP_GameSetting::isMusic;
+    MusicSource(host, "Music/SP/select")->playOnAwake = SP_GameSetting::isMusic;
 
     Text* heading = Label(scene, {.name = "heading",
                                   .parent = root,

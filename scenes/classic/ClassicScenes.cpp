@@ -33,6 +33,8 @@
 #include "foundation/GameSetting.h"
 #include "foundation/LevelEvent.h"
 #include "foundation/PlayButtonSound.h"
+#include "scenes/BattleTries.h"
+#include "scenes/MusicSource.h"
 #include "scenes/campaign/BattleScene.h"
 #include "scenes/campaign/HeroTemplate.h"
 #include "scenes/campaign/MenuScenes.h"
@@ -50,7 +52,6 @@ constexpr int kButtonsPerRow = 6;
 // Level buttons, canvas units: size and the gap between their centres.
 constexpr Vector2 kButtonSize{160, 130};
 constexpr Vector2 kButtonPitch{190, 210};
-constexpr float kMusicVolume = 0.6f;  // 0..1, as the other menus play theirs
 
 void MenuCamera(Scene& scene) {
     GameObject* cam = scene.CreateObject("Main Camera");
@@ -89,11 +90,7 @@ void BuildLevelMenu(Scene& scene) {
                   24});
 
     GameObject* menu = scene.CreateObject("LevelManager", root);
-    auto* music = menu->AddComponent<AudioSource>();
-    music->clip = AudioClip::Load("Music/classic");
-    music->loop = true;
-    music->volume = kMusicVolume;
-    music->group = AudioGroup::Music;
+    AudioSource* music = MusicSource(menu, "Music/classic");
     music->playOnAwake = GameSetting::isMusic;
     auto* levels = menu->AddComponent<LevelManager>();
     levels->UnLockSprite = Sprite::Create("UI/classic/level_open", 0, 0, 160, 130);
@@ -240,6 +237,7 @@ void RegisterClassicScenes(SceneManager& scenes) {
     scenes.Register(GameMode::Classic, ClassicScene::kMenu, "classic/menu", BuildLevelMenu);
     scenes.Register(GameMode::Classic, ClassicScene::kSelect, "classic/select", BuildLevelMenu);
     scenes.Register(GameMode::Classic, ClassicScene::kLoading, "classic/loading", BuildLoadingScene);
-    scenes.Register(GameMode::Classic, ClassicScene::kBattle, "classic/battle", BuildClassicBattle);
+    scenes.Register(GameMode::Classic, ClassicScene::kBattle, "classic/battle",
+                    BattleTries::Counted(GameMode::Classic, BuildClassicBattle));
     scenes.Register(GameMode::Classic, ClassicScene::kViewer, "classic/viewer", BuildViewer);
 }

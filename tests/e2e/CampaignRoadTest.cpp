@@ -138,6 +138,33 @@ TEST_P(BotRoad, TheBotPlaysLevelsOneToElevenInARowFromTheStartScreen) {
 INSTANTIATE_TEST_SUITE_P(Seeds, BotRoad, ::testing::Values(1, 2, 3),
                          [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
+// The second level of a run ends as it does when the program starts on it, from the same files:
+// the road's bot wins level 1 and walks on to level 2 in one process, while in another run the
+// level 1 win is played on its own first and the program then starts on level 2.
+TEST(CampaignRoad, TheSecondLevelOfARunEndsAsItDoesAlone) {
+    constexpr int kSecond = 2;
+    const fs::path road = TutorialWon("second-road");
+    const BrawlRun inRow =
+        RunBrawlProgram("--headless --autoplay --seed 4 --data-dir " + road.string(), "at 400 quit\n");
+    ASSERT_EQ(inRow.exitCode, 0) << inRow.log;
+
+    const fs::path alone = TutorialWon("second-alone");
+    for (int level : {kSecond - 1, kSecond}) {
+        const BrawlRun run = RunBrawlProgram("--headless --autoplay-fights --seed 4 --level " +
+                                                 std::to_string(level) + " --data-dir " + alone.string(),
+                                             "at 200 quit\n");
+        ASSERT_EQ(run.exitCode, 0) << run.log;
+    }
+    const std::string roadMaps = FileText(road / "MapInfo.xml"), aloneMaps = FileText(alone / "MapInfo.xml");
+    for (const char* figure : {"passTime", "combo"}) {
+        SCOPED_TRACE(figure);
+        EXPECT_GT(Attribute(aloneMaps, "levelId", kSecond, figure), 0) << aloneMaps;
+        EXPECT_EQ(Attribute(roadMaps, "levelId", kSecond, figure),
+                  Attribute(aloneMaps, "levelId", kSecond, figure))
+            << roadMaps;
+    }
+}
+
 // A hero with one hit point who runs into the first enemies falls within a few seconds; the
 // revive offer is then answered by host lines (nothing else answers: --host none).
 BrawlRun Fall(const std::string& name, const std::string& answers) {

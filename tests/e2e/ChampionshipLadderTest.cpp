@@ -130,12 +130,13 @@ TEST(ChampionshipLadder, ADamagedLadderFileIsKeptAsideAndTheDefaultUsed) {
 }
 
 TEST(ChampionshipLadder, TheBotClimbsTheWholeLadderFromTheMainMenu) {
+    // Twenty minutes of game time: a lost match runs to its clock (three minutes) before the retry.
     for (const char* seed : {"1", "2", "3"}) {
         const fs::path data = FreshTestFolder(std::string("climb") + seed) / "data";
         const BrawlRun run =
             RunBrawlProgram(std::string("--headless --autoplay --mode championship --seed ") + seed +
                                 " --data-dir " + data.string(),
-                            "at 600 quit\n");
+                            "at 1200 quit\n");
         ASSERT_EQ(run.exitCode, 0) << run.log;
         const std::string ladder = Read(data / "LevelLock.xml");
         EXPECT_EQ(ladder.find("unLock=\"0\""), std::string::npos) << "seed " << seed << ":\n" << ladder;

@@ -289,6 +289,31 @@ TEST(Scenes, LoadRequestedMidFrameTakesEffectAfterTheFrame) {
     EXPECT_EQ(GameObject::Find("first"), nullptr);
 }
 
+TEST(Scenes, ASceneStartsFromTheSeedAtNormalSpeedWithItsOwnClock) {
+    Engine engine;
+    engine.sceneManager().Register(GameMode::Campaign, 0, "battle", [](Scene&) {});
+    Random::InitState(9);
+    engine.sceneManager().LoadNow(engine.scene(), 0);
+    const int first = Random::Range(0, 1000000);
+    // The last scene drew numbers and ended in slow motion.
+    for (int i = 0; i < 10; ++i) Random::value();
+    Time::timeScale = 0.2f;
+    engine.Frame(kFrame);
+    engine.sceneManager().LoadNow(engine.scene(), 0);
+    EXPECT_EQ(Random::Range(0, 1000000), first);
+    EXPECT_EQ(Time::timeScale, 1);
+    EXPECT_EQ(Time::timeSinceLevelLoad, 0);
+    engine.Frame(kFrame);
+    EXPECT_FLOAT_EQ(static_cast<float>(Time::timeSinceLevelLoad), kFrame);
+    EXPECT_GT(Time::time, Time::timeSinceLevelLoad) << "the program's clock runs on";
+
+    Random::Restart(1);
+    const int other = Random::Range(0, 1000000);
+    Random::Restart(1);
+    EXPECT_EQ(Random::Range(0, 1000000), other) << "a stream is the same each time";
+    EXPECT_NE(other, first);
+}
+
 TEST(Scenes, BackgroundLoadReportsProgressAndWaitsForActivation) {
     Engine engine;
     engine.sceneManager().Register(GameMode::Campaign, 0, "a", [](Scene& s) { s.CreateObject("a"); });

@@ -22,6 +22,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "foundation/GameSetting.h"
+#include "scenes/BattleTries.h"
 #include "scenes/GameScenes.h"
 
 /// The campaign battle the player gets: the game's own scene builders load scene 3 of level `level`
@@ -33,6 +34,7 @@ protected:
         Input::Reset();
         Time::timeScale = 1;
         Random::InitState(1);
+        BattleTries::Forget();
         Screen::SetOutputSize(1280, 720);
         data = std::filesystem::temp_directory_path() /
                ("brawl-real-battle-" + std::to_string(::getpid()) + "-" +
