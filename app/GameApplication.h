@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/core/Application.h"
+#include "engine/platform/Application.h"
 
 /// The game as the engine knows it: its name, its data folder and its resource roots, with the
 /// environment variables a developer or an installed build points elsewhere with.

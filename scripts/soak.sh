@@ -18,8 +18,7 @@ battle_seconds=180
 sample_every=0.2
 
 scripts/install-deps.sh
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DBRAWL_SANITIZE=ON -DBRAWL_BENCH=OFF >/dev/null
-cmake --build build-sanitize -j "${CMAKE_BUILD_PARALLEL_LEVEL:-2}" --target brawl >/dev/null
+CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-2} scripts/sanitize-build.sh brawl >/dev/null
 
 rm -rf "$out"
 mkdir -p "$out/data" "$out/logs"

@@ -6,15 +6,9 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
 dir=build
-# Release without debug information builds fastest, and play.sh builds the same way in the same folder, so
-# switching between the two commands rebuilds nothing.
-flags=(-DCMAKE_BUILD_TYPE=Release)
 skip=()
 if [ "${1:-}" = "--sanitize" ]; then
   dir=build-sanitize
-  # Line tables are all a sanitizer report needs to name the line, and build much faster than full
-  # debug information.
-  flags=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DBRAWL_SANITIZE=ON -DBRAWL_BENCH=OFF)
   # Under the sanitizers the bot's whole campaigns and ladders and the art and sound makers' checks
   # of every generated file take most of the run's time; they run in the plain build, and the
   # bot's single battles, every unit test and every other end-to-end run still run sanitized.
@@ -24,6 +18,12 @@ if [ "${1:-}" = "--sanitize" ]; then
 fi
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
-cmake -S . -B "$dir" "${flags[@]}" >/dev/null
-cmake --build "$dir" -j "$(nproc)"
+if [ "$dir" = build-sanitize ]; then
+  scripts/sanitize-build.sh
+else
+  # Release without debug information builds fastest, and play.sh builds the same way in the same
+  # folder, so switching between the two commands rebuilds nothing.
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build build -j "$(nproc)"
+fi
 ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" "${skip[@]}"

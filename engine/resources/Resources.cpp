@@ -6,8 +6,8 @@
 #include <map>
 #include <system_error>
 
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
 #include "engine/resources/FileUtil.h"
 
 namespace fs = std::filesystem;

@@ -306,7 +306,7 @@ void Tween::Rewind() {
         r->lastLoop = 0;
         r->lastLocal = -1;
     } else {
-        system_->Render(*r);
+        system_->Pose(*r);
     }
 }
 
@@ -321,7 +321,7 @@ void Tween::Complete() {
     r->delayLeft = 0;
     r->backwards = false;
     r->elapsed = TweenSystem::Total(*r);
-    system_->Render(*r);
+    system_->Pose(*r);
     if (r->alive) system_->Finish(*r, true);
 }
 

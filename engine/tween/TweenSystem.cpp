@@ -138,7 +138,7 @@ void TweenSystem::Advance(TweenRecord& r, float dt) {
             ended = true;
         }
     }
-    Render(r);
+    Pose(r);
     if (!r.alive) return;
     if (r.onUpdate) r.onUpdate();
     if (r.alive && ended) Finish(r, !r.backwards);
@@ -222,9 +222,9 @@ void TweenSystem::Begin(TweenRecord& r) {
     }
 }
 
-void TweenSystem::Render(TweenRecord& r) {
+void TweenSystem::Pose(TweenRecord& r) {
     if (r.kind == TweenKind::Sequence) {
-        RenderSequence(r);
+        PoseSequence(r);
         return;
     }
     double frac = 1;
@@ -294,7 +294,7 @@ void TweenSystem::Apply(TweenRecord& r, float p) {
     }
 }
 
-void TweenSystem::RenderSequence(TweenRecord& s) {
+void TweenSystem::PoseSequence(TweenRecord& s) {
     const double d = s.duration;
     double t = d;
     int64_t round = 0;
@@ -347,7 +347,7 @@ void TweenSystem::Drive(TweenRecord& s, double t, bool callbacks) {
         const bool wasAtEnd = c->rendered >= total;
         c->elapsed = local;
         c->rendered = local;
-        Render(*c);
+        Pose(*c);
         if (c->onUpdate) c->onUpdate();
         if (callbacks && !backward && local >= total && !wasAtEnd) Fire(*c, &TweenRecord::onComplete);
         if (!s.alive) return;

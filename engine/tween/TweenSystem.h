@@ -41,9 +41,9 @@ private:
     void Advance(TweenRecord& r, float dt);
     bool TargetsAlive(const TweenRecord& r) const;
     void Begin(TweenRecord& r);
-    void Render(TweenRecord& r);
+    void Pose(TweenRecord& r);
     void Apply(TweenRecord& r, float p);
-    void RenderSequence(TweenRecord& s);
+    void PoseSequence(TweenRecord& s);
     void Drive(TweenRecord& s, double t, bool callbacks);
     void Finish(TweenRecord& r, bool forward);
     void Fire(TweenRecord& r, std::function<void()> TweenRecord::*slot);

@@ -62,9 +62,7 @@ using namespace UiKit;
 using namespace BattlePaths;
 
 // Colours of the battle screen.
-constexpr Color kPanel{0.1f, 0.12f, 0.18f, 0.88f};
 constexpr Color kDim{0, 0, 0, 0.55f};
-constexpr Color kButton{0.22f, 0.42f, 0.78f, 1};
 constexpr Color kGold{1, 0.84f, 0.25f, 1};
 
 // The camera's dead zone and lead, world units. The camera comes to rest this far behind a hero
@@ -73,7 +71,7 @@ constexpr Color kGold{1, 0.84f, 0.25f, 1};
 constexpr float kCameraOffset = 0.5f;
 
 // Anchors.
-constexpr Vector2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1}, kCentre{0.5f, 0.5f};
+constexpr Vector2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1};
 constexpr Vector2 kLeft{0, 0.5f}, kRight{1, 0.5f};
 
 Template Load(const std::string& path) {

@@ -49,7 +49,7 @@ std::vector<long> SampleRun(const char* renderDriver, int frames) {
 // With the accelerated renderer on the offscreen driver, memory used to grow by about half a
 // megabyte a frame (1.2 GB after 1,800 frames): the driver kept every frame's queued drawing.
 TEST(Memory, ResidentMemoryStaysFlatOnBothRenderers) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(BRAWL_SANITIZE)
     GTEST_SKIP() << "the address sanitizer's own bookkeeping grows the resident set";
 #endif
     constexpr int kFrames = 600;

@@ -10,7 +10,6 @@
 #include "tests/engine/FrameSteps.h"
 
 namespace {
-constexpr float kFrame = 1.0f / 60;
 
 std::string At(const Transform& t) {
     const Vector2 p = t.position();

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/Application.h"
 #include "engine/resources/DataFolder.h"
 #include "engine/resources/FileUtil.h"
 #include "engine/resources/Resources.h"

@@ -5,8 +5,8 @@
 #include <chrono>
 #include <ctime>
 
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
 #include "engine/render/Screen.h"
 #include "engine/resources/DataFolder.h"
 

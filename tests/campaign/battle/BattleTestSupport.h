@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/RecordingHostTransport.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/TweenSystem.h"
