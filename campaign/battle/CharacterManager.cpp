@@ -48,10 +48,10 @@ int32_t CharacterManager::BossesAtHand() {
     int32_t& bosses = bossesAtHand_;
     for (const Weak<GameObject>& entry : enemyList) {
         const GameObject* go = entry.Get();
-        const Enemy* enemy = go ? go->GetComponent<Enemy>() : nullptr;
-        if (!enemy || !go->activeInHierarchy() || !EnemyId::IsBoss(enemy->enemyId) || enemy->isDead ||
-            enemy->isBigDamage)
-            continue;
+        // Asked first: a resting enemy of the pool needs no search of its components.
+        if (!go || !go->activeInHierarchy()) continue;
+        const Enemy* enemy = go->GetComponent<Enemy>();
+        if (!enemy || !EnemyId::IsBoss(enemy->enemyId) || enemy->isDead || enemy->isBigDamage) continue;
         if (Vector2::Distance(go->transform.position(), hero->transform.position()) <=
             BattleFeel::waitDistance)
             ++bosses;
