@@ -88,15 +88,6 @@ T* IdleTween(GameObject* go, float duration) {
     return tween;
 }
 
-TweenScale* PopIn(GameObject* go, float duration) {
-    auto* tween = IdleTween<TweenScale>(go, duration);
-    tween->from = {0, 0};
-    tween->to = {1, 1};
-    tween->ease = Ease::OutBack;
-    go->transform.SetLocalScale({0, 0});
-    return tween;
-}
-
 // What stands in the world: camera, background, managers, pools, props.
 struct World {
     GameObject* camera;

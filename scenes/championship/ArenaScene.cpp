@@ -221,14 +221,8 @@ Hud BuildHud(Scene& scene, Transform* ui, SP_GameManager& manager) {
                   .fontSize = 30,
                   .align = TextAlign::Left});
     counter->_countText = count;
-    auto* hitPop = hits->gameObject->AddComponent<TweenScale>();
-    hitPop->playOnStart = false;
+    TweenScale* hitPop = PopIn(hits->gameObject, kHitPop);
     hitPop->ignoreTimeScale = true;
-    hitPop->duration = kHitPop;
-    hitPop->from = {0, 0};
-    hitPop->to = {1, 1};
-    hitPop->ease = Ease::OutBack;
-    hits->transform->SetLocalScale({0, 0});
     counter->hitTween = hitPop;
 
     // The arrows toward a supply off screen.
@@ -330,14 +324,7 @@ void BuildResultPanel(Scene& scene, Transform* root, SP_GameManager& manager) {
     Image* board = Panel(
         scene,
         {.name = "GameResult", .parent = root, .size = {560, 420}, .sprite = Sprite::Create("UI/SP/result")});
-    auto* pop = board->gameObject->AddComponent<TweenScale>();
-    pop->playOnStart = false;
-    pop->duration = 0.35f;
-    pop->from = {0, 0};
-    pop->to = {1, 1};
-    pop->ease = Ease::OutBack;
-    board->gameObject->transform.SetLocalScale({0, 0});
-    manager.tween_GameResult = pop;
+    manager.tween_GameResult = PopIn(board->gameObject, kPanelPop);
     auto* result = board->gameObject->AddComponent<SP_GameResult>();
     result->title = Panel(scene, {.name = "title",
                                   .parent = board->transform,
@@ -460,14 +447,8 @@ void BuildPauseMenu(Scene& scene, Transform* root, SP_GameManager& manager) {
                                  .parent = root,
                                  .size = {600, 460},
                                  .sprite = MenuArt::Picture("UI/SP/pause", {600, 460})});
-    auto* pop = board->gameObject->AddComponent<TweenScale>();
-    pop->playOnStart = false;
+    TweenScale* pop = PopIn(board->gameObject, kPanelPop);
     pop->ignoreTimeScale = true;
-    pop->duration = kPanelPop;
-    pop->from = {0, 0};
-    pop->to = {1, 1};
-    pop->ease = Ease::OutBack;
-    board->gameObject->transform.SetLocalScale({0, 0});
     manager.tween_PauseMenu = pop;
     Text* title = Label(scene, {.name = "title",
                                 .parent = board->transform,

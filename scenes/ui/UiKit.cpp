@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/joystick/VirtualJoystick.h"
+#include "engine/tween/TweenScale.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -102,6 +103,17 @@ VirtualJoystick* FightJoystick(Scene& scene, Transform* canvas, Vector2 anchor, 
     Translucent(*joystick);
     joystick->ResetPlacement();
     return joystick;
+}
+
+TweenScale* PopIn(GameObject* go, float duration) {
+    auto* tween = go->AddComponent<TweenScale>();
+    tween->playOnStart = false;
+    tween->duration = duration;
+    tween->from = {0, 0};
+    tween->to = {1, 1};
+    tween->ease = Ease::OutBack;
+    go->transform.SetLocalScale({0, 0});
+    return tween;
 }
 
 }  // namespace UiKit

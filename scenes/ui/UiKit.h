@@ -14,6 +14,7 @@ class RectTransform;
 class Scene;
 class Selectable;
 class Transform;
+class TweenScale;
 class VirtualJoystick;
 
 /// Small builders for the scenes' UI, so a screen reads as its layout. Positions and sizes are in
@@ -80,5 +81,9 @@ void Translucent(VirtualJoystick& stick);
 /// from `anchor` of the screen, the knob travelling half that size, seen through at rest.
 VirtualJoystick* FightJoystick(Scene& scene, Transform* canvas, Vector2 anchor, Vector2 position,
                                Vector2 size);
+
+/// A panel or a figure that pops in: hidden at scale 0 until the game plays the tween, which grows
+/// it to full size over `duration` seconds, overshooting a little.
+TweenScale* PopIn(GameObject* go, float duration);
 
 }  // namespace UiKit
