@@ -3,7 +3,6 @@
 #include "campaign/enemies/mBossBar.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
-#include "engine/tween/Ease.h"
 #include "engine/tween/TweenPosition.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -17,19 +16,14 @@ namespace {
 constexpr Vector2 kShown{0, -125};
 constexpr Vector2 kHidden{0, 200};
 constexpr Vector2 kSize{520, 80};
+constexpr float kSlideTime = 0.5f;  // seconds the bar takes to slide in
 }  // namespace
 
 mBossBar* AddBossBar(Scene& scene, Transform* parent) {
     RectTransform* root = UiKit::Rect(scene, "BossBar", parent, {0.5f, 1}, kHidden, kSize);
     GameObject* go = root->gameObject;
 
-    auto* tween = go->AddComponent<TweenPosition>();
-    tween->playOnStart = false;
-    tween->duration = 0.5f;
-    tween->ease = Ease::OutBack;
-    // The tween moves the local position; the anchored places differ from it by the same offset.
-    tween->from = go->transform.localPosition();
-    tween->to = tween->from + (kShown - kHidden);
+    TweenPosition* tween = UiKit::SlideIn(go, kSlideTime, kShown - kHidden);
 
     // The health bar drawn like the hero's, the boss's name over its fill.
     UiKit::Panel(scene, {.name = "frame",

@@ -3,7 +3,6 @@
 #include "campaign/battle/ChatSystem.h"
 #include "campaign/battle/ChatWindow.h"
 #include "engine/core/Scene.h"
-#include "engine/tween/Ease.h"
 #include "engine/tween/TweenPosition.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -26,13 +25,7 @@ constexpr Color kHintInk{0.55f, 0.15f, 0.1f, 1};
 TweenPosition* SlidingBox(Scene& scene, const char* name, Transform* parent, const char* picture) {
     RectTransform* root = UiKit::Rect(scene, name, parent, {0.5f, 1}, kHidden, kBoxSize);
     GameObject* go = root->gameObject;
-    auto* tween = go->AddComponent<TweenPosition>();
-    tween->playOnStart = false;
-    tween->duration = kSlideTime;
-    tween->ease = Ease::OutBack;
-    // The tween moves the local position; the anchored places differ from it by the same offset.
-    tween->from = go->transform.localPosition();
-    tween->to = tween->from + (kShown - kHidden);
+    TweenPosition* tween = UiKit::SlideIn(go, kSlideTime, kShown - kHidden);
     Image* scroll = UiKit::Panel(
         scene,
         {.name = "box", .parent = &go->transform, .size = kBoxSize, .sprite = Sprite::Create(picture)});

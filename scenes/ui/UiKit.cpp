@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/joystick/VirtualJoystick.h"
+#include "engine/tween/TweenPosition.h"
 #include "engine/tween/TweenScale.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -113,6 +114,17 @@ TweenScale* PopIn(GameObject* go, float duration) {
     tween->to = {1, 1};
     tween->ease = Ease::OutBack;
     go->transform.SetLocalScale({0, 0});
+    return tween;
+}
+
+TweenPosition* SlideIn(GameObject* go, float duration, Vector2 shift) {
+    auto* tween = go->AddComponent<TweenPosition>();
+    tween->playOnStart = false;
+    tween->duration = duration;
+    tween->ease = Ease::OutBack;
+    // The tween moves the local position; the anchored places differ from it by the same offset.
+    tween->from = go->transform.localPosition();
+    tween->to = tween->from + shift;
     return tween;
 }
 

@@ -14,6 +14,7 @@ class RectTransform;
 class Scene;
 class Selectable;
 class Transform;
+class TweenPosition;
 class TweenScale;
 class VirtualJoystick;
 
@@ -85,5 +86,8 @@ VirtualJoystick* FightJoystick(Scene& scene, Transform* canvas, Vector2 anchor, 
 /// A panel or a figure that pops in: hidden at scale 0 until the game plays the tween, which grows
 /// it to full size over `duration` seconds, overshooting a little.
 TweenScale* PopIn(GameObject* go, float duration);
+/// A box that slides by `shift` (design units) from where it was built, over `duration` seconds,
+/// overshooting a little, when the game plays the tween.
+TweenPosition* SlideIn(GameObject* go, float duration, Vector2 shift);
 
 }  // namespace UiKit
