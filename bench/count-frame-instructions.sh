@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
-# Instructions per campaign battle frame (level 11, the bot playing, nothing drawn), counted by
-# callgrind over the 600 frames of BM_CampaignBattleFrame: a firm figure on a noisy machine.
+# Firm figures on a noisy machine, counted by callgrind: instructions per campaign battle frame
+# (level 11, the bot playing, nothing drawn; the 600 frames of BM_CampaignBattleFrame) and per
+# headless level (level 11 played through by the bot, loading included; BM_HeadlessLevel's five).
 # Usage: bench/count-frame-instructions.sh [BUILD_DIR]
 set -euo pipefail
 build=${1:-build}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-valgrind --tool=callgrind --collect-atstart=no "--toggle-collect=*MeasuredFrame*" \
-  --callgrind-out-file="$out/frame.out" "$build/brawl_bench" \
-  --benchmark_filter='^BM_CampaignBattleFrame/' >/dev/null 2>"$out/log"
-total=$(awk '/^summary:/ {print $2}' "$out/frame.out")
-frames=600
-echo "instructions per frame: $((total / frames))"
+count() {  # function to count in, benchmark filter
+  valgrind --tool=callgrind --collect-atstart=no "--toggle-collect=$1" \
+    --callgrind-out-file="$out/$2.out" "$build/brawl_bench" \
+    --benchmark_filter="^$2/" >/dev/null 2>"$out/log"
+  awk '/^summary:/ {print $2}' "$out/$2.out"
+}
+frame=$(count '*MeasuredFrame*' BM_CampaignBattleFrame)
+echo "instructions per frame: $((frame / 600))"
+level=$(count '*BM_HeadlessLevel*' BM_HeadlessLevel)
+echo "instructions per headless level: $((level / 5))"
