@@ -237,7 +237,12 @@ void SpawnPool::Update() {
         if (i && i->life == d.life) Return(*pool, d.object.Get());
     }
     for (const auto& p : pools_)
-        if (p->def.cullDespawned) Cull(*p, now);
+        if (p->def.cullDespawned && CullPending(*p)) Cull(*p, now);
+}
+
+bool SpawnPool::CullPending(const Pool& pool) {
+    // Neither over the limit nor waiting for a pass: a cull would only confirm it has nothing due.
+    return pool.cullDue >= 0 || static_cast<int>(pool.idle.size()) > std::max(0, pool.def.cullAbove);
 }
 
 void SpawnPool::Cull(Pool& pool, double now) {

@@ -93,6 +93,7 @@ private:
     GameObject* Place(Pool& pool, Vector2 position, float rotation, Transform* parent);
     void Return(Pool& pool, GameObject* go);
     void Cull(Pool& pool, double now);
+    static bool CullPending(const Pool& pool);
     static void Prune(Pool& pool);
 
     std::vector<std::unique_ptr<Pool>> pools_;
