@@ -192,14 +192,27 @@ Vector2 MainCamera::currentPosLeftPoint() const { return {currentPosLeftPointX()
 
 Vector2 MainCamera::currentPosRightPoint() const { return {currentPosRightPointX(), currentPos().y}; }
 
+namespace {
+constexpr const char* kNoUIPoint =
+    "MainCamera.WorldToUIPoint2: no main camera or no MainCanvas; gives (0, 0)";
+}  // namespace
+
 Vector2 MainCamera::WorldToUIPoint2(Vector2 worldPos) const {
     const Camera* cam = Camera::main();
-    const Canvas* canvas = MainCanvas.Get();
-    if (!cam || !canvas) {
-        Log::Warn("MainCamera.WorldToUIPoint2: no main camera or no MainCanvas; gives (0, 0)");
+    if (!cam) {
+        Log::Warn(kNoUIPoint);
         return {};
     }
-    return canvas->WorldToLocalPoint(*cam, worldPos);
+    return WorldToUIPoint2(*cam, worldPos);
+}
+
+Vector2 MainCamera::WorldToUIPoint2(const Camera& main, Vector2 worldPos) const {
+    const Canvas* canvas = MainCanvas.Get();
+    if (!canvas) {
+        Log::Warn(kNoUIPoint);
+        return {};
+    }
+    return canvas->WorldToLocalPoint(main, worldPos);
 }
 
 Vector2 MainCamera::ScreenToUIPoint(Vector2 pos) const {
