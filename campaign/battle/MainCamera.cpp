@@ -168,7 +168,9 @@ bool MainCamera::isCameraShot(const Transform* t) const {
     const Camera* cam = Camera::main();
     if (!t || !cam) return false;
     const float x = t->position().x;
-    return cam->ScreenToWorldPoint({0, 0}).x <= x && x <= cam->ScreenToWorldPoint({Screen::width(), 0}).x;
+    float left = 0, right = 0;
+    cam->ViewEdgesX(left, right);
+    return left <= x && x <= right;
 }
 
 float MainCamera::currentPosLeftPointX() const {
