@@ -76,7 +76,9 @@ void MainCamera::Frame() {
     if (hp.y <= GameSetting::BottomPosY || hp.x >= rightPoint.x || hp.x <= leftPoint.x) isFar = true;
     const float size = (hp.x <= leftPoint.x || isFar) ? _zoomSize : nearZoomSize;
     if (GameManager2D* battle = GameManager2D::share.Get(); battle && battle->isCourse) return;
-    if (currentPosLeftPointX() < hp.x && hp.x < currentPosRightPointX())
+    float left = 0, right = 0;
+    currentPosEdgesX(left, right);
+    if (left < hp.x && hp.x < right)
         cam->orthographicSize =
             Mathf::Lerp(cam->orthographicSize, size, Mathf::EaseFactor(sizeSpeed, Time::deltaTime));
 }
@@ -181,6 +183,11 @@ float MainCamera::currentPosLeftPointX() const {
 float MainCamera::currentPosRightPointX() const {
     const Camera* cam = Camera::main();
     return cam ? cam->ScreenToWorldPoint({Screen::width(), 0}).x : 0;
+}
+
+void MainCamera::currentPosEdgesX(float& left, float& right) const {
+    left = right = 0;
+    if (const Camera* cam = Camera::main()) cam->ViewEdgesX(left, right);
 }
 
 float MainCamera::currentPosBottomPointY() const {

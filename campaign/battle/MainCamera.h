@@ -71,6 +71,8 @@ public:
     float currentPosLeftPointX() const;
     float currentPosRightPointX() const;
     float currentPosBottomPointY() const;
+    /// Both edges' x at once (the two above).
+    void currentPosEdgesX(float& left, float& right) const;
     /// The camera's (x, y).
     Vector2 currentPos() const;
     /// (edge x, camera y).
