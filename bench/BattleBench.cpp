@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -49,6 +50,10 @@ struct Battle {
     RenderSystem render;
     CanvasRenderer canvas{render};
 
+    // Saved progress of its own: benches others run at the same time must not change this one's game.
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("brawl-crowd-bench-" + std::to_string(::getpid()));
+
     // The level's own enemies are placed and the fight has begun after this many frames.
     static constexpr int kSettleFrames = 120;
 
@@ -57,7 +62,6 @@ struct Battle {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         // The game's resource folders, as the program names them.
         Application::Describe(GameApplication::Info());
-        const auto data = std::filesystem::temp_directory_path() / "brawl-crowd-bench";
         std::filesystem::remove_all(data);
         DataFolder::SetPath(data.string());
         GameSetting::ResetToDefaults();
