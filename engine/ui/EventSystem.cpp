@@ -47,7 +47,7 @@ void CollectHits(const Transform& t, const Transform& canvasSpace, const Canvas&
                  Vector2 point, std::vector<RaycastResult>& out) {
     if (!t.gameObject->activeSelf()) return;
     for (const auto& c : t.gameObject->components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
+        Graphic* g = Graphic::Cast(c.get());
         if (g && g->enabled() && g->raycastTarget && g->Raycast(canvasSpace, point))
             out.push_back({t.gameObject, g, const_cast<Canvas*>(&canvas), screen, point});
     }
