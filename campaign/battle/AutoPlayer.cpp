@@ -489,12 +489,12 @@ GameObject* AutoPlayer::Shown(Watched& watched) const {
 }
 
 GameObject* AutoPlayer::Kept(std::string_view path, Weak<GameObject>& known) const {
-    if (!known.Get()) {
-        GameObject* object = AtPath(path);
+    GameObject* object = known.Get();
+    if (!object) {
+        object = AtPath(path);
         if (!object) return nullptr;
         known = object;
     }
-    GameObject* object = known.Get();
     // One on its way out may still be found until it is freed.
     if (object->IsDestroying()) return gameObject->scene().Find(path);
     return object->activeInHierarchy() ? object : nullptr;
