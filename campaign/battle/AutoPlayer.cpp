@@ -424,8 +424,8 @@ GameObject* AutoPlayer::NearestEnemy(Vector2 hero) {
     };
     GameObject* best = nullptr;
     float bestCost = 0;
-    for (GameObject* enemy : gameObject->scene().FindGameObjectsWithTag(Tags::Enemy)) {
-        if (!enemy->activeInHierarchy()) continue;
+    gameObject->scene().FindGameObjectsWithTag(Tags::Enemy, enemies_);
+    for (GameObject* enemy : enemies_) {
         const float c = cost(enemy);
         if (!best || c < bestCost) {
             best = enemy;

@@ -124,9 +124,10 @@ private:
     float stickH = 0, stickV = 0;
     int heldKey = -1;  // index into the key table while a key is down
     int nextSkill = 0;
-    bool striking = false;     // lined up and hitting the target last frame
-    Weak<GameObject> target_;  // the enemy fought, kept until another is clearly nearer
-    float attackWait = 0;      // seconds until the next press
+    bool striking = false;              // lined up and hitting the target last frame
+    Weak<GameObject> target_;           // the enemy fought, kept until another is clearly nearer
+    std::vector<GameObject*> enemies_;  // the awake enemies of this frame (NearestEnemy)
+    float attackWait = 0;               // seconds until the next press
     std::deque<Gesture> gestures;
     int touchStep = -1;    // frames into touching with the first gesture; -1 before it touches
     int settleFrames = 0;  // frames its object has been on the screen
