@@ -13,7 +13,7 @@
 #include "engine/physics/Rigidbody2D.h"
 
 namespace {
-// Solver passes per physics step: velocities, then positions (Box2D's recommended counts).
+// Solver passes per world step: velocities, then positions (Box2D's recommended counts).
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 
@@ -179,6 +179,7 @@ void PhysicsSystem::DetachAll() {
     for (auto& weak : bodies_)
         if (Rigidbody2D* rb = weak.Get()) {
             rb->velocity_ = rb->velocity();
+            rb->force_ = {};
             rb->body_ = nullptr;
             rb->system_ = nullptr;
         }
@@ -220,6 +221,7 @@ void PhysicsSystem::AddBody(Rigidbody2D& rb) {
 void PhysicsSystem::RemoveBody(Rigidbody2D& rb) {
     if (rb.body_) {
         rb.velocity_ = rb.velocity();
+        rb.force_ = {};
         for (auto& weak : colliders_)
             if (Collider2D* c = weak.Get(); c && c->body_ == rb.body_) {
                 DropFixtures(*c);
@@ -232,9 +234,17 @@ void PhysicsSystem::RemoveBody(Rigidbody2D& rb) {
     rb.system_ = nullptr;
 }
 
+void PhysicsSystem::PlaceBody(b2Body* body, const Transform& t) {
+    const b2Vec2 p = ToB2(t.position());
+    const float angle = t.rotation() * Mathf::Deg2Rad;
+    // Setting the place it has would move nothing in the broad phase and find no new pair.
+    if (p == body->GetPosition() && angle == body->GetAngle()) return;
+    body->SetTransform(p, angle);
+}
+
 void PhysicsSystem::BodyMovedByCode(Rigidbody2D& rb) {
     if (!rb.body_ || writingBack_ == &rb) return;
-    rb.body_->SetTransform(ToB2(rb.transform->position()), rb.transform->rotation() * Mathf::Deg2Rad);
+    PlaceBody(rb.body_, *rb.transform);
 }
 
 // ---- colliders ----
@@ -270,8 +280,7 @@ void PhysicsSystem::RemoveCollider(Collider2D& c) {
 
 void PhysicsSystem::ColliderMoved(Collider2D& c) {
     if (!c.inWorld_) return;
-    if (c.ownBody_)
-        c.ownBody_->SetTransform(ToB2(c.transform->position()), c.transform->rotation() * Mathf::Deg2Rad);
+    if (c.ownBody_) PlaceBody(c.ownBody_, *c.transform);
     // Its body is following physics: the collider rides along unchanged.
     if (writingBack_ && c.attached_ == writingBack_) return;
     MarkDirty(c);
@@ -390,7 +399,7 @@ void PhysicsSystem::PhysicsStep(float dt) {
             c && (c->isTrigger != c->builtTrigger_ || c->gameObject->layer != c->builtLayer_))
             MarkDirty(*c);
     Sync();
-    world_->Step(dt, kVelocityIterations, kPositionIterations);
+    Integrate(dt);
 
     // Transforms follow the bodies that physics moved (a body moves in a step only with a velocity).
     for (size_t i = 0; i < bodies_.size(); ++i) {
@@ -404,10 +413,39 @@ void PhysicsSystem::PhysicsStep(float dt) {
         writingBack_ = nullptr;
     }
     Sync();
+    if (forcesPending_) {
+        for (auto& weak : bodies_)
+            if (Rigidbody2D* rb = weak.Get()) rb->force_ = {};
+        forcesPending_ = false;
+    }
     // A step of no time moves nothing: Box2D only brings its contacts up to where everything stands
     // now, so the calls below tell what overlaps after this step's moves.
     world_->Step(0, kVelocityIterations, kPositionIterations);
     DeliverChanges();
+}
+
+void PhysicsSystem::Integrate(float h) {
+    // Every fixture is a sensor, so a world step would only carry each body along its velocity.
+    // These are the very sums of Box2D's island solver for a body alone, in its order.
+    const b2Vec2 g = ToB2(gravity);
+    for (auto& weak : bodies_) {
+        Rigidbody2D* rb = weak.Get();
+        if (!rb || !rb->body_) continue;
+        b2Body* body = rb->body_;
+        if (body->GetType() != b2_dynamicBody || !body->IsAwake() || !body->IsEnabled()) continue;
+        const float mass = body->GetMass();
+        const float invMass = mass > 0 ? 1.0f / mass : 0.0f;
+        b2Vec2 v = body->GetLinearVelocity();
+        v += h * invMass * (body->GetGravityScale() * mass * g + ToB2(rb->force_));
+        v *= 1.0f / (1.0f + h * body->GetLinearDamping());
+        const b2Vec2 translation = h * v;
+        if (b2Dot(translation, translation) > b2_maxTranslationSquared)
+            v *= b2_maxTranslation / translation.Length();
+        const b2Vec2 c = body->GetWorldCenter();
+        const b2Vec2 moved = c + h * v;
+        body->SetLinearVelocity(v);
+        if (moved != c) body->SetTransform(moved, body->GetAngle());
+    }
 }
 
 PhysicsSystem::Pair PhysicsSystem::PairOf(Collider2D* a, Collider2D* b) {

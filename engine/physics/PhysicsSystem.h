@@ -13,6 +13,7 @@ class b2Fixture;
 class b2World;
 class Collider2D;
 class Rigidbody2D;
+class Transform;
 
 /// The physics world of the running game: gravity (0, -9.81), bodies and colliders, trigger calls
 /// and queries. The program creates one and adds it to the Engine; the newest one alive is current,
@@ -66,6 +67,9 @@ private:
     void AddBody(Rigidbody2D& rb);
     void RemoveBody(Rigidbody2D& rb);
     void BodyMovedByCode(Rigidbody2D& rb);
+    static void PlaceBody(b2Body* body, const Transform& t);
+    /// Moves every moving body along its velocity for `h` seconds.
+    void Integrate(float h);
     void AddCollider(Collider2D& c);
     void RemoveCollider(Collider2D& c);
     void ColliderMoved(Collider2D& c);
@@ -98,5 +102,6 @@ private:
     uint64_t leaves_ = 0;          // colliders taken out of the world so far
     uint64_t touchingSince_ = 0;   // leaves_ when touching_ was last found whole
     const Rigidbody2D* writingBack_ = nullptr;
+    bool forcesPending_ = false;  // some body has a force to clear after the step
     PhysicsSystem* previous_;
 };
