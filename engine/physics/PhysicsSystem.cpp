@@ -96,6 +96,10 @@ constexpr uint16_t kTriggerCategory = 0x0002;
 // gives the same shape only up to rounding; closer than this is the same shape (world units).
 constexpr float kSameShape = 1e-4f;
 
+// Within this distance of the origin (world units) a float carries about 4e-6 of rounding, so an
+// outline shifted by a move of its object stays within kSameShape of the shape it was built as.
+constexpr float kExactReach = 32;
+
 bool Near(Vector2 p, Vector2 q) {
     return std::fabs(p.x - q.x) <= kSameShape && std::fabs(p.y - q.y) <= kSameShape;
 }
@@ -175,6 +179,7 @@ void PhysicsSystem::DetachAll() {
             c->attached_ = nullptr;
             c->fixtures_.clear();
             c->built_ = {};
+            c->builtPose_.clear();
         }
     for (auto& weak : bodies_)
         if (Rigidbody2D* rb = weak.Get()) {
@@ -296,6 +301,7 @@ void PhysicsSystem::DropFixtures(Collider2D& c) {
     for (b2Fixture* f : c.fixtures_) c.body_->DestroyFixture(f);
     KeepUnitMass(c.body_);
     c.fixtures_.clear();
+    c.builtPose_.clear();
     c.body_ = nullptr;
     c.attached_ = nullptr;
     if (c.ownBody_) {
@@ -306,21 +312,44 @@ void PhysicsSystem::DropFixtures(Collider2D& c) {
 
 void PhysicsSystem::Sync() {
     if (dirty_.empty()) return;
-    std::vector<Weak<Collider2D>> due;
-    due.swap(dirty_);
-    for (auto& weak : due) {
+    due_.swap(dirty_);
+    for (auto& weak : due_) {
         Collider2D* c = weak.Get();
         if (!c || !c->inWorld_ || !c->dirty_) continue;
         c->dirty_ = false;
         Rebuild(*c);
     }
+    due_.clear();
+}
+
+bool PhysicsSystem::KeepsBuiltShape(const Collider2D& c) {
+    if (c.builtPose_.empty() || c.fixtures_.empty() || !c.attached_ ||
+        c.attached_->transform != c.transform || c.isTrigger != c.builtTrigger_ ||
+        c.gameObject->layer != c.builtLayer_ || c.body_->GetAngle() != c.builtAngle_)
+        return false;
+    // Near the origin the rounding of a shifted outline stays far below kSameShape, so the outline
+    // would be found the same shape as built_.
+    const b2Vec2 at = c.body_->GetPosition();
+    if (!(std::fabs(at.x) + c.builtReach_ < kExactReach && std::fabs(at.y) + c.builtReach_ < kExactReach))
+        return false;
+    size_t i = 0;
+    for (const Transform* t = c.transform; t; t = t->parent(), ++i) {
+        if (i == c.builtPose_.size()) return false;
+        const Collider2D::PoseLink& link = c.builtPose_[i];
+        if (link.transform != t || link.rotation != t->localRotation() || link.scale != t->localScale())
+            return false;
+    }
+    return i == c.builtPose_.size();
 }
 
 void PhysicsSystem::Rebuild(Collider2D& c) {
+    if (KeepsBuiltShape(c)) return;
     Rigidbody2D* rb = c.attachedRigidbody();
     if (rb && (rb->system_ != this || !rb->body_)) rb = nullptr;
 
-    Collider2D::Outline outline;
+    Collider2D::Outline& outline = outline_;
+    outline.center = {};
+    outline.radius = 0;
     const bool usable = c.WorldOutline(outline);
     b2Body* body = rb ? rb->body_ : c.ownBody_;
     if (!body) {
@@ -329,7 +358,8 @@ void PhysicsSystem::Rebuild(Collider2D& c) {
     }
     // The outline in the frame of the body it hangs on.
     const b2Transform frame = body->GetTransform();
-    Collider2D::Outline local;
+    Collider2D::Outline& local = local_;
+    local.points.clear();
     for (Vector2 p : outline.points) {
         const b2Vec2 q = b2MulT(frame, ToB2(p));
         local.points.push_back({q.x, q.y});
@@ -353,6 +383,7 @@ void PhysicsSystem::Rebuild(Collider2D& c) {
     c.built_ = local;
     c.builtTrigger_ = c.isTrigger;
     c.builtLayer_ = c.gameObject->layer;
+    RecordPose(c);
 
     b2FixtureDef def;
     def.isSensor = true;  // no collision response anywhere, only overlaps
@@ -388,6 +419,19 @@ void PhysicsSystem::Rebuild(Collider2D& c) {
     } else {
         c.shapeWarned_ = false;
     }
+}
+
+void PhysicsSystem::RecordPose(Collider2D& c) {
+    c.builtPose_.clear();
+    if (!c.attached_ || c.attached_->transform != c.transform) return;
+    float reach = c.built_.radius + std::max(std::fabs(c.built_.center.x), std::fabs(c.built_.center.y));
+    for (Vector2 p : c.built_.points) reach = std::max({reach, std::fabs(p.x), std::fabs(p.y)});
+    const b2Vec2 at = c.body_->GetPosition();
+    if (!(std::fabs(at.x) + reach < kExactReach && std::fabs(at.y) + reach < kExactReach)) return;
+    for (const Transform* t = c.transform; t; t = t->parent())
+        c.builtPose_.push_back({t, t->localRotation(), t->localScale()});
+    c.builtAngle_ = c.body_->GetAngle();
+    c.builtReach_ = reach;
 }
 
 // ---- the step ----

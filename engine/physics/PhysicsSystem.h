@@ -6,12 +6,12 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 
 class b2Body;
 class b2Fixture;
 class b2World;
-class Collider2D;
 class Rigidbody2D;
 class Transform;
 
@@ -78,6 +78,9 @@ private:
     /// Rebuilds every collider whose shape, body or place changed, so queries see the scene as it is.
     void Sync();
     void Rebuild(Collider2D& c);
+    /// Whether a rebuild would find the shape it has: nothing that shapes it changed since it was built.
+    static bool KeepsBuiltShape(const Collider2D& c);
+    static void RecordPose(Collider2D& c);
     void DropFixtures(Collider2D& c);
     static Pair PairOf(Collider2D* a, Collider2D* b);
     void DeliverChanges();
@@ -97,10 +100,12 @@ private:
     std::vector<Weak<Rigidbody2D>> bodies_;
     std::vector<Weak<Collider2D>> colliders_;
     std::vector<Weak<Collider2D>> dirty_;
-    std::vector<Pair> touching_;   // sorted
-    std::vector<Change> changes_;  // contact events since the last delivery, in the order they came
-    uint64_t leaves_ = 0;          // colliders taken out of the world so far
-    uint64_t touchingSince_ = 0;   // leaves_ when touching_ was last found whole
+    std::vector<Weak<Collider2D>> due_;    // the dirty colliders being rebuilt
+    Collider2D::Outline outline_, local_;  // scratch of Rebuild, kept for its capacity
+    std::vector<Pair> touching_;           // sorted
+    std::vector<Change> changes_;          // contact events since the last delivery, in the order they came
+    uint64_t leaves_ = 0;                  // colliders taken out of the world so far
+    uint64_t touchingSince_ = 0;           // leaves_ when touching_ was last found whole
     const Rigidbody2D* writingBack_ = nullptr;
     bool forcesPending_ = false;  // some body has a force to clear after the step
     PhysicsSystem* previous_;
