@@ -60,8 +60,8 @@ private:
     Outline built_;              // in the body's frame, to skip rebuilds that change nothing
     bool builtTrigger_ = false;  // what its fixtures pair with follows isTrigger and the layer
     int builtLayer_ = 0;
-    // The turn and scale of its object and of every one above it when built_ was made on a body of
-    // its own object: while they stay, moving the object only shifts the outline by rounding.
+    // The turn and scale of its object and of every one above it when its outline, on a body of its
+    // own object, was last found as built_: while they stay, a move only shifts it by rounding.
     struct PoseLink {
         const Transform* transform;
         float rotation;

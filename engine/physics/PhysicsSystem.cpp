@@ -96,28 +96,42 @@ constexpr uint16_t kTriggerCategory = 0x0002;
 // gives the same shape only up to rounding; closer than this is the same shape (world units).
 constexpr float kSameShape = 1e-4f;
 
-// Within this distance of the origin (world units) a float carries about 4e-6 of rounding, so an
-// outline shifted by a move of its object stays within kSameShape of the shape it was built as.
+// An outline found again after its object moved, at the same turn and scale, differs from the
+// first finding only by rounding. Within kExactReach of the origin a float rounds by under 2e-6,
+// and with the object's point off its body's by at most kMaxDrift two findings differ by under
+// 5e-5: one found within kExactShape of the built shape is then found within kSameShape of it
+// after any such move (world units).
 constexpr float kExactReach = 32;
+constexpr float kMaxDrift = 4e-6f;
+constexpr float kExactShape = 1e-5f;
 
-bool Near(Vector2 p, Vector2 q) {
-    return std::fabs(p.x - q.x) <= kSameShape && std::fabs(p.y - q.y) <= kSameShape;
+bool Near(Vector2 p, Vector2 q, float tolerance) {
+    return std::fabs(p.x - q.x) <= tolerance && std::fabs(p.y - q.y) <= tolerance;
 }
 
 // The same outline, whichever corner it starts from and either way round: a figure that turns
 // to face the other way mirrors its boxes, which walks their corners backwards.
-bool SameShape(const Collider2D::Outline& a, const Collider2D::Outline& b) {
+bool SameShape(const Collider2D::Outline& a, const Collider2D::Outline& b, float tolerance) {
     const size_t n = a.points.size();
     if (b.points.size() != n) return false;
     // A circle is its centre and radius; a polygon is its corners alone.
-    if (n == 0) return Near(a.center, b.center) && std::fabs(a.radius - b.radius) <= kSameShape;
+    if (n == 0) return Near(a.center, b.center, tolerance) && std::fabs(a.radius - b.radius) <= tolerance;
     for (size_t start = 0; start < n; ++start)
         for (const bool backwards : {false, true}) {
             size_t i = 0;
-            while (i < n && Near(a.points[i], b.points[(start + (backwards ? n - i : i)) % n])) ++i;
+            while (i < n && Near(a.points[i], b.points[(start + (backwards ? n - i : i)) % n], tolerance))
+                ++i;
             if (i == n) return true;
         }
     return false;
+}
+
+// Whether a collider whose outline reaches `reach` from its body stands where rounding stays small.
+bool InExactRange(const Collider2D& c, const b2Body& body, float reach) {
+    const b2Vec2 at = body.GetPosition();
+    const Vector2 own = c.transform->TransformPoint({0, 0});
+    return std::fabs(at.x) + reach < kExactReach && std::fabs(at.y) + reach < kExactReach &&
+           Near(own, {at.x, at.y}, kMaxDrift);
 }
 
 b2Body* CreateBody(b2World& world, b2BodyType type, const Transform& t) {
@@ -327,11 +341,7 @@ bool PhysicsSystem::KeepsBuiltShape(const Collider2D& c) {
         c.attached_->transform != c.transform || c.isTrigger != c.builtTrigger_ ||
         c.gameObject->layer != c.builtLayer_ || c.body_->GetAngle() != c.builtAngle_)
         return false;
-    // Near the origin the rounding of a shifted outline stays far below kSameShape, so the outline
-    // would be found the same shape as built_.
-    const b2Vec2 at = c.body_->GetPosition();
-    if (!(std::fabs(at.x) + c.builtReach_ < kExactReach && std::fabs(at.y) + c.builtReach_ < kExactReach))
-        return false;
+    if (!InExactRange(c, *c.body_, c.builtReach_)) return false;
     size_t i = 0;
     for (const Transform* t = c.transform; t; t = t->parent(), ++i) {
         if (i == c.builtPose_.size()) return false;
@@ -367,9 +377,13 @@ void PhysicsSystem::Rebuild(Collider2D& c) {
     const b2Vec2 center = b2MulT(frame, ToB2(outline.center));
     local.center = {center.x, center.y};
     local.radius = outline.radius;
-    if (usable && body == c.body_ && SameShape(local, c.built_) && c.isTrigger == c.builtTrigger_ &&
-        c.gameObject->layer == c.builtLayer_ && !c.fixtures_.empty())
+    if (usable && body == c.body_ && SameShape(local, c.built_, kSameShape) &&
+        c.isTrigger == c.builtTrigger_ && c.gameObject->layer == c.builtLayer_ && !c.fixtures_.empty()) {
+        // Found this closely, it is the built shape at this turn and scale too (a figure facing
+        // the other way, say).
+        if (SameShape(local, c.built_, kExactShape)) RecordPose(c);
         return;
+    }
 
     for (b2Fixture* f : c.fixtures_) c.body_->DestroyFixture(f);
     KeepUnitMass(c.body_);
@@ -424,10 +438,12 @@ void PhysicsSystem::Rebuild(Collider2D& c) {
 void PhysicsSystem::RecordPose(Collider2D& c) {
     c.builtPose_.clear();
     if (!c.attached_ || c.attached_->transform != c.transform) return;
-    float reach = c.built_.radius + std::max(std::fabs(c.built_.center.x), std::fabs(c.built_.center.y));
+    // A circle is its centre and radius; a polygon is its corners alone.
+    float reach = 0;
+    if (c.built_.points.empty())
+        reach = c.built_.radius + std::max(std::fabs(c.built_.center.x), std::fabs(c.built_.center.y));
     for (Vector2 p : c.built_.points) reach = std::max({reach, std::fabs(p.x), std::fabs(p.y)});
-    const b2Vec2 at = c.body_->GetPosition();
-    if (!(std::fabs(at.x) + reach < kExactReach && std::fabs(at.y) + reach < kExactReach)) return;
+    if (!InExactRange(c, *c.body_, reach)) return;
     for (const Transform* t = c.transform; t; t = t->parent())
         c.builtPose_.push_back({t, t->localRotation(), t->localScale()});
     c.builtAngle_ = c.body_->GetAngle();
