@@ -96,7 +96,7 @@ void Scene::ComponentAttached(Component& c) {
     c.liveIndex_ = live_.size();
     live_.push_back(&c);
     // A kind of component known to have no frame or physics step never joins that list.
-    const auto known = stepless_.find(typeid(c));
+    const auto known = stepless_.find(&typeid(c));
     const int stepless = known == stepless_.end() ? 0 : known->second;
     if (!(stepless & kNoUpdate)) {
         c.updateIndex_ = updaters_.size();
@@ -195,9 +195,9 @@ void Scene::RunFixedUpdates() {
 
 void Scene::Stepless(std::vector<Component*>& list, size_t& holes, const std::type_info& type, int step) {
     // The whole kind has none: every component of it leaves the list, those not yet started too.
-    stepless_[type] |= step;
+    stepless_[&type] |= step;
     for (Component*& member : list)
-        if (member && typeid(*member) == type) {
+        if (member && &typeid(*member) == &type) {
             member = nullptr;
             ++holes;
         }
@@ -584,9 +584,9 @@ std::vector<Component*> Scene::components() const {
 }
 
 Scene::Typed& Scene::TypedList(const std::type_info& type, bool (*is)(Component*)) {
-    auto known = typed_.find(type);
+    auto known = typed_.find(&type);
     if (known != typed_.end()) return known->second;
-    Typed& typed = typed_[type];
+    Typed& typed = typed_[&type];
     typed.is = is;
     for (Component* c : live_)
         if (c && is(c)) typed.members.emplace_back(c);
