@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Component.h"
+
 AnimationClip::AnimationClip(std::string name, std::vector<std::string> frames, std::vector<double> durations,
                              bool loop)
     : name_(std::move(name)), frames_(std::move(frames)), loop_(loop) {
@@ -10,6 +12,7 @@ AnimationClip::AnimationClip(std::string name, std::vector<std::string> frames, 
 }
 
 void AnimationClip::AddEvent(AnimationEvent event) {
+    event.method = Component::MethodId(event.function);
     auto at = std::upper_bound(events_.begin(), events_.end(), event.frame,
                                [](int frame, const AnimationEvent& e) { return frame < e.frame; });
     events_.insert(at, std::move(event));

@@ -9,6 +9,7 @@ struct AnimationEvent {
     int frame = 0;
     std::string function;
     MessageArg argument;
+    int method = -1;  ///< the number of `function` (Component::MethodId), set by AnimationClip::AddEvent
 };
 
 /// A run of sprite frames, each shown for its own duration, with events at frames. Immutable once

@@ -173,7 +173,7 @@ void Animator::FireEntryEvents() {
     const int entries = entries_;
     for (const AnimationEvent& e : c->events()) {
         if (c->FrameStart(e.frame) > 0) break;
-        gameObject->SendMessage(e.function, e.argument);
+        gameObject->SendMessage(e.method, e.argument);
         if (entries_ != entries || !isActiveAndEnabled()) return;
     }
 }
@@ -193,7 +193,7 @@ void Animator::FireEventsBetween(double from, double to) {
             const double at = pass * length + c->FrameStart(e.frame);
             if (at <= from) continue;
             if (at > to) break;
-            gameObject->SendMessage(e.function, e.argument);
+            gameObject->SendMessage(e.method, e.argument);
             if (entries_ != entries || !isActiveAndEnabled()) return;
         }
     }

@@ -94,6 +94,8 @@ public:
     /// Calls the method registered under `method` on every component of this object that has it.
     /// A name nobody registered does nothing.
     void SendMessage(std::string_view method, const MessageArg& arg = {}) const;
+    /// As above, by the method's number (Component::MethodId).
+    void SendMessage(int methodId, const MessageArg& arg = {}) const;
     /// As SendMessage, on the nearest object that answers: this one, else each parent in turn up to
     /// the root. Returns whether one did.
     bool SendMessageUpwards(std::string_view method, const MessageArg& arg = {}) const;

@@ -594,17 +594,18 @@ Scene::Typed& Scene::TypedList(const std::type_info& type, bool (*is)(Component*
 }
 
 void Scene::Broadcast(std::string_view method, const MessageArg& arg) {
-    auto known = listeners_.find(method);
+    const int id = Component::MethodId(method);
+    auto known = listeners_.find(id);
     if (known == listeners_.end()) {
-        known = listeners_.emplace(std::string(method), std::vector<Weak<Component>>{}).first;
+        known = listeners_.emplace(id, std::vector<Weak<Component>>{}).first;
         for (Component* c : live_)
-            if (c && c->HasMethod(method)) known->second.emplace_back(c);
+            if (c && c->HasMethod(id)) known->second.emplace_back(c);
     }
     std::erase_if(known->second, [](const Weak<Component>& c) { return !c; });
     // A copy: the calls may create components (which then wait for the next broadcast).
     const std::vector<Weak<Component>> listeners = known->second;
     for (const Weak<Component>& listener : listeners)
-        if (Component* c = listener.Get()) c->CallMethod(method, arg);
+        if (Component* c = listener.Get()) c->CallMethod(id, arg);
 }
 
 GameObject* Scene::Find(std::string_view nameOrPath) const {

@@ -175,7 +175,7 @@ private:
     // Who answers each method name broadcast so far, in creation order; a component that joins is
     // added to every list it belongs in, and one that goes reads as empty until the list is next
     // broadcast.
-    std::unordered_map<std::string, std::vector<Weak<Component>>, TextHash, std::equal_to<>> listeners_;
+    std::unordered_map<int, std::vector<Weak<Component>>> listeners_;  // by method number
     // The objects carrying each tag but the default one, in creation order (gone ones until freed).
     std::unordered_map<std::string, std::vector<GameObject*>, TextHash, std::equal_to<>> tagged_;
     std::unordered_map<const std::type_info*, Typed> typed_;  // by the address of the list's typeid
