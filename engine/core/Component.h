@@ -149,6 +149,6 @@ private:
     bool noUpdate_ = false;
     bool noFixedUpdate_ = false;
     size_t liveIndex_ = 0;
-    size_t updateIndex_ = 0;
-    size_t fixedUpdateIndex_ = 0;
+    uint64_t attachOrder_ = 0;
+    const int* kindSteps_ = nullptr;  // the steps the scene found this kind of component lacks
 };
