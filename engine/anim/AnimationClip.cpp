@@ -18,8 +18,12 @@ void AnimationClip::AddEvent(AnimationEvent event) {
     events_.insert(at, std::move(event));
 }
 
-int AnimationClip::FrameAt(double seconds) const {
+int AnimationClip::FrameAt(double seconds, int hint) const {
     if (frames_.empty()) return -1;
+    const int last = frameCount() - 1;
+    if (hint >= 0 && hint <= last && starts_[hint] <= seconds &&
+        (hint == last || seconds < starts_[hint + 1]))
+        return hint;
     // starts_[0] is 0: the frame is the last start at or before `seconds`.
     auto it = std::upper_bound(starts_.begin(), starts_.end() - 1, seconds);
     int frame = static_cast<int>(it - starts_.begin()) - 1;
