@@ -86,6 +86,7 @@ private:
     void ShowOnRenderer(const std::string& path);
     void FireEventsBetween(double from, double to);
     bool Fire(const AnimationEvent& e);
+    void IndexTransitions();
     bool TryTransitions(double previousTime);
     bool ConditionsHold(const AnimatorTransition& t) const;
     bool ExitTimeReached(const AnimatorTransition& t, double previousTime) const;
@@ -99,11 +100,15 @@ private:
 
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<int> values_;
+    // The controller's transitions by where they start, each list in the controller's order: the
+    // any-state ones, then those of each state. Steps test only the lists that can apply.
+    std::vector<std::vector<int>> transitionsFrom_;
     int state_ = -1;
     double time_ = 0;  // seconds into the state, growing past the clip's length
     bool entryPending_ = false;
     int entries_ = 0;  // counts state entries, so a step sees a switch made by an event
     const std::string* shownSprite_ = nullptr;
+    int shownFrame_ = -1;  // its index in the clip it was taken from
     std::unordered_map<std::string, SpriteRef> frameSprites_;
     mutable std::vector<std::string> warned_;
     size_t registryIndex_ = static_cast<size_t>(-1);
