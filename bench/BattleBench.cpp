@@ -31,6 +31,7 @@
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "foundation/GameSetting.h"
+#include "scenes/BattleTries.h"
 #include "scenes/GameScenes.h"
 
 namespace {
@@ -62,6 +63,9 @@ struct Battle {
         DataFolder::SetPath(data.string());
         GameSetting::ResetToDefaults();
         Random::InitState(3);
+        // Every battle here is the first of a run, as a new `brawl` process plays it: within one
+        // run the game deals each retry of a level other random numbers.
+        BattleTries::Forget();
         Input::Reset();
         // The bot's finger finds what it taps (the story chat's box) in a window of this size.
         Screen::SetOutputSize(1280, 720);
