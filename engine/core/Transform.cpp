@@ -16,8 +16,7 @@ Transform::Affine Transform::LocalMatrix() const {
             cs * localScale_.y, localPosition_.x,   localPosition_.y};
 }
 
-Transform::Affine Transform::WorldMatrix() const {
-    if (worldKnown_) return world_;
+Transform::Affine Transform::ComputeWorldMatrix() const {
     Affine m = LocalMatrix();
     for (const Transform* p = parent_; p; p = p->parent_) {
         const Affine q = p->LocalMatrix();
@@ -42,7 +41,13 @@ void Transform::MarkWorldChanged() {
 
 void Transform::NotifyChanged() {
     // Components that mirror the transform elsewhere (bodies, colliders) follow at once.
-    for (const auto& c : gameObject->components()) c->OnTransformChanged();
+    GameObject& object = *gameObject;
+    if (object.transformListeners_ > 0)
+        for (const auto& c : object.components()) {
+            if (c->ignoresTransformChanged_) continue;
+            c->OnTransformChanged();
+            if (c->ignoresTransformChanged_) --object.transformListeners_;
+        }
     for (Transform* child : children_) child->NotifyChanged();
 }
 
@@ -70,11 +75,6 @@ void Transform::SetLocalScale(Vector2 s) {
     if (Same(s, localScale_)) return;
     localScale_ = s;
     Changed();
-}
-
-Vector2 Transform::position() const {
-    if (!parent_) return localPosition_;
-    return parent_->TransformPoint(localPosition_);
 }
 
 void Transform::SetPosition(Vector2 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
@@ -106,8 +106,6 @@ Vector2 Transform::lossyScale() const {
         s = {s.x * p->localScale_.x, s.y * p->localScale_.y};
     return s;
 }
-
-Vector2 Transform::TransformPoint(Vector2 local) const { return WorldMatrix().Apply(local); }
 
 Vector2 Transform::InverseTransformPoint(Vector2 world) const {
     const Affine m = WorldMatrix();
