@@ -114,6 +114,14 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
 
 AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int /*layer*/) const { return {}; }
 
+std::string_view Animator::currentStateName() const {
+    return state_ < 0 ? std::string_view() : controller_->states[state_].name;
+}
+
+std::string_view Animator::currentStateTag() const {
+    return state_ < 0 ? std::string_view() : controller_->states[state_].tag;
+}
+
 const std::string& Animator::currentSprite() const {
     static const std::string none;
     return shownSprite_ ? *shownSprite_ : none;

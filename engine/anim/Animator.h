@@ -65,6 +65,10 @@ public:
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
     /// Always empty: switches do not blend.
     AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
+    /// The name and the tag of the state playing on layer 0 (empty when none), as the state info
+    /// gives them but without copying it: for the checks actors make every frame.
+    std::string_view currentStateName() const;
+    std::string_view currentStateTag() const;
     bool IsInTransition(int /*layer*/) const { return false; }
 
     /// The sprite path of the frame showing; empty when the state has no frames.

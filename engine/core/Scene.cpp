@@ -682,14 +682,19 @@ GameObject* Scene::FindWithTag(std::string_view tag) const {
 
 std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
+    FindGameObjectsWithTag(tag, out);
+    return out;
+}
+
+void Scene::FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
+    out.clear();
     if (tag == GameObjectTag::untagged) {
         for (const auto& o : objects_)
             if (o && !o->gone_ && o->tag == tag && o->activeInHierarchy()) out.push_back(o.get());
-        return out;
+        return;
     }
     const auto list = tagged_.find(tag);
-    if (list == tagged_.end()) return out;
+    if (list == tagged_.end()) return;
     for (GameObject* o : list->second)
         if (!o->gone_ && o->activeInHierarchy()) out.push_back(o);
-    return out;
 }

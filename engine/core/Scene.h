@@ -53,6 +53,8 @@ public:
     GameObject* Find(std::string_view nameOrPath) const;
     GameObject* FindWithTag(std::string_view tag) const;
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    /// The same into `out` (emptied first), for a caller that asks every frame without allocating.
+    void FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
     const std::vector<Transform*>& roots() const { return roots_; }
     size_t objectCount() const { return liveObjects_; }
 

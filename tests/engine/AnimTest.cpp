@@ -80,7 +80,13 @@ protected:
         animator->SetController(controller);
     }
     void Run(int frames, float dt = kStep) { RunFrames(engine, frames, dt); }
-    AnimatorStateInfo Now() const { return animator->GetCurrentAnimatorStateInfo(0); }
+    AnimatorStateInfo Now() const {
+        AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(0);
+        // The uncopied name and tag tell the same state, whenever a test looks.
+        EXPECT_EQ(animator->currentStateName(), info.name);
+        EXPECT_EQ(animator->currentStateTag(), info.tag);
+        return info;
+    }
 };
 
 // --- Events -------------------------------------------------------------------------------
@@ -569,6 +575,8 @@ TEST_P(AnimUnusableTest, GivesNoControllerAndTheAnimatorStaysIdle) {
     animator->SetTrigger("t");
     testing::internal::GetCapturedStderr();
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).name.empty());
+    EXPECT_TRUE(animator->currentStateName().empty());
+    EXPECT_TRUE(animator->currentStateTag().empty());
     EXPECT_TRUE(animator->currentSprite().empty());
 }
 
