@@ -31,7 +31,7 @@ Transform::Affine Transform::ComputeWorldMatrix() const {
 void Transform::Changed() {
     // The whole subtree forgets its matrices before anyone hears of the change and asks again.
     MarkWorldChanged();
-    NotifyChanged();
+    if (mayListen_) NotifyChanged();
 }
 
 void Transform::MarkWorldChanged() {
@@ -48,7 +48,15 @@ void Transform::NotifyChanged() {
             c->OnTransformChanged();
             if (c->ignoresTransformChanged_) --object.transformListeners_;
         }
-    for (Transform* child : children_) child->NotifyChanged();
+    for (Transform* child : children_)
+        if (child->mayListen_) child->NotifyChanged();
+    mayListen_ =
+        object.transformListeners_ > 0 ||
+        std::any_of(children_.begin(), children_.end(), [](const Transform* c) { return c->mayListen_; });
+}
+
+void Transform::MayListen() {
+    for (Transform* t = this; t && !t->mayListen_; t = t->parent_) t->mayListen_ = true;
 }
 
 namespace {
@@ -133,6 +141,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     MarkWorldChanged();
     if (parent_) {
         parent_->children_.push_back(this);
+        if (mayListen_) parent_->MayListen();
     } else {
         scene.RootChanged(*this, true);
     }

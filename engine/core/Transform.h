@@ -52,6 +52,7 @@ public:
 
 private:
     friend class Scene;
+    friend class GameObject;
     struct Affine {
         float a, b, c, d, tx, ty;  // x' = a*x + c*y + tx; y' = b*x + d*y + ty
         Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
@@ -63,6 +64,8 @@ private:
     void Changed();
     void MarkWorldChanged();
     void NotifyChanged();
+    /// Marks this transform and those above it as holding a component that may mirror it.
+    void MayListen();
 
     Vector2 localPosition_{};
     float localRotation_ = 0;
@@ -71,4 +74,8 @@ private:
     std::vector<Transform*> children_;
     mutable Affine world_{};
     mutable bool worldKnown_ = false;
+    // False only when no component here or below mirrors the transform, so a change passes the
+    // subtree by. Set up the tree at once when a component joins or a subtree moves under another;
+    // cleared after a change has reached the whole subtree and found nobody.
+    bool mayListen_ = false;
 };
