@@ -468,7 +468,10 @@ void Scene::DestroyComponentNow(Component& c) {
     Unlist(c);
     auto it = std::find_if(owner.components_.begin(), owner.components_.end(),
                            [&c](const std::unique_ptr<Component>& p) { return p.get() == &c; });
-    if (it != owner.components_.end()) owner.components_.erase(it);
+    if (it != owner.components_.end()) {
+        if (!c.ignoresTransformChanged_) --owner.transformListeners_;
+        owner.components_.erase(it);
+    }
     owner.lookups_.clear();
 }
 
