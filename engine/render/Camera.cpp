@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/GameObjectTag.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Screen.h"
 
@@ -12,28 +13,54 @@ std::vector<Weak<Camera>>& EnabledCameras() {
     return cameras;
 }
 
+// The last answer of main(). It holds until a camera is enabled or disabled (which activating or
+// deactivating its object, destroying it and loading a scene all do) or a tag changes, or until the
+// answer itself is freed or marked for destroying; nothing else changes what the search finds.
+struct MainAnswer {
+    bool known = false;
+    bool found = false;
+    Weak<Camera> camera;
+    uint64_t tagChanges = 0;
+};
+MainAnswer& KeptMain() {
+    static MainAnswer answer;
+    return answer;
+}
+
 // A size of zero or less would divide by zero; keep the view tiny instead.
 float SafeSize(float size) { return std::max(size, 1e-4f); }
 }  // namespace
 
 Camera* Camera::main() {
-    Camera* first = nullptr;
+    MainAnswer& kept = KeptMain();
+    if (kept.known && kept.tagChanges == GameObjectTag::changes()) {
+        if (!kept.found) return nullptr;
+        Camera* camera = kept.camera.Get();
+        if (camera && camera->isActiveAndEnabled()) return camera;
+    }
+    Camera* answer = nullptr;
     for (const Weak<Camera>& weak : EnabledCameras()) {
         Camera* camera = weak.Get();
         if (!camera || !camera->isActiveAndEnabled()) continue;
-        if (camera->gameObject->CompareTag("MainCamera")) return camera;
-        if (!first) first = camera;
+        if (camera->gameObject->CompareTag("MainCamera")) {
+            answer = camera;
+            break;
+        }
+        if (!answer) answer = camera;
     }
-    return first;
+    kept = {true, answer != nullptr, answer, GameObjectTag::changes()};
+    return answer;
 }
 
 void Camera::OnEnable() {
+    KeptMain().known = false;
     auto& cameras = EnabledCameras();
     std::erase_if(cameras, [this](const Weak<Camera>& c) { return !c || c == this; });
     cameras.emplace_back(this);
 }
 
 void Camera::OnDisable() {
+    KeptMain().known = false;
     std::erase_if(EnabledCameras(), [this](const Weak<Camera>& c) { return !c || c == this; });
 }
 
