@@ -259,6 +259,17 @@ void PhysicsSystem::PlaceBody(b2Body* body, const Transform& t) {
     // Setting the place it has would move nothing in the broad phase and find no new pair.
     if (p == body->GetPosition() && angle == body->GetAngle()) return;
     body->SetTransform(p, angle);
+    Wake(*body);
+}
+
+void PhysicsSystem::Wake(b2Body& body) {
+    if (body.GetType() != b2_staticBody) {
+        body.SetAwake(true);
+        return;
+    }
+    // The world updates no overlap between a static body and a sleeping one: all wake to see it.
+    for (auto& weak : bodies_)
+        if (Rigidbody2D* rb = weak.Get(); rb && rb->body_) rb->body_->SetAwake(true);
 }
 
 void PhysicsSystem::BodyMovedByCode(Rigidbody2D& rb) {
@@ -426,6 +437,7 @@ void PhysicsSystem::Rebuild(Collider2D& c) {
         }
     }
     KeepUnitMass(body);
+    Wake(*body);
     if (c.fixtures_.empty()) {
         if (!c.shapeWarned_)
             Log::Warn("collider on " + c.gameObject->name + " has no area and takes part in nothing");
@@ -481,7 +493,23 @@ void PhysicsSystem::PhysicsStep(float dt) {
     // A step of no time moves nothing: Box2D only brings its contacts up to where everything stands
     // now, so the calls below tell what overlaps after this step's moves.
     world_->Step(0, kVelocityIterations, kPositionIterations);
+    Sleep();
     DeliverChanges();
+}
+
+void PhysicsSystem::Sleep() {
+    // A body that nothing will move sleeps: its overlaps, just brought up to date, then stay as they
+    // are against whatever sleeps or is static, until something moves or changes it and wakes it.
+    for (auto& weak : bodies_) {
+        Rigidbody2D* rb = weak.Get();
+        if (!rb || !rb->body_) continue;
+        b2Body* body = rb->body_;
+        const b2Vec2 v = body->GetLinearVelocity();
+        // Only a velocity of exactly +0 stays the same through a step.
+        if (body->IsAwake() && body->GetType() == b2_dynamicBody && body->GetGravityScale() == 0 &&
+            v.x == 0 && v.y == 0 && !std::signbit(v.x) && !std::signbit(v.y))
+            body->SetAwake(false);
+    }
 }
 
 void PhysicsSystem::Integrate(float h) {

@@ -67,7 +67,11 @@ private:
     void AddBody(Rigidbody2D& rb);
     void RemoveBody(Rigidbody2D& rb);
     void BodyMovedByCode(Rigidbody2D& rb);
-    static void PlaceBody(b2Body* body, const Transform& t);
+    void PlaceBody(b2Body* body, const Transform& t);
+    /// After a change to the body or its fixtures: the world must look at its overlaps again.
+    void Wake(b2Body& body);
+    /// Puts to sleep every body that the next step would leave where it is.
+    void Sleep();
     /// Moves every moving body along its velocity for `h` seconds.
     void Integrate(float h);
     void AddCollider(Collider2D& c);

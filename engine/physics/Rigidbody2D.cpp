@@ -21,7 +21,7 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
     PhysicsSystem::KeepUnitMass(body_);
     body_->SetGravityScale(type_ == RigidbodyType2D::Dynamic ? gravityScale_ : 0.0f);
     body_->SetLinearVelocity({velocity_.x, velocity_.y});
-    body_->SetAwake(true);
+    system_->Wake(*body_);
 }
 
 Vector2 Rigidbody2D::velocity() const {
@@ -56,6 +56,7 @@ void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
     }
     force_ += force;
     system_->forcesPending_ = true;
+    body_->SetAwake(true);
 }
 
 void Rigidbody2D::OnEnable() {
