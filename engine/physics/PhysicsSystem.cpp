@@ -552,16 +552,17 @@ void PhysicsSystem::DeliverChanges() {
     // step never overlapped where things came to rest.
     std::stable_sort(changes_.begin(), changes_.end(),
                      [](const Change& x, const Change& y) { return x.pair < y.pair; });
-    std::vector<Change> last;
+    std::vector<Change>& last = lastChanges_;
+    last.clear();
     for (size_t k = 0; k < changes_.size(); ++k)
         if (k + 1 == changes_.size() || !(changes_[k].pair == changes_[k + 1].pair))
             last.push_back(changes_[k]);
     changes_.clear();
 
-    std::vector<Pair> now;
-    std::vector<std::pair<Pair, Call>> calls;
-    now.reserve(touching_.size() + last.size());
-    calls.reserve(touching_.size() + last.size());
+    std::vector<Pair>& now = nowTouching_;
+    std::vector<std::pair<Pair, Call>>& calls = calls_;
+    now.clear();
+    calls.clear();
     size_t i = 0, j = 0;
     while (i < touching_.size() || j < last.size()) {
         if (j == last.size() || (i < touching_.size() && touching_[i] < last[j].pair)) {
@@ -578,7 +579,7 @@ void PhysicsSystem::DeliverChanges() {
         else if (was)
             calls.push_back({change.pair, Call::Stay});
     }
-    touching_ = std::move(now);
+    touching_.swap(now);
     touchingSince_ = leaves_;
     for (const auto& [pair, call] : calls) Deliver(pair, call);
 }

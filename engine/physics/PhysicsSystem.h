@@ -108,8 +108,12 @@ private:
     Collider2D::Outline outline_, local_;  // scratch of Rebuild, kept for its capacity
     std::vector<Pair> touching_;           // sorted
     std::vector<Change> changes_;          // contact events since the last delivery, in the order they came
-    uint64_t leaves_ = 0;                  // colliders taken out of the world so far
-    uint64_t touchingSince_ = 0;           // leaves_ when touching_ was last found whole
+    // Scratch of DeliverChanges, kept for its capacity: nothing a trigger call does reaches them.
+    std::vector<Change> lastChanges_;
+    std::vector<Pair> nowTouching_;
+    std::vector<std::pair<Pair, Call>> calls_;
+    uint64_t leaves_ = 0;         // colliders taken out of the world so far
+    uint64_t touchingSince_ = 0;  // leaves_ when touching_ was last found whole
     const Rigidbody2D* writingBack_ = nullptr;
     bool forcesPending_ = false;  // some body has a force to clear after the step
     PhysicsSystem* previous_;
