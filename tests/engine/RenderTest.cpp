@@ -2,6 +2,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -200,6 +202,11 @@ TEST_F(RenderTest, WorldScreenConversionsFollowTheLetterbox) {
         Vector2 back = camera->ScreenToWorldPoint(c.screen);
         EXPECT_NEAR(back.x, c.world.x, 1e-4f);
         EXPECT_NEAR(back.y, c.world.y, 1e-4f);
+        // The view's edges, the very numbers ScreenToWorldPoint gives for them.
+        float left = 0, right = 0;
+        camera->ViewEdgesX(left, right);
+        EXPECT_EQ(left, camera->ScreenToWorldPoint({0, 0}).x);
+        EXPECT_EQ(right, camera->ScreenToWorldPoint({Screen::width(), 0}).x);
         Vector2 window = Screen::letterbox().ScreenToWindow(c.screen);
         EXPECT_NEAR(window.x, c.window.x, 0.01f);
         EXPECT_NEAR(window.y, c.window.y, 0.01f);
@@ -447,5 +454,82 @@ TEST_F(RenderTest, LargeSeeThroughOpaquePicturesBlendFlipAndTint) {
     backend.DrawTexture(halves, {0, 0, 100, 100}, whole, {0, 0, 0, 0.5f});
     backend.EndFrame();
     EXPECT_TRUE(near(target.PixelAt(300, 360), 128, 128, 128)) << std::hex << target.PixelAt(300, 360);
+}
+
+// Mirrored draws, and scaled ones reaching past the output's edge, go through the software
+// renderer's scaled copies: the pixels are exactly those of SDL's own drawing of the same picture.
+TEST_F(RenderTest, MirroredAndEdgeCrossingDrawsKeepSdlsOwnPixels) {
+    // A see-through, lopsided picture, so a wrong mirror or a different blend shows.
+    const std::string file = (dir / "lopsided.png").string();
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 60, 40, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x)
+            static_cast<Uint32*>(picture->pixels)[y * 60 + x] =
+                SDL_MapRGBA(picture->format, static_cast<Uint8>(x * 4), static_cast<Uint8>(y * 6), 90,
+                            static_cast<Uint8>((x * 7 + y * 3) % 256));
+    ASSERT_EQ(IMG_SavePNG(picture, file.c_str()), 0);
+    SDL_FreeSurface(picture);
+
+    OffscreenTarget target;
+    ASSERT_TRUE(target.ok());
+    RenderBackend& backend = target.backend();
+    const TextureId id = backend.LoadTexture(file);
+    // SDL's own drawing, on a surface like the target's.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, loaded);
+    SDL_FreeSurface(loaded);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+
+    struct Case {
+        Rect source, dest;
+        bool flipX, flipY;
+        Color tint;
+    };
+    const Case cases[] = {
+        {{0, 0, 60, 40}, {400, 300, 60, 40}, true, false, Color::White()},            // mirrored as it is
+        {{0, 0, 60, 40}, {400.6f, 300.3f, 157.5f, 91}, true, false, Color::White()},  // mirrored, scaled
+        {{10, 5, 40, 30}, {500, 200, 130, 70}, false, true, {1, 0.8f, 0.5f, 0.6f}},   // region, upside down
+        {{0, 0, 60, 40}, {-50.5f, 600, 180, 150}, true, true, Color::White()},        // past two edges
+        {{0, 0, 60, 40}, {1200.2f, 100, 170, 110}, false, false, {1, 1, 1, 0.5f}},    // scaled past the edge
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "dest " << c.dest.x << "," << c.dest.y << " " << c.dest.width
+                                        << "x" << c.dest.height << " flip " << c.flipX << c.flipY);
+        SDL_SetRenderDrawColor(renderer, 30, 60, 90, 255);
+        SDL_RenderClear(renderer);
+        const SDL_Rect src{static_cast<int>(c.source.x), static_cast<int>(c.source.y),
+                           static_cast<int>(c.source.width), static_cast<int>(c.source.height)};
+        const SDL_FRect dst{c.dest.x, c.dest.y, c.dest.width, c.dest.height};
+        const auto channel = [](float v) { return static_cast<Uint8>(std::lround(v * 255)); };
+        SDL_SetTextureColorMod(texture, channel(c.tint.r), channel(c.tint.g), channel(c.tint.b));
+        SDL_SetTextureAlphaMod(texture, channel(c.tint.a));
+        SDL_RenderCopyExF(renderer, texture, &src, &dst, 0, nullptr,
+                          static_cast<SDL_RendererFlip>((c.flipX ? SDL_FLIP_HORIZONTAL : 0) |
+                                                        (c.flipY ? SDL_FLIP_VERTICAL : 0)));
+        SDL_RenderFlush(renderer);
+        for (int frame = 0; frame < 2; ++frame) {  // made, then drawn again from the copy
+            backend.BeginFrame({30 / 255.0f, 60 / 255.0f, 90 / 255.0f, 1});
+            backend.DrawTexture(id, c.source, c.dest, c.tint, c.flipX, c.flipY);
+            backend.EndFrame();
+            int differing = 0;
+            for (int y = std::max(0, static_cast<int>(c.dest.y) - 2);
+                 y < std::min(720, static_cast<int>(c.dest.y + c.dest.height) + 2); ++y)
+                for (int x = std::max(0, static_cast<int>(c.dest.x) - 2);
+                     x < std::min(1280, static_cast<int>(c.dest.x + c.dest.width) + 2); ++x) {
+                    Uint8 r, g, b;
+                    const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+                    SDL_GetRGB(reinterpret_cast<const Uint32*>(row)[x], surface->format, &r, &g, &b);
+                    const uint32_t expected =
+                        (uint32_t(r) << 24) | (uint32_t(g) << 16) | (uint32_t(b) << 8) | 0xFF;
+                    if (target.PixelAt(x, y) != expected) ++differing;
+                }
+            EXPECT_EQ(differing, 0) << "frame " << frame;
+        }
+    }
+    SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
 }
 }  // namespace

@@ -21,8 +21,8 @@ constexpr float kVeilShare = 0.25f;
 // A veil made at a size within this share of the one asked for is drawn again, centred on the
 // asked-for place, instead of being made afresh every frame of a zoom.
 constexpr float kVeilSizeSlack = 0.03f;
-// Veils not drawn for this many frames are dropped.
-constexpr long kVeilKeepFrames = 60;
+// Scaled copies not drawn for this many frames are dropped.
+constexpr long kCopyKeepFrames = 60;
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
@@ -91,7 +91,7 @@ SdlRenderBackend::~SdlRenderBackend() {
     for (SizedFont& sized : fonts_)
         if (sized.font) TTF_CloseFont(sized.font);
     for (Picture& picture : pictures_) SDL_DestroyTexture(picture.texture);
-    for (Veil& veil : veils_) SDL_DestroyTexture(veil.copy);
+    for (ScaledCopy& copy : copies_) SDL_DestroyTexture(copy.copy);
     if (ttfReady_) TTF_Quit();
 }
 
@@ -121,7 +121,7 @@ TextureId SdlRenderBackend::LoadTexture(std::string_view path) {
         }
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         Picture picture{texture, 0, 0, opaque};
-        SDL_QueryTexture(texture, nullptr, nullptr, &picture.width, &picture.height);
+        SDL_QueryTexture(texture, &picture.format, nullptr, &picture.width, &picture.height);
         id = static_cast<TextureId>(pictures_.size());
         pictures_.push_back(picture);
         break;
@@ -152,7 +152,7 @@ void SdlRenderBackend::BeginFrame(Color background) {
     ++frame_;
     if (frame_ % 60 == 0) {
         EvictTexts();
-        EvictVeils();
+        EvictCopies();
     }
     UpdateLetterbox();
     clips_.clear();
@@ -243,7 +243,57 @@ void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& source, const 
     SDL_FRect dst{p.x, p.y, dest.width * letterbox_.scale, dest.height * letterbox_.scale};
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     if (!copy && picture.opaque && DrawVeil(texture, src, dst, tint, flip)) return;
+    if (DrawScaledCopy(texture, src, dst, tint, !copy, flip)) return;
     SDL_RenderCopyExF(renderer_, sdlTexture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+bool SdlRenderBackend::MakeCopy(ScaledCopy& made, uint32_t format) {
+    if (SDL_BYTESPERPIXEL(format) != 4) return false;
+    made.copy = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, made.width, made.height);
+    if (!made.copy) return false;
+    SDL_Texture* picture = pictures_[static_cast<size_t>(made.picture)].texture;
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, made.copy);
+    SDL_SetTextureColorMod(picture, made.r, made.g, made.b);
+    SDL_SetTextureAlphaMod(picture, 255);
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+    const SDL_Rect source{made.sx, made.sy, made.sw, made.sh};
+    const SDL_Rect whole{0, 0, made.width, made.height};
+    bool ok = SDL_RenderCopy(renderer_, picture, &source, &whole) == 0;
+    if (ok && made.flip) {
+        // Mirrored by hand: SDL's own mirroring blends through masks and more temporaries.
+        const int pitch = made.width * 4;
+        std::vector<Uint32> pixels(static_cast<size_t>(made.width) * static_cast<size_t>(made.height));
+        ok = SDL_RenderReadPixels(renderer_, nullptr, format, pixels.data(), pitch) == 0;
+        if (ok) {
+            const auto w = static_cast<ptrdiff_t>(made.width), h = static_cast<ptrdiff_t>(made.height);
+            if (made.flip & SDL_FLIP_HORIZONTAL)
+                for (ptrdiff_t y = 0; y < h; ++y)
+                    std::reverse(pixels.begin() + y * w, pixels.begin() + (y + 1) * w);
+            if (made.flip & SDL_FLIP_VERTICAL)
+                for (ptrdiff_t y = 0; y < h / 2; ++y)
+                    std::swap_ranges(pixels.begin() + y * w, pixels.begin() + (y + 1) * w,
+                                     pixels.begin() + (h - 1 - y) * w);
+            ok = SDL_UpdateTexture(made.copy, nullptr, pixels.data(), pitch) == 0;
+        }
+    }
+    SDL_SetRenderTarget(renderer_, target);
+    ApplyClip();
+    if (!ok) {
+        SDL_DestroyTexture(made.copy);
+        made.copy = nullptr;
+        return false;
+    }
+    // A new size of a picture (a zoom) replaces those it was drawn at before this frame: each copy
+    // may hold a screenful of pixels.
+    std::erase_if(copies_, [&made, this](const ScaledCopy& c) {
+        if (c.picture != made.picture || c.lastUsed == frame_) return false;
+        SDL_DestroyTexture(c.copy);
+        return true;
+    });
+    made.lastUsed = frame_;
+    copies_.push_back(made);
+    return true;
 }
 
 bool SdlRenderBackend::DrawVeil(TextureId texture, const SDL_Rect& source, const SDL_FRect& dest, Color tint,
@@ -258,42 +308,21 @@ bool SdlRenderBackend::DrawVeil(TextureId texture, const SDL_Rect& source, const
     auto near = [](int made, int asked) {
         return std::abs(made - asked) <= kVeilSizeSlack * static_cast<float>(asked);
     };
-    auto same = [&](const Veil& v) {
-        return v.picture == texture && v.sx == source.x && v.sy == source.y && v.sw == source.w &&
+    auto same = [&](const ScaledCopy& v) {
+        return v.veil && v.picture == texture && v.sx == source.x && v.sy == source.y && v.sw == source.w &&
                v.sh == source.h && near(v.width, width) && near(v.height, height) && v.r == r && v.g == g &&
                v.b == b && v.flip == flip;
     };
-    auto it = std::find_if(veils_.begin(), veils_.end(), same);
-    if (it == veils_.end()) {
-        // A picture's older veil (another size of a zoom, another tint) is not drawn again: each
-        // holds a screenful of pixels.
-        std::erase_if(veils_, [texture](const Veil& v) {
-            if (v.picture != texture) return false;
-            SDL_DestroyTexture(v.copy);
-            return true;
-        });
+    auto it = std::find_if(copies_.begin(), copies_.end(), same);
+    if (it == copies_.end()) {
         // Made on a texture without an alpha channel: the renderer then blends it with the draw's
         // alpha alone, its fastest way.
-        SDL_Texture* copy =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, width, height);
-        if (!copy) return false;
-        SDL_Texture* picture = pictures_[static_cast<size_t>(texture)].texture;
-        SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-        SDL_SetRenderTarget(renderer_, copy);
-        SDL_SetTextureColorMod(picture, r, g, b);
-        SDL_SetTextureAlphaMod(picture, 255);
-        SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
-        const SDL_Rect whole{0, 0, width, height};
-        SDL_RenderCopyEx(renderer_, picture, &source, &whole, 0, nullptr,
-                         static_cast<SDL_RendererFlip>(flip));
-        SDL_SetRenderTarget(renderer_, target);
-        ApplyClip();
-        SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
-        veils_.push_back(
-            {texture, source.x, source.y, source.w, source.h, width, height, r, g, b, flip, copy});
-        it = veils_.end() - 1;
+        ScaledCopy veil{texture, source.x, source.y, source.w, source.h, width, height, flip, true, r, g, b};
+        if (!MakeCopy(veil, SDL_PIXELFORMAT_RGB888)) return false;
+        it = copies_.end() - 1;
     }
     it->lastUsed = frame_;
+    SDL_SetTextureBlendMode(it->copy, SDL_BLENDMODE_BLEND);
     SDL_SetTextureAlphaMod(it->copy, Channel(tint.a));
     const SDL_Rect at{static_cast<int>(std::lround(dest.x + (dest.w - static_cast<float>(it->width)) / 2)),
                       static_cast<int>(std::lround(dest.y + (dest.h - static_cast<float>(it->height)) / 2)),
@@ -302,10 +331,50 @@ bool SdlRenderBackend::DrawVeil(TextureId texture, const SDL_Rect& source, const
     return true;
 }
 
-void SdlRenderBackend::EvictVeils() {
-    std::erase_if(veils_, [this](const Veil& v) {
-        if (frame_ - v.lastUsed <= kVeilKeepFrames) return false;
-        SDL_DestroyTexture(v.copy);
+bool SdlRenderBackend::DrawScaledCopy(TextureId texture, const SDL_Rect& source, const SDL_FRect& dest,
+                                      Color tint, bool blend, int flip) {
+    if (!software_) return false;
+    // The whole pixels the software renderer truncates a draw to.
+    const SDL_Rect at{static_cast<int>(dest.x), static_cast<int>(dest.y), static_cast<int>(dest.w),
+                      static_cast<int>(dest.h)};
+    if (at.w <= 0 || at.h <= 0) return false;
+    const bool scaled = at.w != source.w || at.h != source.h;
+    const bool pastEdge =
+        at.x < 0 || at.y < 0 || at.x + at.w > letterbox_.outputWidth || at.y + at.h > letterbox_.outputHeight;
+    if (!flip && !(scaled && pastEdge)) return false;
+    auto same = [&](const ScaledCopy& c) {
+        return !c.veil && c.picture == texture && c.sx == source.x && c.sy == source.y && c.sw == source.w &&
+               c.sh == source.h && c.width == at.w && c.height == at.h && c.flip == flip;
+    };
+    auto it = std::find_if(copies_.begin(), copies_.end(), same);
+    if (it == copies_.end()) {
+        ScaledCopy made{texture, source.x, source.y, source.w, source.h, at.w, at.h, flip};
+        // In the layout of what SDL would blend onto the output, so the blend picks the same
+        // blitter and gives the same pixels: a mirrored draw is blended from 32-bit ARGB unless the
+        // whole of a 32-bit picture with alpha is mirrored as it is; a plain one from the picture's.
+        const Picture& picture = pictures_[static_cast<size_t>(texture)];
+        const bool asItIs = !scaled && source.x == 0 && source.y == 0 && source.w == picture.width &&
+                            source.h == picture.height && SDL_ISPIXELFORMAT_ALPHA(picture.format) &&
+                            SDL_PIXELLAYOUT(picture.format) == SDL_PACKEDLAYOUT_8888;
+        const uint32_t format =
+            flip && !asItIs ? static_cast<uint32_t>(SDL_PIXELFORMAT_ARGB8888) : picture.format;
+        if (!MakeCopy(made, format)) return false;
+        it = copies_.end() - 1;
+    }
+    it->lastUsed = frame_;
+    SDL_SetTextureColorMod(it->copy, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+    SDL_SetTextureAlphaMod(it->copy, Channel(tint.a));
+    SDL_SetTextureBlendMode(it->copy, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    const SDL_FRect to{static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(at.w),
+                       static_cast<float>(at.h)};
+    SDL_RenderCopyF(renderer_, it->copy, nullptr, &to);
+    return true;
+}
+
+void SdlRenderBackend::EvictCopies() {
+    std::erase_if(copies_, [this](const ScaledCopy& c) {
+        if (frame_ - c.lastUsed <= kCopyKeepFrames) return false;
+        SDL_DestroyTexture(c.copy);
         return true;
     });
 }

@@ -53,6 +53,7 @@ private:
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         bool opaque = false;  // every pixel fully covers what is behind it
+        uint32_t format = 0;  // SDL's pixel format of the texture
     };
     struct RenderedText {
         SDL_Texture* texture = nullptr;
@@ -70,22 +71,32 @@ private:
                        TextAlign align);
     void Blit(const RenderedText& text, int x, int y, Color tint);
     void EvictTexts();
-    // A see-through draw of a large opaque picture, made ready once at its size on the screen with
-    // its tint's colour and flip in it: the software renderer blends such a copy several times
-    // faster than it scales, tints and blends the picture itself (a fading full-screen veil).
-    struct Veil {
+    // A picture's region made ready at one size on the output, so the software renderer draws it
+    // with a plain copy: scaling it at every draw costs the most of a software frame, and SDL scales
+    // a mirrored draw, or one reaching past the output's edge, into a temporary of the draw's size.
+    struct ScaledCopy {
         TextureId picture = NoTexture;
         int sx = 0, sy = 0, sw = 0, sh = 0;  // source rectangle, picture pixels
         int width = 0, height = 0;           // on the output, pixels
-        uint8_t r = 0, g = 0, b = 0;
         int flip = 0;
+        // A veil: a large opaque picture drawn see-through, made with its tint's colour in it on a
+        // texture without alpha, which the software renderer blends several times faster than it
+        // scales, tints and blends the picture itself (a fading full-screen fog).
+        bool veil = false;
+        uint8_t r = 255, g = 255, b = 255;  // a veil's tint
         SDL_Texture* copy = nullptr;
         long lastUsed = 0;
     };
+    /// Makes the copy's texture, false when it cannot be made.
+    bool MakeCopy(ScaledCopy& made, uint32_t format);
     /// Draws through a veil when the draw is one; false when it is not (or the copy cannot be made).
     bool DrawVeil(TextureId texture, const struct SDL_Rect& source, const struct SDL_FRect& dest, Color tint,
                   int flip);
-    void EvictVeils();
+    /// Draws a mirrored draw, or a scaled one reaching past the output's edge, through a scaled copy
+    /// with the same pixels SDL would give; false when it is not such a draw (or not software).
+    bool DrawScaledCopy(TextureId texture, const struct SDL_Rect& source, const struct SDL_FRect& dest,
+                        Color tint, bool blend, int flip);
+    void EvictCopies();
 
     SDL_Renderer* renderer_;
     Letterbox letterbox_;
@@ -101,7 +112,7 @@ private:
     };
     SizedFont fonts_[2];  // regular, bold
     std::map<TextKey, RenderedText> texts_;
-    std::vector<Veil> veils_;
+    std::vector<ScaledCopy> copies_;
     bool software_ = false;
     std::vector<Rect> clips_;
     bool clipEmpty_ = false;
