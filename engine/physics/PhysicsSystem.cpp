@@ -504,12 +504,15 @@ void PhysicsSystem::Sleep() {
         Rigidbody2D* rb = weak.Get();
         if (!rb || !rb->body_) continue;
         b2Body* body = rb->body_;
-        const b2Vec2 v = body->GetLinearVelocity();
-        // Only a velocity of exactly +0 stays the same through a step.
         if (body->IsAwake() && body->GetType() == b2_dynamicBody && body->GetGravityScale() == 0 &&
-            v.x == 0 && v.y == 0 && !std::signbit(v.x) && !std::signbit(v.y))
+            Resting(body->GetLinearVelocity()))
             body->SetAwake(false);
     }
+}
+
+bool PhysicsSystem::Resting(b2Vec2 v) {
+    // Only a velocity of exactly +0 stays the same through a step (a step turns -0 into +0).
+    return v.x == 0 && v.y == 0 && !std::signbit(v.x) && !std::signbit(v.y);
 }
 
 void PhysicsSystem::Integrate(float h) {

@@ -10,6 +10,7 @@
 #include "engine/physics/Physics2D.h"
 
 class b2Body;
+struct b2Vec2;
 class b2Fixture;
 class b2World;
 class Rigidbody2D;
@@ -72,6 +73,8 @@ private:
     void Wake(b2Body& body);
     /// Puts to sleep every body that the next step would leave where it is.
     void Sleep();
+    /// Whether a velocity leaves a body without forces or gravity exactly as it is.
+    static bool Resting(b2Vec2 v);
     /// Moves every moving body along its velocity for `h` seconds.
     void Integrate(float h);
     void AddCollider(Collider2D& c);

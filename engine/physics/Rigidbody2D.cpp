@@ -33,7 +33,9 @@ Vector2 Rigidbody2D::velocity() const {
 void Rigidbody2D::SetVelocity(Vector2 v) {
     if (type_ == RigidbodyType2D::Static) return;
     velocity_ = v;
-    if (body_) body_->SetLinearVelocity({v.x, v.y});
+    if (!body_) return;
+    body_->SetLinearVelocity({v.x, v.y});
+    if (!PhysicsSystem::Resting({v.x, v.y})) body_->SetAwake(true);
 }
 
 void Rigidbody2D::SetGravityScale(float scale) {
