@@ -10,9 +10,9 @@
 #include "engine/physics/Physics2D.h"
 
 class b2Body;
-struct b2Vec2;
 class b2Fixture;
 class b2World;
+struct b2Vec2;
 class Rigidbody2D;
 class Transform;
 
@@ -20,8 +20,10 @@ class Transform;
 /// and queries. The program creates one and adds it to the Engine; the newest one alive is current,
 /// and rigid bodies and colliders join the current one when they are enabled.
 ///
-/// Each step: the world moves the bodies, every transform moved by physics follows its body, then
-/// the trigger calls of the step are made (enter, stay and exit, on both objects).
+/// Each step: every moving body goes along its velocity (nothing collides), every transform moved
+/// by physics follows its body, the world brings its overlaps up to date, then the trigger calls of
+/// the step are made (enter, stay and exit, on both objects). Bodies left still sleep until
+/// something moves or changes them or what they meet, which makes no difference to any call.
 class PhysicsSystem : public EngineSystem {
 public:
     PhysicsSystem();
