@@ -348,9 +348,13 @@ void PhysicsSystem::Sync() {
 }
 
 bool PhysicsSystem::KeepsBuiltShape(const Collider2D& c) {
+    // Its body is still the one a rebuild would find: the first on its object, which an object on
+    // its way out no longer counts.
     if (c.builtPose_.empty() || c.fixtures_.empty() || !c.attached_ ||
-        c.attached_->transform != c.transform || c.isTrigger != c.builtTrigger_ ||
-        c.gameObject->layer != c.builtLayer_ || c.body_->GetAngle() != c.builtAngle_)
+        c.attached_->transform != c.transform || c.gameObject->IsDestroying())
+        return false;
+    if (c.isTrigger != c.builtTrigger_ || c.gameObject->layer != c.builtLayer_ ||
+        c.body_->GetAngle() != c.builtAngle_)
         return false;
     if (!InExactRange(c, *c.body_, c.builtReach_)) return false;
     size_t i = 0;

@@ -790,3 +790,20 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// An object on its way out keeps no body: moved before it goes, its collider stands static, so a
+// static trigger it overlapped hears it leave at that step.
+TEST_F(PhysicsTest, AMovedObjectOnItsWayOutLeavesStaticTriggersAtOnce) {
+    GameObject* post = Actor("post", {0, 0}, true, Body::None);
+    GameObject* leaver = Actor("leaver", {0.5f, 0}, false);
+    Step(3);
+    ASSERT_EQ(Log(post), (Calls{"enter leaver", "stay leaver", "stay leaver"}));
+    engine.scene().Destroy(leaver);
+    leaver->transform.SetPosition({0.6f, 0});
+    Step();
+    EXPECT_EQ(Log(post), Calls{"exit leaver"});
+}
+
+}  // namespace
