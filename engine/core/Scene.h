@@ -170,7 +170,9 @@ private:
     uint64_t listChanges_ = 0;  // counts every change of the two lists
     void SetEnableDelivered(Component& component, bool on);
     void Relist(std::vector<Component*>& list, Component& component, bool on);
-    void RunSteps(std::vector<Component*>& list, int step);
+    /// Frame steps (Update) or physics steps (FixedUpdate) of a list's members.
+    template <bool kFrameStep>
+    void RunSteps(std::vector<Component*>& list);
     // The kinds of component found to have no frame step (kNoUpdate) or physics step (kNoFixedUpdate),
     // by the address of their typeid. A property of the kind's code, so it is learned once for every
     // scene of the program: later levels never list those components at all.
