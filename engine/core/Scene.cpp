@@ -100,7 +100,7 @@ void Scene::ComponentAttached(Component& c) {
     for (auto& [method, listeners] : listeners_)
         if (c.HasMethod(method)) listeners.emplace_back(&c);
     for (auto& [type, typed] : typed_)
-        if (typed.is(&c)) typed.members.emplace_back(&c);
+        if (typed.Holds(c)) typed.members.emplace_back(&c);
     if (buildDepth_ > 0) {
         pendingAwake_.push_back(&c);
         return;
@@ -602,8 +602,14 @@ Scene::Typed& Scene::TypedList(const std::type_info& type, bool (*is)(Component*
     Typed& typed = typed_[&type];
     typed.is = is;
     for (Component* c : live_)
-        if (c && is(c)) typed.members.emplace_back(c);
+        if (c && typed.Holds(*c)) typed.members.emplace_back(c);
     return typed;
+}
+
+bool Scene::Typed::Holds(Component& c) {
+    const auto [kind, added] = kinds.try_emplace(&typeid(c), false);
+    if (added) kind->second = is(&c);
+    return kind->second;
 }
 
 void Scene::Broadcast(std::string_view method, const MessageArg& arg) {

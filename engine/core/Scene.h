@@ -107,6 +107,10 @@ private:
     struct Typed {
         bool (*is)(Component*);
         std::vector<Weak<Component>> members;  // in creation order; gone ones until the next ask
+        // Whether each kind of component met so far belongs, by the address of its typeid: a
+        // kind is tested once, not each of its components as it joins.
+        std::unordered_map<const std::type_info*, bool> kinds;
+        bool Holds(Component& component);
     };
     Typed& TypedList(const std::type_info& type, bool (*is)(Component*));
 
