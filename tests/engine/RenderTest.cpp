@@ -481,6 +481,7 @@ TEST_F(RenderTest, MirroredAndEdgeCrossingDrawsKeepSdlsOwnPixels) {
         Rect source, dest;
         bool flipX, flipY;
         Color tint;
+        Rect clip{0, 0, 1280, 720};
     };
     const Case cases[] = {
         {{0, 0, 60, 40}, {400, 300, 60, 40}, true, false, Color::White()},            // mirrored as it is
@@ -492,8 +493,12 @@ TEST_F(RenderTest, MirroredAndEdgeCrossingDrawsKeepSdlsOwnPixels) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "dest " << c.dest.x << "," << c.dest.y << " " << c.dest.width
                                         << "x" << c.dest.height << " flip " << c.flipX << c.flipY);
+        SDL_RenderSetClipRect(renderer, nullptr);
         SDL_SetRenderDrawColor(renderer, 30, 60, 90, 255);
         SDL_RenderClear(renderer);
+        const SDL_Rect clip{static_cast<int>(c.clip.x), static_cast<int>(c.clip.y),
+                            static_cast<int>(c.clip.width), static_cast<int>(c.clip.height)};
+        SDL_RenderSetClipRect(renderer, &clip);
         const SDL_Rect src{static_cast<int>(c.source.x), static_cast<int>(c.source.y),
                            static_cast<int>(c.source.width), static_cast<int>(c.source.height)};
         const SDL_FRect dst{c.dest.x, c.dest.y, c.dest.width, c.dest.height};
@@ -504,9 +509,11 @@ TEST_F(RenderTest, MirroredAndEdgeCrossingDrawsKeepSdlsOwnPixels) {
                           static_cast<SDL_RendererFlip>((c.flipX ? SDL_FLIP_HORIZONTAL : 0) |
                                                         (c.flipY ? SDL_FLIP_VERTICAL : 0)));
         SDL_RenderFlush(renderer);
-        for (int frame = 0; frame < 2; ++frame) {  // made, then drawn again from the copy
+        for (int frame = 0; frame < 3; ++frame) {  // scaled straight, made into a copy, drawn from it
             backend.BeginFrame({30 / 255.0f, 60 / 255.0f, 90 / 255.0f, 1});
+            backend.PushClip(c.clip);
             backend.DrawTexture(id, c.source, c.dest, c.tint, c.flipX, c.flipY);
+            backend.PopClip();
             backend.EndFrame();
             int differing = 0;
             for (int y = std::max(0, static_cast<int>(c.dest.y) - 2);

@@ -91,7 +91,10 @@ SdlRenderBackend::~SdlRenderBackend() {
     for (SizedFont& sized : fonts_)
         if (sized.font) TTF_CloseFont(sized.font);
     for (Picture& picture : pictures_) SDL_DestroyTexture(picture.texture);
-    for (ScaledCopy& copy : copies_) SDL_DestroyTexture(copy.copy);
+    for (ScaledCopy& copy : copies_)
+        if (copy.copy) SDL_DestroyTexture(copy.copy);
+    for (Scratch& scratch : scratches_)
+        if (scratch.texture) SDL_DestroyTexture(scratch.texture);
     if (ttfReady_) TTF_Quit();
 }
 
@@ -120,7 +123,9 @@ TextureId SdlRenderBackend::LoadTexture(std::string_view path) {
             break;
         }
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        Picture picture{texture, 0, 0, opaque};
+        Picture picture;
+        picture.texture = texture;
+        picture.opaque = opaque;
         SDL_QueryTexture(texture, &picture.format, nullptr, &picture.width, &picture.height);
         id = static_cast<TextureId>(pictures_.size());
         pictures_.push_back(picture);
@@ -190,6 +195,7 @@ void SdlRenderBackend::ApplyClip() {
     pixels.h = static_cast<int>(std::lround(b.y)) - pixels.y;
     // An empty clip rectangle means "no clipping" to some renderers, so skip drawing instead.
     clipEmpty_ = pixels.w <= 0 || pixels.h <= 0;
+    clipPixels_ = {pixels.x, pixels.y, pixels.w, pixels.h};
     if (!clipEmpty_) SDL_RenderSetClipRect(renderer_, &pixels);
 }
 
@@ -247,13 +253,14 @@ void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& source, const 
     SDL_RenderCopyExF(renderer_, sdlTexture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
-bool SdlRenderBackend::MakeCopy(ScaledCopy& made, uint32_t format) {
-    if (SDL_BYTESPERPIXEL(format) != 4) return false;
-    made.copy = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, made.width, made.height);
-    if (!made.copy) return false;
+SDL_Texture* SdlRenderBackend::MakeCopy(const ScaledCopy& made, uint32_t format) {
+    if (SDL_BYTESPERPIXEL(format) != 4) return nullptr;
+    SDL_Texture* copy =
+        SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, made.width, made.height);
+    if (!copy) return nullptr;
     SDL_Texture* picture = pictures_[static_cast<size_t>(made.picture)].texture;
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, made.copy);
+    SDL_SetRenderTarget(renderer_, copy);
     SDL_SetTextureColorMod(picture, made.r, made.g, made.b);
     SDL_SetTextureAlphaMod(picture, 255);
     SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
@@ -274,26 +281,29 @@ bool SdlRenderBackend::MakeCopy(ScaledCopy& made, uint32_t format) {
                 for (ptrdiff_t y = 0; y < h / 2; ++y)
                     std::swap_ranges(pixels.begin() + y * w, pixels.begin() + (y + 1) * w,
                                      pixels.begin() + (h - 1 - y) * w);
-            ok = SDL_UpdateTexture(made.copy, nullptr, pixels.data(), pitch) == 0;
+            ok = SDL_UpdateTexture(copy, nullptr, pixels.data(), pitch) == 0;
         }
     }
     SDL_SetRenderTarget(renderer_, target);
     ApplyClip();
     if (!ok) {
-        SDL_DestroyTexture(made.copy);
-        made.copy = nullptr;
-        return false;
+        SDL_DestroyTexture(copy);
+        return nullptr;
     }
+    return copy;
+}
+
+SdlRenderBackend::ScaledCopy& SdlRenderBackend::AddCopy(const ScaledCopy& made) {
     // A new size of a picture (a zoom) replaces those it was drawn at before this frame: each copy
     // may hold a screenful of pixels.
     std::erase_if(copies_, [&made, this](const ScaledCopy& c) {
         if (c.picture != made.picture || c.lastUsed == frame_) return false;
-        SDL_DestroyTexture(c.copy);
+        if (c.copy) SDL_DestroyTexture(c.copy);
         return true;
     });
-    made.lastUsed = frame_;
     copies_.push_back(made);
-    return true;
+    copies_.back().lastUsed = frame_;
+    return copies_.back();
 }
 
 bool SdlRenderBackend::DrawVeil(TextureId texture, const SDL_Rect& source, const SDL_FRect& dest, Color tint,
@@ -314,26 +324,35 @@ bool SdlRenderBackend::DrawVeil(TextureId texture, const SDL_Rect& source, const
                v.b == b && v.flip == flip;
     };
     auto it = std::find_if(copies_.begin(), copies_.end(), same);
-    if (it == copies_.end()) {
+    ScaledCopy* veil = it == copies_.end() ? nullptr : &*it;
+    if (!veil) {
+        ScaledCopy made{texture, source.x, source.y, source.w, source.h, width, height, flip, true, r, g, b};
         // Made on a texture without an alpha channel: the renderer then blends it with the draw's
         // alpha alone, its fastest way.
-        ScaledCopy veil{texture, source.x, source.y, source.w, source.h, width, height, flip, true, r, g, b};
-        if (!MakeCopy(veil, SDL_PIXELFORMAT_RGB888)) return false;
-        it = copies_.end() - 1;
+        made.copy = MakeCopy(made, SDL_PIXELFORMAT_RGB888);
+        if (!made.copy) return false;
+        veil = &AddCopy(made);
     }
-    it->lastUsed = frame_;
-    SDL_SetTextureBlendMode(it->copy, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureAlphaMod(it->copy, Channel(tint.a));
-    const SDL_Rect at{static_cast<int>(std::lround(dest.x + (dest.w - static_cast<float>(it->width)) / 2)),
-                      static_cast<int>(std::lround(dest.y + (dest.h - static_cast<float>(it->height)) / 2)),
-                      it->width, it->height};
-    SDL_RenderCopy(renderer_, it->copy, nullptr, &at);
+    veil->lastUsed = frame_;
+    SDL_SetTextureBlendMode(veil->copy, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(veil->copy, Channel(tint.a));
+    const SDL_Rect at{static_cast<int>(std::lround(dest.x + (dest.w - static_cast<float>(veil->width)) / 2)),
+                      static_cast<int>(std::lround(dest.y + (dest.h - static_cast<float>(veil->height)) / 2)),
+                      veil->width, veil->height};
+    SDL_RenderCopy(renderer_, veil->copy, nullptr, &at);
     return true;
 }
 
-bool SdlRenderBackend::DrawScaledCopy(TextureId texture, const SDL_Rect& source, const SDL_FRect& dest,
+bool SdlRenderBackend::DrawScaledCopy(TextureId texture, const SDL_Rect& asked, const SDL_FRect& dest,
                                       Color tint, bool blend, int flip) {
     if (!software_) return false;
+    const Picture& picture = pictures_[static_cast<size_t>(texture)];
+    const Uint8 r = Channel(tint.r), g = Channel(tint.g), b = Channel(tint.b), a = Channel(tint.a);
+    // SDL tints an unblended draw before it mirrors it: left to SDL.
+    if (!blend && (r & g & b) != 255) return false;
+    const SDL_Rect bounds{0, 0, picture.width, picture.height};
+    SDL_Rect source;
+    if (!SDL_IntersectRect(&asked, &bounds, &source)) return true;
     // The whole pixels the software renderer truncates a draw to.
     const SDL_Rect at{static_cast<int>(dest.x), static_cast<int>(dest.y), static_cast<int>(dest.w),
                       static_cast<int>(dest.h)};
@@ -342,39 +361,123 @@ bool SdlRenderBackend::DrawScaledCopy(TextureId texture, const SDL_Rect& source,
     const bool pastEdge =
         at.x < 0 || at.y < 0 || at.x + at.w > letterbox_.outputWidth || at.y + at.h > letterbox_.outputHeight;
     if (!flip && !(scaled && pastEdge)) return false;
+    // In the layout of what SDL would blend onto the output, so the blend picks the same blitter
+    // and gives the same pixels: a mirrored draw is blended from 32-bit ARGB unless the whole of a
+    // 32-bit picture with alpha is mirrored as it is; a plain one from the picture's.
+    const bool asItIs = !scaled && source.x == 0 && source.y == 0 && source.w == picture.width &&
+                        source.h == picture.height && SDL_ISPIXELFORMAT_ALPHA(picture.format) &&
+                        SDL_PIXELLAYOUT(picture.format) == SDL_PACKEDLAYOUT_8888;
+    const uint32_t format =
+        flip && !asItIs ? static_cast<uint32_t>(SDL_PIXELFORMAT_ARGB8888) : picture.format;
     auto same = [&](const ScaledCopy& c) {
         return !c.veil && c.picture == texture && c.sx == source.x && c.sy == source.y && c.sw == source.w &&
                c.sh == source.h && c.width == at.w && c.height == at.h && c.flip == flip;
     };
     auto it = std::find_if(copies_.begin(), copies_.end(), same);
-    if (it == copies_.end()) {
-        ScaledCopy made{texture, source.x, source.y, source.w, source.h, at.w, at.h, flip};
-        // In the layout of what SDL would blend onto the output, so the blend picks the same
-        // blitter and gives the same pixels: a mirrored draw is blended from 32-bit ARGB unless the
-        // whole of a 32-bit picture with alpha is mirrored as it is; a plain one from the picture's.
-        const Picture& picture = pictures_[static_cast<size_t>(texture)];
-        const bool asItIs = !scaled && source.x == 0 && source.y == 0 && source.w == picture.width &&
-                            source.h == picture.height && SDL_ISPIXELFORMAT_ALPHA(picture.format) &&
-                            SDL_PIXELLAYOUT(picture.format) == SDL_PACKEDLAYOUT_8888;
-        const uint32_t format =
-            flip && !asItIs ? static_cast<uint32_t>(SDL_PIXELFORMAT_ARGB8888) : picture.format;
-        if (!MakeCopy(made, format)) return false;
-        it = copies_.end() - 1;
+    ScaledCopy* entry = it == copies_.end() ? nullptr : &*it;
+    // A size first asked for is scaled straight onto the output, as a zoom asks for a new one
+    // every frame; asked for again the next frame, it is made into a copy.
+    if (!entry) {
+        AddCopy({texture, source.x, source.y, source.w, source.h, at.w, at.h, flip});
+        return DrawStretched(texture, source, at, flip, format, r, g, b, a, blend);
     }
-    it->lastUsed = frame_;
-    SDL_SetTextureColorMod(it->copy, Channel(tint.r), Channel(tint.g), Channel(tint.b));
-    SDL_SetTextureAlphaMod(it->copy, Channel(tint.a));
-    SDL_SetTextureBlendMode(it->copy, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    if (!entry->copy) {
+        const bool again = entry->lastUsed == frame_ - 1;
+        entry->lastUsed = frame_;
+        if (!again || !(entry->copy = MakeCopy(*entry, format)))
+            return DrawStretched(texture, source, at, flip, format, r, g, b, a, blend);
+    }
+    entry->lastUsed = frame_;
+    SDL_SetTextureColorMod(entry->copy, r, g, b);
+    SDL_SetTextureAlphaMod(entry->copy, a);
+    SDL_SetTextureBlendMode(entry->copy, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     const SDL_FRect to{static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(at.w),
                        static_cast<float>(at.h)};
-    SDL_RenderCopyF(renderer_, it->copy, nullptr, &to);
+    SDL_RenderCopyF(renderer_, entry->copy, nullptr, &to);
+    return true;
+}
+
+const std::vector<uint32_t>* SdlRenderBackend::PicturePixels(TextureId texture, uint32_t format) {
+    Picture& picture = pictures_[static_cast<size_t>(texture)];
+    if (!picture.pixels.empty() && picture.pixelsFormat == format) return &picture.pixels;
+    // Read back from the picture itself: exactly what SDL would scale.
+    ScaledCopy whole{texture, 0, 0, picture.width, picture.height, picture.width, picture.height};
+    SDL_Texture* copy = MakeCopy(whole, picture.format);
+    if (!copy) return nullptr;
+    std::vector<uint32_t> pixels(static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height));
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, copy);
+    const bool ok = SDL_RenderReadPixels(renderer_, nullptr, format, pixels.data(), picture.width * 4) == 0;
+    SDL_SetRenderTarget(renderer_, target);
+    ApplyClip();
+    SDL_DestroyTexture(copy);
+    if (!ok) return nullptr;
+    picture.pixels = std::move(pixels);
+    picture.pixelsFormat = format;
+    return &picture.pixels;
+}
+
+bool SdlRenderBackend::DrawStretched(TextureId texture, const SDL_Rect& source, const SDL_Rect& at, int flip,
+                                     uint32_t format, Uint8 r, Uint8 g, Uint8 b, Uint8 a, bool blend) {
+    const SDL_Rect clip{clipPixels_.x, clipPixels_.y, clipPixels_.w, clipPixels_.h};
+    SDL_Rect visible;
+    if (!SDL_IntersectRect(&at, &clip, &visible)) return true;
+    const std::vector<uint32_t>* pixels = PicturePixels(texture, format);
+    if (!pixels) return false;
+    auto scratch = std::find_if(scratches_.begin(), scratches_.end(),
+                                [format](const Scratch& s) { return s.format == format; });
+    if (scratch == scratches_.end()) scratch = scratches_.insert(scratches_.end(), {format});
+    if (scratch->texture && (scratch->width < visible.w || scratch->height < visible.h)) {
+        SDL_DestroyTexture(scratch->texture);
+        scratch->texture = nullptr;
+    }
+    if (!scratch->texture) {
+        scratch->width = std::max(visible.w, letterbox_.outputWidth);
+        scratch->height = std::max(visible.h, letterbox_.outputHeight);
+        scratch->texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, scratch->width,
+                                             scratch->height);
+        if (!scratch->texture) return false;
+    }
+    SDL_Texture* made = scratch->texture;
+    const SDL_Rect area{0, 0, visible.w, visible.h};
+    void* out = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(made, &area, &out, &pitch) != 0) return false;
+    // SDL's nearest scaling, in its fixed point, of the draw's whole rectangle, of which only the
+    // visible part is made.
+    const int width = pictures_[static_cast<size_t>(texture)].width;
+    const Uint32 stepX = (static_cast<Uint32>(source.w) << 16) / static_cast<Uint32>(at.w);
+    const Uint32 stepY = (static_cast<Uint32>(source.h) << 16) / static_cast<Uint32>(at.h);
+    const int left = visible.x - at.x, top = visible.y - at.y;
+    for (int j = 0; j < visible.h; ++j) {
+        const int y = flip & SDL_FLIP_VERTICAL ? at.h - 1 - (top + j) : top + j;
+        const Uint32 sourceY =
+            static_cast<Uint32>(source.y) + ((stepY / 2 + static_cast<Uint32>(y) * stepY) >> 16);
+        const uint32_t* from = pixels->data() + static_cast<size_t>(sourceY) * static_cast<size_t>(width) +
+                               static_cast<size_t>(source.x);
+        auto* to = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(out) + static_cast<ptrdiff_t>(j) * pitch);
+        if (flip & SDL_FLIP_HORIZONTAL) {
+            for (int i = 0; i < visible.w; ++i) {
+                const auto x = static_cast<Uint32>(at.w - 1 - (left + i));
+                to[i] = from[(stepX / 2 + x * stepX) >> 16];
+            }
+        } else {
+            Uint32 position = stepX / 2 + static_cast<Uint32>(left) * stepX;
+            for (int i = 0; i < visible.w; ++i, position += stepX) to[i] = from[position >> 16];
+        }
+    }
+    SDL_UnlockTexture(made);
+    SDL_SetTextureColorMod(made, r, g, b);
+    SDL_SetTextureAlphaMod(made, a);
+    SDL_SetTextureBlendMode(made, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, made, &area, &visible);
     return true;
 }
 
 void SdlRenderBackend::EvictCopies() {
     std::erase_if(copies_, [this](const ScaledCopy& c) {
         if (frame_ - c.lastUsed <= kCopyKeepFrames) return false;
-        SDL_DestroyTexture(c.copy);
+        if (c.copy) SDL_DestroyTexture(c.copy);
         return true;
     });
 }

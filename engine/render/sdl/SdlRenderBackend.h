@@ -54,6 +54,9 @@ private:
         int width = 0, height = 0;
         bool opaque = false;  // every pixel fully covers what is behind it
         uint32_t format = 0;  // SDL's pixel format of the texture
+        // Its pixels in `pixelsFormat`, read back for the software renderer's own scaling.
+        std::vector<uint32_t> pixels;
+        uint32_t pixelsFormat = 0;
     };
     struct RenderedText {
         SDL_Texture* texture = nullptr;
@@ -87,15 +90,24 @@ private:
         SDL_Texture* copy = nullptr;
         long lastUsed = 0;
     };
-    /// Makes the copy's texture, false when it cannot be made.
-    bool MakeCopy(ScaledCopy& made, uint32_t format);
+    /// The copy's texture, nullptr when it cannot be made.
+    SDL_Texture* MakeCopy(const ScaledCopy& made, uint32_t format);
+    /// Lists a copy (or a size asked for, without one yet), dropping those of its picture at other
+    /// sizes that were not drawn this frame.
+    ScaledCopy& AddCopy(const ScaledCopy& made);
     /// Draws through a veil when the draw is one; false when it is not (or the copy cannot be made).
     bool DrawVeil(TextureId texture, const struct SDL_Rect& source, const struct SDL_FRect& dest, Color tint,
                   int flip);
-    /// Draws a mirrored draw, or a scaled one reaching past the output's edge, through a scaled copy
-    /// with the same pixels SDL would give; false when it is not such a draw (or not software).
+    /// Draws a mirrored draw, or a scaled one reaching past the output's edge, with the very pixels
+    /// SDL would give but without its temporaries; false when it is not such a draw (or not software).
     bool DrawScaledCopy(TextureId texture, const struct SDL_Rect& source, const struct SDL_FRect& dest,
                         Color tint, bool blend, int flip);
+    /// Scales the picture's region over `at` (output pixels) as SDL's nearest scaling does, making
+    /// only what the clip shows, in `format`, and blends that.
+    bool DrawStretched(TextureId texture, const struct SDL_Rect& source, const struct SDL_Rect& at, int flip,
+                       uint32_t format, uint8_t r, uint8_t g, uint8_t b, uint8_t a, bool blend);
+    /// The picture's pixels in `format`, read back once; nullptr when they cannot be read.
+    const std::vector<uint32_t>* PicturePixels(TextureId texture, uint32_t format);
     void EvictCopies();
 
     SDL_Renderer* renderer_;
@@ -113,9 +125,21 @@ private:
     SizedFont fonts_[2];  // regular, bold
     std::map<TextKey, RenderedText> texts_;
     std::vector<ScaledCopy> copies_;
+    // Where DrawStretched puts what it scaled before blending it, one of the output's size for each
+    // layout asked for.
+    struct Scratch {
+        uint32_t format = 0;
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+    };
+    std::vector<Scratch> scratches_;
     bool software_ = false;
     std::vector<Rect> clips_;
     bool clipEmpty_ = false;
+    struct ClipPixels {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    ClipPixels clipPixels_;  // the clip in output pixels
     std::string pendingScreenshot_;
     bool present_;
     long frame_ = 0;
