@@ -454,14 +454,17 @@ TEST_F(RenderTest, LargeSeeThroughOpaquePicturesBlendFlipAndTint) {
 // Mirrored draws, and scaled ones reaching past the output's edge, go through the software
 // renderer's scaled copies: the pixels are exactly those of SDL's own drawing of the same picture.
 TEST_F(RenderTest, MirroredAndEdgeCrossingDrawsKeepSdlsOwnPixels) {
-    // A see-through, lopsided picture, so a wrong mirror or a different blend shows.
+    // A lopsided picture, see-through in varying amounts, wholly see-through at the top and wholly
+    // opaque at the bottom, so a wrong mirror or a different blend shows.
     const std::string file = (dir / "lopsided.png").string();
     SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 60, 40, 32, SDL_PIXELFORMAT_RGBA32);
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 60; ++x)
             static_cast<Uint32*>(picture->pixels)[y * 60 + x] =
                 SDL_MapRGBA(picture->format, static_cast<Uint8>(x * 4), static_cast<Uint8>(y * 6), 90,
-                            static_cast<Uint8>((x * 7 + y * 3) % 256));
+                            static_cast<Uint8>(y < 5     ? 0
+                                               : y >= 30 ? 255
+                                                         : (x * 7 + y * 3) % 256));
     ASSERT_EQ(IMG_SavePNG(picture, file.c_str()), 0);
     SDL_FreeSurface(picture);
 

@@ -38,33 +38,38 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-// True when no 32-bit pixel's alpha bits (those of `mask`) are short of opaque.
-bool AllOpaque(SDL_Surface* surface, Uint32 mask) {
-    bool opaque = true;
+using RowCover = SdlRenderBackend::RowCover;
+
+// How each row of a 32-bit surface whose alpha bits are `mask` covers what is behind it.
+std::vector<RowCover> RowCovers32(SDL_Surface* surface, Uint32 mask) {
+    std::vector<RowCover> rows(static_cast<size_t>(surface->h), RowCover::Mixed);
     SDL_LockSurface(surface);
-    for (int y = 0; y < surface->h && opaque; ++y) {
+    for (int y = 0; y < surface->h; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
                                                           static_cast<ptrdiff_t>(y) * surface->pitch);
-        for (int x = 0; x < surface->w; ++x)
-            if ((row[x] & mask) != mask) {
-                opaque = false;
-                break;
-            }
+        bool clear = true, opaque = true;
+        for (int x = 0; x < surface->w && (clear || opaque); ++x) {
+            const Uint32 alpha = row[x] & mask;
+            clear = clear && alpha == 0;
+            opaque = opaque && alpha == mask;
+        }
+        rows[static_cast<size_t>(y)] = clear ? RowCover::Clear : opaque ? RowCover::Opaque : RowCover::Mixed;
     }
     SDL_UnlockSurface(surface);
-    return opaque;
+    return rows;
 }
 
-// True when no pixel of the picture lets anything behind it show through. A 32-bit picture (what
-// PNGs load as) is read as it is; other layouts are converted first.
-bool IsOpaque(SDL_Surface* surface) {
-    if (!surface->format->Amask) return true;
-    if (surface->format->BytesPerPixel == 4) return AllOpaque(surface, surface->format->Amask);
+// How each row of the picture covers what is behind it. A 32-bit picture (what PNGs load as) is
+// read as it is; other layouts are converted first.
+std::vector<RowCover> RowCovers(SDL_Surface* surface) {
+    if (!surface->format->Amask)
+        return std::vector<RowCover>(static_cast<size_t>(surface->h), RowCover::Opaque);
+    if (surface->format->BytesPerPixel == 4) return RowCovers32(surface, surface->format->Amask);
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!rgba) return false;
-    const bool opaque = AllOpaque(rgba, rgba->format->Amask);
+    if (!rgba) return std::vector<RowCover>(static_cast<size_t>(surface->h), RowCover::Mixed);
+    std::vector<RowCover> rows = RowCovers32(rgba, rgba->format->Amask);
     SDL_FreeSurface(rgba);
-    return opaque;
+    return rows;
 }
 }  // namespace
 
@@ -116,7 +121,7 @@ TextureId SdlRenderBackend::LoadTexture(std::string_view path) {
         if (!std::filesystem::is_regular_file(file, ec)) continue;
         SDL_Surface* surface = IMG_Load(file.c_str());
         SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
-        const bool opaque = surface && IsOpaque(surface);
+        std::vector<RowCover> rows = surface ? RowCovers(surface) : std::vector<RowCover>{};
         if (surface) SDL_FreeSurface(surface);
         if (!texture) {
             Log::Warn("Render: cannot read picture " + file + ": " + IMG_GetError());
@@ -125,7 +130,9 @@ TextureId SdlRenderBackend::LoadTexture(std::string_view path) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         Picture picture;
         picture.texture = texture;
-        picture.opaque = opaque;
+        picture.opaque =
+            std::all_of(rows.begin(), rows.end(), [](RowCover c) { return c == RowCover::Opaque; });
+        picture.rows = std::move(rows);
         SDL_QueryTexture(texture, &picture.format, nullptr, &picture.width, &picture.height);
         id = static_cast<TextureId>(pictures_.size());
         pictures_.push_back(picture);
@@ -388,12 +395,12 @@ bool SdlRenderBackend::DrawScaledCopy(TextureId texture, const SDL_Rect& asked, 
             return DrawStretched(texture, source, at, flip, format, r, g, b, a, blend);
     }
     entry->lastUsed = frame_;
+    const SDL_Rect clip{clipPixels_.x, clipPixels_.y, clipPixels_.w, clipPixels_.h};
+    SDL_Rect visible;
+    if (!SDL_IntersectRect(&at, &clip, &visible)) return true;
     SDL_SetTextureColorMod(entry->copy, r, g, b);
     SDL_SetTextureAlphaMod(entry->copy, a);
-    SDL_SetTextureBlendMode(entry->copy, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    const SDL_FRect to{static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(at.w),
-                       static_cast<float>(at.h)};
-    SDL_RenderCopyF(renderer_, entry->copy, nullptr, &to);
+    BlendRows(entry->copy, {visible.x - at.x, visible.y - at.y}, visible, texture, source, at, flip, blend);
     return true;
 }
 
@@ -469,9 +476,44 @@ bool SdlRenderBackend::DrawStretched(TextureId texture, const SDL_Rect& source, 
     SDL_UnlockTexture(made);
     SDL_SetTextureColorMod(made, r, g, b);
     SDL_SetTextureAlphaMod(made, a);
-    SDL_SetTextureBlendMode(made, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, made, &area, &visible);
+    BlendRows(made, {0, 0}, visible, texture, source, at, flip, blend);
     return true;
+}
+
+void SdlRenderBackend::BlendRows(SDL_Texture* from, SDL_Point corner, const SDL_Rect& to, TextureId texture,
+                                 const SDL_Rect& source, const SDL_Rect& at, int flip, bool blend) {
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetTextureColorMod(from, &r, &g, &b);
+    SDL_GetTextureAlphaMod(from, &a);
+    const std::vector<RowCover>& covers = pictures_[static_cast<size_t>(texture)].rows;
+    if (!blend || covers.empty()) {
+        SDL_SetTextureBlendMode(from, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        const SDL_Rect part{corner.x, corner.y, to.w, to.h};
+        SDL_RenderCopy(renderer_, from, &part, &to);
+        return;
+    }
+    // Blending a wholly see-through pixel leaves what is behind it, and blending a wholly opaque one
+    // untinted puts its colour: such runs of rows are skipped or copied, for the same pixels.
+    const bool plain = (r & g & b & a) == 255;
+    const Uint32 stepY = (static_cast<Uint32>(source.h) << 16) / static_cast<Uint32>(at.h);
+    auto cover = [&](int j) {
+        const int y = to.y - at.y + j;
+        const auto drawn = static_cast<Uint32>(flip & SDL_FLIP_VERTICAL ? at.h - 1 - y : y);
+        const RowCover c = covers[static_cast<size_t>(source.y) + ((stepY / 2 + drawn * stepY) >> 16)];
+        return c == RowCover::Opaque && !plain ? RowCover::Mixed : c;
+    };
+    for (int j = 0; j < to.h;) {
+        const RowCover c = cover(j);
+        int end = j + 1;
+        while (end < to.h && cover(end) == c) ++end;
+        if (c != RowCover::Clear) {
+            SDL_SetTextureBlendMode(from, c == RowCover::Opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            const SDL_Rect part{corner.x, corner.y + j, to.w, end - j};
+            const SDL_Rect rows{to.x, to.y + j, to.w, end - j};
+            SDL_RenderCopy(renderer_, from, &part, &rows);
+        }
+        j = end;
+    }
 }
 
 void SdlRenderBackend::EvictCopies() {

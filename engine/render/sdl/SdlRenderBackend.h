@@ -18,6 +18,9 @@ typedef struct _TTF_Font TTF_Font;
 /// DejaVu Sans (regular and bold) through SDL_ttf.
 class SdlRenderBackend : public RenderBackend {
 public:
+    /// How a row of a picture covers what is behind it.
+    enum class RowCover : uint8_t { Clear, Mixed, Opaque };
+
     /// The renderer is not owned and must outlive this backend. With `present` EndFrame shows the
     /// frame (a window). Resource paths are looked up under Resources::root().
     SdlRenderBackend(SDL_Renderer* renderer, bool present);
@@ -52,8 +55,9 @@ private:
     struct Picture {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
-        bool opaque = false;  // every pixel fully covers what is behind it
-        uint32_t format = 0;  // SDL's pixel format of the texture
+        bool opaque = false;         // every pixel fully covers what is behind it
+        uint32_t format = 0;         // SDL's pixel format of the texture
+        std::vector<RowCover> rows;  // top to bottom
         // Its pixels in `pixelsFormat`, read back for the software renderer's own scaling.
         std::vector<uint32_t> pixels;
         uint32_t pixelsFormat = 0;
@@ -106,6 +110,10 @@ private:
     /// only what the clip shows, in `format`, and blends that.
     bool DrawStretched(TextureId texture, const struct SDL_Rect& source, const struct SDL_Rect& at, int flip,
                        uint32_t format, uint8_t r, uint8_t g, uint8_t b, uint8_t a, bool blend);
+    /// Draws `from`, its pixels from `corner` on laid one to one over `to` (output pixels), where
+    /// the picture's `source` region drawn over `at` puts them, with `from`'s tint.
+    void BlendRows(SDL_Texture* from, struct SDL_Point corner, const struct SDL_Rect& to, TextureId texture,
+                   const struct SDL_Rect& source, const struct SDL_Rect& at, int flip, bool blend);
     /// The picture's pixels in `format`, read back once; nullptr when they cannot be read.
     const std::vector<uint32_t>* PicturePixels(TextureId texture, uint32_t format);
     void EvictCopies();
