@@ -492,6 +492,7 @@ TEST_F(RenderTest, MirroredAndEdgeCrossingDrawsKeepSdlsOwnPixels) {
         {{10, 5, 40, 30}, {500, 200, 130, 70}, false, true, {1, 0.8f, 0.5f, 0.6f}},   // region, upside down
         {{0, 0, 60, 40}, {-50.5f, 600, 180, 150}, true, true, Color::White()},        // past two edges
         {{0, 0, 60, 40}, {1200.2f, 100, 170, 110}, false, false, {1, 1, 1, 0.5f}},    // scaled past the edge
+        {{0, 0, 60, 40}, {-30, 250, 200, 120}, true, false, Color::White(), {20, 270, 90, 60}},  // clipped
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "dest " << c.dest.x << "," << c.dest.y << " " << c.dest.width
