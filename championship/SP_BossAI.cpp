@@ -640,7 +640,7 @@ void SP_BossAI::PlaySound(AudioClip* _sound) {
 
 bool SP_BossAI::IsCurAnimaWhitTag(std::string_view tag) const {
     const Animator* animator = _animator.Get();
-    return animator && animator->GetCurrentAnimatorStateInfo(0).IsTag(tag);
+    return animator && animator->currentStateTag() == tag;
 }
 
 void SP_BossAI::OnProbe(Json& out) {

@@ -75,7 +75,7 @@ void SP_PlayerAttack::Update() {
 
 bool SP_PlayerAttack::InTag(const char* tag) const {
     const Animator* animator = _animator.Get();
-    return animator && animator->GetCurrentAnimatorStateInfo(0).IsTag(tag);
+    return animator && animator->currentStateTag() == tag;
 }
 
 bool SP_PlayerAttack::CanAct() const {

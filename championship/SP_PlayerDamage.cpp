@@ -37,7 +37,7 @@ void SP_PlayerDamage::Update() {
 
 bool SP_PlayerDamage::InTag(const char* tag) const {
     const Animator* animator = _animator.Get();
-    return animator && animator->GetCurrentAnimatorStateInfo(0).IsTag(tag);
+    return animator && animator->currentStateTag() == tag;
 }
 
 void SP_PlayerDamage::TakeDamage(int32_t val) {

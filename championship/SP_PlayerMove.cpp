@@ -200,12 +200,12 @@ void SP_PlayerMove::GoDead() {
 
 bool SP_PlayerMove::IsCurAnimaState(std::string_view name) const {
     const Animator* animator = _animator.Get();
-    return animator && animator->GetCurrentAnimatorStateInfo(0).IsName(name);
+    return animator && animator->currentStateName() == name;
 }
 
 bool SP_PlayerMove::IsCurAnimaStateWhitTag(std::string_view tag) const {
     const Animator* animator = _animator.Get();
-    return animator && animator->GetCurrentAnimatorStateInfo(0).IsTag(tag);
+    return animator && animator->currentStateTag() == tag;
 }
 
 void SP_PlayerMove::OnProbe(Json& out) {

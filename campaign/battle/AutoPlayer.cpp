@@ -96,31 +96,40 @@ std::optional<Vector2> WindowPoint(const GameObject* object) {
     return window;
 }
 
-// The potion kind a cell shows, "" when it is empty.
-std::string PotionIn(const GameObject* cell) {
-    const PackGrid* grid = cell ? cell->GetComponent<PackGrid>() : nullptr;
-    const PackItem* item = grid && !grid->isNull ? grid->Item() : nullptr;
-    return item ? item->type : "";
+// A panel waiting shrunk to nothing for its pop-in is not on screen yet.
+bool Visible(const GameObject* panel) {
+    return panel && panel->activeInHierarchy() && std::fabs(panel->transform.lossyScale().x) > 0.05f;
 }
 
 }  // namespace
 
+AutoPlayer::AutoPlayer()
+    : resultPanel_{"Canvas/GameResult"},
+      reviveOffer_{"Canvas/ShowVedioWindow"},
+      courseWindow_{"Canvas/CourseWindow"},
+      bagButton_{kBagButton},
+      bossBar_{"Canvas/UI/BossBar"},
+      chatBoxes_{{kChatBoxes[0]}, {kChatBoxes[1]}} {
+    for (const std::string& slot : kSlotPaths) slots_.push_back({{slot}});
+    for (const std::string& cell : kCellPaths) cells_.push_back({{cell}});
+}
+
 void AutoPlayer::Update() {
     ReleaseKeys();
     // The result panel and the revive offer are the player's own choices; the bot leaves them be.
-    if (OnScreen("Canvas/GameResult") || OnScreen("Canvas/ShowVedioWindow")) {
+    if (OnScreen(resultPanel_) || OnScreen(reviveOffer_)) {
         gestures.clear();
         doing = "wait";
         Steer(0, 0);
         return;
     }
-    if (!tutorialQueued && OnScreen("Canvas/CourseWindow")) QueueTutorial();
-    if (gestures.empty() && shopping == Shopping::Due && GameSetting::isGame && OnScreen(kBagButton.c_str()))
+    if (!tutorialQueued && OnScreen(courseWindow_)) QueueTutorial();
+    if (gestures.empty() && shopping == Shopping::Due && GameSetting::isGame && OnScreen(bagButton_))
         QueueShopping();
     if (gestures.empty() && shopping == Shopping::Loading) QueueLoading();
     if (gestures.empty())
-        for (const char* box : kChatBoxes)
-            if (InView(box)) gestures.push_back({Gesture::Kind::Tap, box});
+        for (Watched& box : chatBoxes_)
+            if (InView(box)) gestures.push_back({Gesture::Kind::Tap, std::string(box.path)});
     if (Touch()) {
         doing = "touch";
         Steer(0, 0);
@@ -132,8 +141,7 @@ void AutoPlayer::Update() {
     if (GameSetting::isGame && drinkWait <= 0) {
         if (hp && hp->fillAmount < drinkHp) QueueDrink("hp");
         // Mana potions are kept for the boss, whose bar then hangs in view.
-        if (gestures.empty() && mp && mp->fillAmount < skillMana && InView("Canvas/UI/BossBar"))
-            QueueDrink("mp");
+        if (gestures.empty() && mp && mp->fillAmount < skillMana && InView(bossBar_)) QueueDrink("mp");
     }
     if (Time::timeScale == 0) {
         doing = "wait";
@@ -277,21 +285,22 @@ void AutoPlayer::QueueTutorial() {
     };
 }
 
-void AutoPlayer::QueueDrink(const std::string& type) {
-    for (const std::string& slot : kSlotPaths) {
-        if (PotionIn(Shown(slot)) == type) {
-            gestures.push_back({.kind = Gesture::Kind::Tap, .path = slot, .now = true});
+void AutoPlayer::QueueDrink(std::string_view type) {
+    for (Cell& slot : slots_) {
+        if (PotionIn(slot) == type) {
+            gestures.push_back(
+                {.kind = Gesture::Kind::Tap, .path = std::string(slot.place.path), .now = true});
             drinkWait = drinkEvery;
             drunk += 1;
             return;
         }
     }
-    for (const std::string& cell : kCellPaths) {
-        if (PotionIn(Shown(cell)) != type) continue;
+    for (Cell& cell : cells_) {
+        if (PotionIn(cell) != type) continue;
         using K = Gesture::Kind;
         gestures.insert(gestures.end(), {Gesture{.kind = K::Tap, .path = kBagButton, .now = true},
                                          Gesture{.kind = K::Tap, .path = kBag + "tab_pack"},
-                                         Gesture{.kind = K::Tap, .path = cell},
+                                         Gesture{.kind = K::Tap, .path = std::string(cell.place.path)},
                                          Gesture{.kind = K::Tap, .path = kBag + "btn_close"}});
         drinkWait = drinkEvery;
         drunk += 1;
@@ -328,7 +337,7 @@ void AutoPlayer::QueueLoading() {
             loads.push_back(
                 {.kind = Gesture::Kind::Tap, .path = kSkillRows + std::to_string(skill) + "/btn_load"});
     }
-    const bool open = OnScreen(kBag.c_str());
+    const bool open = OnScreen(kBag);
     if (loads.empty() && !open) return;
     if (!open) gestures.push_back({.kind = Gesture::Kind::Tap, .path = kBagButton, .now = true});
     if (!loads.empty()) {
@@ -373,7 +382,7 @@ bool AutoPlayer::Touch() {
         // The finger waits until what it means to touch has been on the screen a moment (a window
         // pops in, the tutorial reveals a control), and gives up on what never shows (a skill the
         // coins did not buy).
-        const bool shown = OnScreen(g.path.c_str());
+        const bool shown = OnScreen(g.path);
         if (g.now && waitedFrames == 0 && shown) settleFrames = kSettleFrames;
         settleFrames = shown ? settleFrames + 1 : 0;
         if (++waitedFrames > kGiveUpFrames) done();
@@ -415,8 +424,8 @@ GameObject* AutoPlayer::NearestEnemy(Vector2 hero) {
     };
     GameObject* best = nullptr;
     float bestCost = 0;
-    for (GameObject* enemy : gameObject->scene().FindGameObjectsWithTag(Tags::Enemy)) {
-        if (!enemy->activeInHierarchy()) continue;
+    gameObject->scene().FindGameObjectsWithTag(Tags::Enemy, enemies_);
+    for (GameObject* enemy : enemies_) {
         const float c = cost(enemy);
         if (!best || c < bestCost) {
             best = enemy;
@@ -448,19 +457,44 @@ bool AutoPlayer::NearestPickup(Vector2 hero, Vector2& at) const {
     return found;
 }
 
-bool AutoPlayer::InView(const char* path) const {
-    const std::optional<Vector2> at = WindowPoint(Shown(path));
-    return OnScreen(path) && at && at->y >= 0 && at->y <= Screen::height();
+bool AutoPlayer::InView(Watched& watched) const {
+    const GameObject* object = Shown(watched);
+    if (!Visible(object)) return false;
+    const std::optional<Vector2> at = WindowPoint(object);
+    return at && at->y >= 0 && at->y <= Screen::height();
+}
+
+std::string_view AutoPlayer::PotionIn(Cell& cell) const {
+    GameObject* object = Shown(cell.place);
+    if (!object) return {};
+    // The cell's component is looked up once for each object seen there.
+    if (cell.seen.Get() != object) {
+        cell.seen = object;
+        cell.grid = object->GetComponent<PackGrid>();
+    }
+    const PackGrid* grid = cell.grid.Get();
+    const PackItem* item = grid && !grid->isNull ? grid->Item() : nullptr;
+    return item ? std::string_view(item->type) : std::string_view{};
 }
 
 GameObject* AutoPlayer::Shown(std::string_view path) const {
     auto kept = known_.find(path);
-    if (kept == known_.end() || !kept->second.Get()) {
-        GameObject* object = AtPath(path);
+    if (kept == known_.end()) kept = known_.try_emplace(std::string(path)).first;
+    return Kept(path, kept->second);
+}
+
+GameObject* AutoPlayer::Shown(Watched& watched) const {
+    if (!watched.known) watched.known = &known_.try_emplace(std::string(watched.path)).first->second;
+    return Kept(watched.path, *watched.known);
+}
+
+GameObject* AutoPlayer::Kept(std::string_view path, Weak<GameObject>& known) const {
+    GameObject* object = known.Get();
+    if (!object) {
+        object = AtPath(path);
         if (!object) return nullptr;
-        kept = known_.insert_or_assign(std::string(path), object).first;
+        known = object;
     }
-    GameObject* object = kept->second.Get();
     // One on its way out may still be found until it is freed.
     if (object->IsDestroying()) return gameObject->scene().Find(path);
     return object->activeInHierarchy() ? object : nullptr;
@@ -478,11 +512,9 @@ GameObject* AutoPlayer::AtPath(std::string_view path) const {
     return nullptr;
 }
 
-bool AutoPlayer::OnScreen(const char* path) const {
-    const GameObject* panel = Shown(path);
-    // A panel waiting shrunk to nothing for its pop-in is not on screen yet.
-    return panel && panel->activeInHierarchy() && std::fabs(panel->transform.lossyScale().x) > 0.05f;
-}
+bool AutoPlayer::OnScreen(std::string_view path) const { return Visible(Shown(path)); }
+
+bool AutoPlayer::OnScreen(Watched& watched) const { return Visible(Shown(watched)); }
 
 void AutoPlayer::Steer(float h, float v) {
     stickH = h;

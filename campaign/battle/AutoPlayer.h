@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Json.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Image.h"
 
 class GameObject;
+class PackGrid;
 
 /// A bot that plays a campaign battle the way a player does: it looks at what the screen shows
 /// (the hero, awake enemies, coins and potions lying in the world, the hero's health and mana bars,
@@ -25,6 +27,8 @@ class GameObject;
 /// shop on the skills its buttons carry and loads every such skill it owns.
 class AutoPlayer : public Component {
 public:
+    AutoPlayer();
+
     /// The hero's health and mana bars. Scene.
     Weak<Image> hpBar;
     Weak<Image> mpBar;
@@ -65,8 +69,21 @@ private:
         int key = 0;
         bool now = false;
     };
+    // A UI object the bot looks at every frame, by a fixed path: once looked up it holds the entry
+    // kept for that path in known_, so looking again hashes nothing.
+    struct Watched {
+        std::string_view path;
+        Weak<GameObject>* known = nullptr;
+    };
+    // A bag cell or quick slot, with the cell component of the object last seen there.
+    struct Cell {
+        Watched place;
+        Weak<GameObject> seen{};
+        Weak<PackGrid> grid{};
+    };
+
     void QueueTutorial();
-    void QueueDrink(const std::string& type);
+    void QueueDrink(std::string_view type);
     // Opens the shop and buys, in the shop's order, the skills of the buttons that the coins cover.
     void QueueShopping();
     // Loads every owned skill of the buttons that is not loaded yet, then closes the bag.
@@ -85,11 +102,17 @@ private:
     // The object at `path` if it is active, as Scene::Find gives it; the object is found by its
     // path once and kept, as the battle's screens are built once and only shown and hidden.
     GameObject* Shown(std::string_view path) const;
+    GameObject* Shown(Watched& watched) const;
+    // Shown for `path`, whose object found earlier is kept in `known`.
+    GameObject* Kept(std::string_view path, Weak<GameObject>& known) const;
     // The object at `path`, shown or hidden; null when there is none.
     GameObject* AtPath(std::string_view path) const;
-    bool OnScreen(const char* path) const;
+    bool OnScreen(std::string_view path) const;
+    bool OnScreen(Watched& watched) const;
     // On the screen and placed inside the window (not parked beyond its edge).
-    bool InView(const char* path) const;
+    bool InView(Watched& watched) const;
+    // The potion kind a cell shows, "" when it is empty or not shown.
+    std::string_view PotionIn(Cell& cell) const;
     GameObject* NearestEnemy(Vector2 hero);
     bool NearestPickup(Vector2 hero, Vector2& at) const;
     void Fight(GameObject* hero, Vector2 heroPos, Vector2 enemyPos);
@@ -101,9 +124,10 @@ private:
     float stickH = 0, stickV = 0;
     int heldKey = -1;  // index into the key table while a key is down
     int nextSkill = 0;
-    bool striking = false;     // lined up and hitting the target last frame
-    Weak<GameObject> target_;  // the enemy fought, kept until another is clearly nearer
-    float attackWait = 0;      // seconds until the next press
+    bool striking = false;              // lined up and hitting the target last frame
+    Weak<GameObject> target_;           // the enemy fought, kept until another is clearly nearer
+    std::vector<GameObject*> enemies_;  // the awake enemies of this frame (NearestEnemy)
+    float attackWait = 0;               // seconds until the next press
     std::deque<Gesture> gestures;
     int touchStep = -1;    // frames into touching with the first gesture; -1 before it touches
     int settleFrames = 0;  // frames its object has been on the screen
@@ -115,4 +139,8 @@ private:
     int drunk = 0;
     // The objects found by path (Shown), by their paths.
     mutable std::unordered_map<std::string, Weak<GameObject>, TextHash, std::equal_to<>> known_;
+    mutable Watched resultPanel_, reviveOffer_, courseWindow_, bagButton_, bossBar_;
+    mutable Watched chatBoxes_[2];
+    // The quick slots and the bag's cells, in the order a potion is sought there.
+    std::vector<Cell> slots_, cells_;
 };

@@ -40,10 +40,13 @@ void BarFollow::Update() {
     const Camera* main = Camera::main();
     if (!rect || !followed || !cam || !main) return;
     const Vector2 world = followed->transform.position();
-    rect->transform->SetLocalPosition(cam->WorldToUIPoint2(world));
     const Vector2 s = main->WorldToScreenPoint(world);
     const bool onScreen = s.x >= 0 && s.x <= Screen::width() && s.y >= 0 && s.y <= Screen::height();
-    if (rect->gameObject->activeSelf() != onScreen) rect->gameObject->SetActive(onScreen);
+    const bool shown = rect->gameObject->activeSelf();
+    // A hidden bar that stays hidden shows nothing: it is placed again before it is shown.
+    if (!shown && !onScreen) return;
+    rect->transform->SetLocalPosition(cam->WorldToUIPoint2(*main, world));
+    if (shown != onScreen) rect->gameObject->SetActive(onScreen);
 }
 
 void BarFollow::SetBarValue(float hp, float startHp) {

@@ -7,7 +7,8 @@ class RectTransform;
 struct Template;
 
 /// An enemy's health bar: a copy of "Prefabs/Enemy/enemyBar" under the UI object "BarManager",
-/// kept over `target` every frame and shown only while the target's screen point is on screen.
+/// kept over `target` every frame and shown only while the target's screen point is on screen (a
+/// hidden bar is placed again when it is shown).
 class BarFollow : public Component {
 public:
     BarFollow();

@@ -61,10 +61,10 @@ void CheckOrder::CheckPos() {
     if (p.y >= GameSetting::UpMaxPos) p.y = GameSetting::UpMaxPos;
     if (isPlayer) {
         const Animator* animator = gameObject->GetComponent<Animator>();
-        const bool idle = animator && animator->GetCurrentAnimatorStateInfo(0).IsName("idle");
+        const bool idle = animator && animator->currentStateName() == "idle";
         if (cam && !idle) {
-            const float left = cam->currentPosLeftPointX();
-            const float right = cam->currentPosRightPointX();
+            float left = 0, right = 0;
+            cam->currentPosEdgesX(left, right);
             if (p.x <= left)
                 p.x = left;
             else if (p.x >= right)

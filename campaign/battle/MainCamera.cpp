@@ -76,7 +76,9 @@ void MainCamera::Frame() {
     if (hp.y <= GameSetting::BottomPosY || hp.x >= rightPoint.x || hp.x <= leftPoint.x) isFar = true;
     const float size = (hp.x <= leftPoint.x || isFar) ? _zoomSize : nearZoomSize;
     if (GameManager2D* battle = GameManager2D::share.Get(); battle && battle->isCourse) return;
-    if (currentPosLeftPointX() < hp.x && hp.x < currentPosRightPointX())
+    float left = 0, right = 0;
+    currentPosEdgesX(left, right);
+    if (left < hp.x && hp.x < right)
         cam->orthographicSize =
             Mathf::Lerp(cam->orthographicSize, size, Mathf::EaseFactor(sizeSpeed, Time::deltaTime));
 }
@@ -168,7 +170,9 @@ bool MainCamera::isCameraShot(const Transform* t) const {
     const Camera* cam = Camera::main();
     if (!t || !cam) return false;
     const float x = t->position().x;
-    return cam->ScreenToWorldPoint({0, 0}).x <= x && x <= cam->ScreenToWorldPoint({Screen::width(), 0}).x;
+    float left = 0, right = 0;
+    cam->ViewEdgesX(left, right);
+    return left <= x && x <= right;
 }
 
 float MainCamera::currentPosLeftPointX() const {
@@ -179,6 +183,11 @@ float MainCamera::currentPosLeftPointX() const {
 float MainCamera::currentPosRightPointX() const {
     const Camera* cam = Camera::main();
     return cam ? cam->ScreenToWorldPoint({Screen::width(), 0}).x : 0;
+}
+
+void MainCamera::currentPosEdgesX(float& left, float& right) const {
+    left = right = 0;
+    if (const Camera* cam = Camera::main()) cam->ViewEdgesX(left, right);
 }
 
 float MainCamera::currentPosBottomPointY() const {
@@ -192,14 +201,27 @@ Vector2 MainCamera::currentPosLeftPoint() const { return {currentPosLeftPointX()
 
 Vector2 MainCamera::currentPosRightPoint() const { return {currentPosRightPointX(), currentPos().y}; }
 
+namespace {
+constexpr const char* kNoUIPoint =
+    "MainCamera.WorldToUIPoint2: no main camera or no MainCanvas; gives (0, 0)";
+}  // namespace
+
 Vector2 MainCamera::WorldToUIPoint2(Vector2 worldPos) const {
     const Camera* cam = Camera::main();
-    const Canvas* canvas = MainCanvas.Get();
-    if (!cam || !canvas) {
-        Log::Warn("MainCamera.WorldToUIPoint2: no main camera or no MainCanvas; gives (0, 0)");
+    if (!cam) {
+        Log::Warn(kNoUIPoint);
         return {};
     }
-    return canvas->WorldToLocalPoint(*cam, worldPos);
+    return WorldToUIPoint2(*cam, worldPos);
+}
+
+Vector2 MainCamera::WorldToUIPoint2(const Camera& main, Vector2 worldPos) const {
+    const Canvas* canvas = MainCanvas.Get();
+    if (!canvas) {
+        Log::Warn(kNoUIPoint);
+        return {};
+    }
+    return canvas->WorldToLocalPoint(main, worldPos);
 }
 
 Vector2 MainCamera::ScreenToUIPoint(Vector2 pos) const {

@@ -21,7 +21,7 @@ void BossAttack_LaoTou::Start() {
 
 void BossAttack_LaoTou::Update() {
     Animator* animator = _animator.Get();
-    if (!animator || !animator->GetCurrentAnimatorStateInfo(0).IsTag("skill")) Event_ResetBug();
+    if (!animator || animator->currentStateTag() != "skill") Event_ResetBug();
 }
 
 void BossAttack_LaoTou::InitSkill2Atk() {

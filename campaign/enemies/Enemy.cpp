@@ -363,7 +363,7 @@ void Enemy::PlaySound(AudioClip* clip, bool isStopPreSound) {
 
 bool Enemy::StateHasTag(std::string_view tag) const {
     const Animator* animator = _animator.Get();
-    return animator && animator->GetCurrentAnimatorStateInfo(0).IsTag(tag);
+    return animator && animator->currentStateTag() == tag;
 }
 
 Vector2 Enemy::TargetPos() const { return target ? target->transform.position() : mTransform->position(); }

@@ -76,7 +76,7 @@ void EnemyDamage::TakeBigDamage(int value) {
     Enemy* e = enemy.Get();
     if (!e || e->islineGround) return;
     Animator* animator = _animator.Get();
-    if (animator && animator->GetCurrentAnimatorStateInfo(0).IsTag("skill")) return;
+    if (animator && animator->currentStateTag() == "skill") return;
     if (Random::Range(0, kBigCryChance) == 1) Cry(*e, false);
     e->isBigDamage = true;
     e->CostHP(value);

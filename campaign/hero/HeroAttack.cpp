@@ -147,7 +147,7 @@ bool HeroAttack::CanPress() const {
 
 bool HeroAttack::InState(const char* name) const {
     const Animator* animator = _animator.Get();
-    return animator && animator->GetCurrentAnimatorStateInfo(0).IsName(name);
+    return animator && animator->currentStateName() == name;
 }
 
 void HeroAttack::BtnPressAttack() {

@@ -227,7 +227,7 @@ void HeroMove::SetCanNotControlWhenGameResult() {
 
 bool HeroMove::InState(const char* name) const {
     const Animator* animator = _animator.Get();
-    return animator && animator->GetCurrentAnimatorStateInfo(0).IsName(name);
+    return animator && animator->currentStateName() == name;
 }
 
 void HeroMove::OnProbe(Json& out) {

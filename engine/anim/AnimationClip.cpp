@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Component.h"
+
 AnimationClip::AnimationClip(std::string name, std::vector<std::string> frames, std::vector<double> durations,
                              bool loop)
     : name_(std::move(name)), frames_(std::move(frames)), loop_(loop) {
@@ -10,13 +12,18 @@ AnimationClip::AnimationClip(std::string name, std::vector<std::string> frames, 
 }
 
 void AnimationClip::AddEvent(AnimationEvent event) {
+    event.method = Component::MethodId(event.function);
     auto at = std::upper_bound(events_.begin(), events_.end(), event.frame,
                                [](int frame, const AnimationEvent& e) { return frame < e.frame; });
     events_.insert(at, std::move(event));
 }
 
-int AnimationClip::FrameAt(double seconds) const {
+int AnimationClip::FrameAt(double seconds, int hint) const {
     if (frames_.empty()) return -1;
+    const int last = frameCount() - 1;
+    if (hint >= 0 && hint <= last && starts_[hint] <= seconds &&
+        (hint == last || seconds < starts_[hint + 1]))
+        return hint;
     // starts_[0] is 0: the frame is the last start at or before `seconds`.
     auto it = std::upper_bound(starts_.begin(), starts_.end() - 1, seconds);
     int frame = static_cast<int>(it - starts_.begin()) - 1;

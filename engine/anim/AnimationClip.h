@@ -9,6 +9,7 @@ struct AnimationEvent {
     int frame = 0;
     std::string function;
     MessageArg argument;
+    int method = -1;  ///< the number of `function` (Component::MethodId), set by AnimationClip::AddEvent
 };
 
 /// A run of sprite frames, each shown for its own duration, with events at frames. Immutable once
@@ -32,8 +33,9 @@ public:
     /// Seconds from the clip's start to the start of `frame` (0 <= frame < frameCount).
     double FrameStart(int frame) const { return starts_[frame]; }
     /// The frame showing `seconds` into one pass of the clip; past the end, the last frame; -1 when
-    /// the clip has no frames.
-    int FrameAt(double seconds) const;
+    /// the clip has no frames. `hint`, the frame a player showed last, is tried first: mostly it
+    /// is still the one.
+    int FrameAt(double seconds, int hint = -1) const;
 
 private:
     std::string name_;

@@ -31,6 +31,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     ++entries_;
     if (!controller_) return;
     for (const AnimatorParameter& p : controller_->parameters) values_.push_back(p.defaultValue);
+    IndexTransitions();
     if (controller_->states.empty()) return;
     const int count = static_cast<int>(controller_->states.size());
     Enter(std::clamp(controller_->defaultState, 0, count - 1));
@@ -113,6 +114,14 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
 
 AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int /*layer*/) const { return {}; }
 
+std::string_view Animator::currentStateName() const {
+    return state_ < 0 ? std::string_view() : controller_->states[state_].name;
+}
+
+std::string_view Animator::currentStateTag() const {
+    return state_ < 0 ? std::string_view() : controller_->states[state_].tag;
+}
+
 const std::string& Animator::currentSprite() const {
     static const std::string none;
     return shownSprite_ ? *shownSprite_ : none;
@@ -173,7 +182,7 @@ void Animator::FireEntryEvents() {
     const int entries = entries_;
     for (const AnimationEvent& e : c->events()) {
         if (c->FrameStart(e.frame) > 0) break;
-        gameObject->SendMessage(e.function, e.argument);
+        gameObject->SendMessage(e.method, e.argument);
         if (entries_ != entries || !isActiveAndEnabled()) return;
     }
 }
@@ -193,7 +202,7 @@ void Animator::FireEventsBetween(double from, double to) {
             const double at = pass * length + c->FrameStart(e.frame);
             if (at <= from) continue;
             if (at > to) break;
-            gameObject->SendMessage(e.function, e.argument);
+            gameObject->SendMessage(e.method, e.argument);
             if (entries_ != entries || !isActiveAndEnabled()) return;
         }
     }
@@ -249,12 +258,27 @@ double Animator::ExitOvershoot(const AnimatorTransition& t) const {
     return std::max(0.0, (time_ - exitAt) / speed) * this->speed;
 }
 
+void Animator::IndexTransitions() {
+    const auto& transitions = controller_->transitions;
+    const size_t states = controller_->states.size();
+    transitionsFrom_.assign(states + 2, {});
+    // Slot 0 holds the any-state transitions, slot s + 1 those of state s; a transition from no
+    // state there is (a bad index) is never tested, as it never matched a state before.
+    for (int i = 0; i < static_cast<int>(transitions.size()); ++i) {
+        const int from = transitions[i].from;
+        if (from == AnimatorTransition::kAnyState)
+            transitionsFrom_[0].push_back(i);
+        else if (from >= 0 && static_cast<size_t>(from) < states)
+            transitionsFrom_[static_cast<size_t>(from) + 1].push_back(i);
+    }
+}
+
 bool Animator::TryTransitions(double previousTime) {
     const auto& transitions = controller_->transitions;
     for (int pass = 0; pass < 2; ++pass) {
         const int from = pass == 0 ? AnimatorTransition::kAnyState : state_;
-        for (const AnimatorTransition& t : transitions) {
-            if (t.from != from) continue;
+        for (const int index : transitionsFrom_[static_cast<size_t>(from + 1)]) {
+            const AnimatorTransition& t = transitions[index];
             if (from == AnimatorTransition::kAnyState && t.to == state_ && !t.canTransitionToSelf) continue;
             if (!ConditionsHold(t) || !ExitTimeReached(t, previousTime)) continue;
             for (const AnimatorCondition& c : t.conditions)
@@ -275,8 +299,9 @@ void Animator::ShowFrame() {
     if (c && c->frameCount() > 0) {
         const double length = c->length();
         const bool loop = controller_->states[state_].loop;
-        frame = c->FrameAt(loop && length > 0 ? std::fmod(time_, length) : time_);
+        frame = c->FrameAt(loop && length > 0 ? std::fmod(time_, length) : time_, shownFrame_);
     }
+    shownFrame_ = frame;
     const std::string* sprite = frame >= 0 ? &c->frames()[frame] : nullptr;
     if (sprite == shownSprite_) return;
     const bool changed = !shownSprite_ || !sprite || *shownSprite_ != *sprite;

@@ -65,6 +65,10 @@ public:
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
     /// Always empty: switches do not blend.
     AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
+    /// The name and the tag of the state playing on layer 0 (empty when none), as the state info
+    /// gives them but without copying it: for the checks actors make every frame.
+    std::string_view currentStateName() const;
+    std::string_view currentStateTag() const;
     bool IsInTransition(int /*layer*/) const { return false; }
 
     /// The sprite path of the frame showing; empty when the state has no frames.
@@ -82,6 +86,7 @@ private:
     void ShowOnRenderer(const std::string& path);
     void FireEventsBetween(double from, double to);
     bool Fire(const AnimationEvent& e);
+    void IndexTransitions();
     bool TryTransitions(double previousTime);
     bool ConditionsHold(const AnimatorTransition& t) const;
     bool ExitTimeReached(const AnimatorTransition& t, double previousTime) const;
@@ -95,11 +100,15 @@ private:
 
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<int> values_;
+    // The controller's transitions by where they start, each list in the controller's order: the
+    // any-state ones, then those of each state. Steps test only the lists that can apply.
+    std::vector<std::vector<int>> transitionsFrom_;
     int state_ = -1;
     double time_ = 0;  // seconds into the state, growing past the clip's length
     bool entryPending_ = false;
     int entries_ = 0;  // counts state entries, so a step sees a switch made by an event
     const std::string* shownSprite_ = nullptr;
+    int shownFrame_ = -1;  // its index in the clip it was taken from
     std::unordered_map<std::string, SpriteRef> frameSprites_;
     mutable std::vector<std::string> warned_;
     size_t registryIndex_ = static_cast<size_t>(-1);

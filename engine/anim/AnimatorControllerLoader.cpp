@@ -4,6 +4,7 @@
 #include <cstring>
 #include <optional>
 #include <pugixml.hpp>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/core/Number.h"
@@ -311,8 +312,14 @@ std::shared_ptr<AnimatorController> AnimatorControllerLoader::LoadFromText(std::
     return Parser(std::move(source)).Parse(xmlText);
 }
 
-std::shared_ptr<AnimatorController> AnimatorControllerLoader::Load(std::string_view path) {
+std::shared_ptr<const AnimatorController> AnimatorControllerLoader::Load(std::string_view path) {
+    static std::unordered_map<std::string, std::shared_ptr<const AnimatorController>> loaded;
+    std::string key = Resources::root() + '\n' + Resources::generatedRoot() + '\n' + std::string(path);
+    if (auto known = loaded.find(key); known != loaded.end()) return known->second;
     const std::optional<std::string> text = Resources::LoadText(path);
     if (!text) return nullptr;
-    return LoadFromText(*text, std::string(path));
+    std::shared_ptr<const AnimatorController> controller = LoadFromText(*text, std::string(path));
+    // A missing or unusable file is tried (and logged) again at its next load.
+    if (controller) loaded.emplace(std::move(key), controller);
+    return controller;
 }

@@ -32,8 +32,10 @@
 class AnimatorControllerLoader {
 public:
     /// The file of the resource `path` ("Anim/example" is resources/Anim/example.xml). Null when
-    /// the file is missing (logged by Resources) or unusable.
-    static std::shared_ptr<AnimatorController> Load(std::string_view path);
+    /// the file is missing (logged by Resources) or unusable. A file is read once per program and
+    /// its controller shared by every later load of the same path under the same roots: levels
+    /// load the same characters again and again.
+    static std::shared_ptr<const AnimatorController> Load(std::string_view path);
     /// Parses `xmlText`; `source` names it in log lines and becomes the controller's name. Null
     /// (with a log line) when the text is not XML, its root is not <Animator> or it has no state.
     static std::shared_ptr<AnimatorController> LoadFromText(std::string_view xmlText, std::string source);

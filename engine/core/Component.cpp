@@ -1,7 +1,10 @@
 #include "engine/core/Component.h"
 
+#include <unordered_map>
+
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TextHash.h"
 
 Component::~Component() = default;
 
@@ -13,55 +16,96 @@ void Component::SetEnabled(bool on) {
 
 bool Component::isActiveAndEnabled() const { return enableDelivered_ && !gameObject->IsDestroying(); }
 
-void Component::RegisterMethod(std::string name, std::function<void()> fn) {
-    methods_[std::move(name)] = std::move(fn);
+namespace {
+// Every method name registered so far, and the number of each.
+struct MethodNames {
+    std::unordered_map<std::string, int, TextHash, std::equal_to<>> ids;
+    std::vector<std::string> names;
+};
+MethodNames& Names() {
+    static MethodNames names;
+    return names;
+}
+}  // namespace
+
+int Component::MethodId(std::string_view name) {
+    MethodNames& n = Names();
+    if (auto known = n.ids.find(name); known != n.ids.end()) return known->second;
+    const int id = static_cast<int>(n.names.size());
+    n.names.emplace_back(name);
+    n.ids.emplace(std::string(name), id);
+    return id;
+}
+
+int Component::FindMethodId(std::string_view name) {
+    const MethodNames& n = Names();
+    const auto known = n.ids.find(name);
+    return known == n.ids.end() ? -1 : known->second;
+}
+
+const std::string& Component::MethodName(int methodId) {
+    static const std::string none;
+    const MethodNames& n = Names();
+    return methodId >= 0 && static_cast<size_t>(methodId) < n.names.size() ? n.names[methodId] : none;
+}
+
+void Component::AddMethod(std::string_view name, Method method) {
+    auto shared = std::make_shared<const Method>(std::move(method));
+    const int id = MethodId(name);
+    bool replaced = false;
+    for (auto& [known, registered] : methods_)
+        if (known == id) {
+            registered = std::move(shared);
+            replaced = true;
+            break;
+        }
+    if (!replaced) methods_.emplace_back(id, std::move(shared));
     MethodsChanged();
 }
+
+void Component::RegisterMethod(std::string name, std::function<void()> fn) { AddMethod(name, std::move(fn)); }
 void Component::RegisterMethod(std::string name, std::function<void(int)> fn) {
-    methods_[std::move(name)] = std::move(fn);
-    MethodsChanged();
+    AddMethod(name, std::move(fn));
 }
 void Component::RegisterMethod(std::string name, std::function<void(float)> fn) {
-    methods_[std::move(name)] = std::move(fn);
-    MethodsChanged();
+    AddMethod(name, std::move(fn));
 }
 void Component::RegisterMethod(std::string name, std::function<void(const std::string&)> fn) {
-    methods_[std::move(name)] = std::move(fn);
-    MethodsChanged();
+    AddMethod(name, std::move(fn));
 }
 
 void Component::MethodsChanged() {
     if (gameObject) scene().MethodsChanged();
 }
 
-bool Component::HasMethod(std::string_view name) const { return methods_.find(name) != methods_.end(); }
-
-bool Component::CallMethod(std::string_view name, const MessageArg& arg) {
-    auto it = methods_.find(name);
-    if (it == methods_.end()) return false;
-    // Copy: the method may register or replace methods while it runs.
-    Method method = it->second;
+bool Component::CallMethod(int methodId, const MessageArg& arg) {
+    const std::shared_ptr<const Method>* found = Registered(methodId);
+    if (!found) return false;
+    // Held: the method may register or replace methods while it runs.
+    const std::shared_ptr<const Method> held = *found;
+    const Method& method = *held;
+    auto mismatch = [&](const char* needs) {
+        Log::Warn("call \"" + MethodName(methodId) + "\" on " + gameObject->name + " needs " + needs);
+    };
     if (auto* f = std::get_if<std::function<void()>>(&method)) {
         (*f)();
     } else if (auto* fi = std::get_if<std::function<void(int)>>(&method)) {
         if (auto* v = std::get_if<int>(&arg))
             (*fi)(*v);
         else
-            Log::Warn("call \"" + std::string(name) + "\" on " + gameObject->name +
-                      " needs an integer argument");
+            mismatch("an integer argument");
     } else if (auto* ff = std::get_if<std::function<void(float)>>(&method)) {
         if (auto* v = std::get_if<float>(&arg))
             (*ff)(*v);
         else if (auto* vi = std::get_if<int>(&arg))
             (*ff)(static_cast<float>(*vi));
         else
-            Log::Warn("call \"" + std::string(name) + "\" on " + gameObject->name +
-                      " needs a decimal argument");
+            mismatch("a decimal argument");
     } else if (auto* fs = std::get_if<std::function<void(const std::string&)>>(&method)) {
         if (auto* v = std::get_if<std::string>(&arg))
             (*fs)(*v);
         else
-            Log::Warn("call \"" + std::string(name) + "\" on " + gameObject->name + " needs a text argument");
+            mismatch("a text argument");
     }
     return true;
 }

@@ -1,14 +1,16 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
+#include <variant>
+#include <vector>
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Message.h"
 #include "engine/core/Object.h"
-#include "engine/core/TextHash.h"
 
 class Collider2D;
 class Json;
@@ -91,11 +93,22 @@ public:
                        std::function<void(const std::string&)>(
                            [this, method](const std::string& v) { (static_cast<C*>(this)->*method)(v); }));
     }
-    bool HasMethod(std::string_view name) const;
+    bool HasMethod(std::string_view name) const { return HasMethod(FindMethodId(name)); }
+    bool HasMethod(int methodId) const { return Registered(methodId) != nullptr; }
     /// Runs a registered method. An int reaches a float method as a decimal; a method without a
     /// parameter ignores the argument; any other mismatch is logged and skipped. Returns false when
     /// the name is not registered here.
-    bool CallMethod(std::string_view name, const MessageArg& arg = {});
+    bool CallMethod(std::string_view name, const MessageArg& arg = {}) {
+        return CallMethod(FindMethodId(name), arg);
+    }
+    bool CallMethod(int methodId, const MessageArg& arg = {});
+
+    /// Every method name registered anywhere has a number for the life of the program, so calls made
+    /// again and again (animation events, messages) find their method without hashing its name.
+    static int MethodId(std::string_view name);
+    /// The number of a name some component registered, else -1 (and no component has the method).
+    static int FindMethodId(std::string_view name);
+    static const std::string& MethodName(int methodId);
 
     /// Calls the registered method `name` after `delay` seconds of scaled time (then every `rate`
     /// seconds for the repeating form). Scheduling twice runs twice.
@@ -118,7 +131,15 @@ private:
     void MethodsChanged();
     using Method = std::variant<std::function<void()>, std::function<void(int)>, std::function<void(float)>,
                                 std::function<void(const std::string&)>>;
-    std::unordered_map<std::string, Method, TextHash, std::equal_to<>> methods_;
+    void AddMethod(std::string_view name, Method method);
+    const std::shared_ptr<const Method>* Registered(int methodId) const {
+        for (const auto& [id, method] : methods_)
+            if (id == methodId) return &method;
+        return nullptr;
+    }
+    // By method number, in the order registered; a handful each. Shared, so a call keeps its method
+    // alive while the method replaces itself.
+    std::vector<std::pair<int, std::shared_ptr<const Method>>> methods_;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -128,6 +149,6 @@ private:
     bool noUpdate_ = false;
     bool noFixedUpdate_ = false;
     size_t liveIndex_ = 0;
-    size_t updateIndex_ = 0;
-    size_t fixedUpdateIndex_ = 0;
+    uint64_t attachOrder_ = 0;
+    const int* kindSteps_ = nullptr;  // the steps the scene found this kind of component lacks
 };

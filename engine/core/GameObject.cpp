@@ -30,16 +30,23 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 void GameObject::SendMessage(std::string_view method, const MessageArg& arg) const {
+    // A name nobody registered is nobody's method.
+    if (const int id = Component::FindMethodId(method); id >= 0) SendMessage(id, arg);
+}
+
+void GameObject::SendMessage(int methodId, const MessageArg& arg) const {
     // Index loop: a handler may add components.
-    for (size_t i = 0; i < components_.size(); ++i) components_[i]->CallMethod(method, arg);
+    for (size_t i = 0; i < components_.size(); ++i) components_[i]->CallMethod(methodId, arg);
 }
 
 bool GameObject::SendMessageUpwards(std::string_view method, const MessageArg& arg) const {
+    const int id = Component::FindMethodId(method);
+    if (id < 0) return false;
     for (const Transform* t = &transform; t; t = t->parent()) {
         const GameObject* object = t->gameObject;
         for (const auto& c : object->components_) {
-            if (c->HasMethod(method)) {
-                object->SendMessage(method, arg);
+            if (c->HasMethod(id)) {
+                object->SendMessage(id, arg);
                 return true;
             }
         }

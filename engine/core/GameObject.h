@@ -47,11 +47,13 @@ public:
     }
 
     /// The first component that is a T. Game code asks the same object for the same type frame
-    /// after frame, so the answer is kept until the object's components change.
+    /// after frame, so the answer is kept until the object's components change. Kept answers are
+    /// told apart by the address of the type's typeid (one per type in the program), which costs no
+    /// comparison of type names.
     template <class T>
     T* GetComponent() const {
         for (const Lookup& l : lookups_)
-            if (*l.type == typeid(T)) return static_cast<T*>(l.found);
+            if (l.type == &typeid(T)) return static_cast<T*>(l.found);
         T* found = nullptr;
         for (const auto& c : components_)
             if ((found = dynamic_cast<T*>(c.get()))) break;
@@ -92,6 +94,8 @@ public:
     /// Calls the method registered under `method` on every component of this object that has it.
     /// A name nobody registered does nothing.
     void SendMessage(std::string_view method, const MessageArg& arg = {}) const;
+    /// As above, by the method's number (Component::MethodId).
+    void SendMessage(int methodId, const MessageArg& arg = {}) const;
     /// As SendMessage, on the nearest object that answers: this one, else each parent in turn up to
     /// the root. Returns whether one did.
     bool SendMessageUpwards(std::string_view method, const MessageArg& arg = {}) const;

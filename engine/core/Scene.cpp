@@ -83,7 +83,7 @@ void Scene::AwakeNow(Component& c) {
 
 void Scene::EnableAndQueueStart(Component& c) {
     if (c.enabled_ && !c.enableDelivered_ && c.gameObject->activeInHierarchy()) {
-        c.enableDelivered_ = true;
+        SetEnableDelivered(c, true);
         c.OnEnable();
     }
     if (c.enableDelivered_ && !c.started_ && !c.startQueued_) {
@@ -95,17 +95,8 @@ void Scene::EnableAndQueueStart(Component& c) {
 void Scene::ComponentAttached(Component& c) {
     c.liveIndex_ = live_.size();
     live_.push_back(&c);
-    // A kind of component known to have no frame or physics step never joins that list.
-    const auto known = stepless_.find(typeid(c));
-    const int stepless = known == stepless_.end() ? 0 : known->second;
-    if (!(stepless & kNoUpdate)) {
-        c.updateIndex_ = updaters_.size();
-        updaters_.push_back(&c);
-    }
-    if (!(stepless & kNoFixedUpdate)) {
-        c.fixedUpdateIndex_ = fixedUpdaters_.size();
-        fixedUpdaters_.push_back(&c);
-    }
+    c.attachOrder_ = nextAttachOrder_++;
+    c.kindSteps_ = &stepless_[&typeid(c)];
     for (auto& [method, listeners] : listeners_)
         if (c.HasMethod(method)) listeners.emplace_back(&c);
     for (auto& [type, typed] : typed_)
@@ -124,7 +115,7 @@ void Scene::ComponentEnabledChanged(Component& c) {
     if (c.enabled_ && !c.enableDelivered_) {
         EnableAndQueueStart(c);
     } else if (!c.enabled_ && c.enableDelivered_) {
-        c.enableDelivered_ = false;
+        SetEnableDelivered(c, false);
         c.OnDisable();
     }
 }
@@ -148,7 +139,7 @@ void Scene::Deliver(GameObject& object, bool nowActive) {
             EnableAndQueueStart(c);
         } else {
             if (c.enableDelivered_) {
-                c.enableDelivered_ = false;
+                SetEnableDelivered(c, false);
                 c.OnDisable();
             }
             StopRoutines(&c);
@@ -181,37 +172,68 @@ void Scene::RunStarts() {
     }
 }
 
-void Scene::RunFixedUpdates() {
-    const size_t n = fixedUpdaters_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = fixedUpdaters_[i];
-        if (!c || !c->started_ || !c->enableDelivered_) continue;
-        c->FixedUpdate();
-        // Looked up again: the step may have destroyed its component at once.
-        if (fixedUpdaters_[i] == c && c->noFixedUpdate_)
-            Stepless(fixedUpdaters_, fixedUpdaterHoles_, typeid(*c), kNoFixedUpdate);
-    }
+void Scene::SetEnableDelivered(Component& c, bool on) {
+    c.enableDelivered_ = on;
+    const int steps = *c.kindSteps_;
+    if (!(steps & kNoUpdate)) Relist(updaters_, c, on);
+    if (!(steps & kNoFixedUpdate)) Relist(fixedUpdaters_, c, on);
 }
 
-void Scene::Stepless(std::vector<Component*>& list, size_t& holes, const std::type_info& type, int step) {
-    // The whole kind has none: every component of it leaves the list, those not yet started too.
-    stepless_[type] |= step;
-    for (Component*& member : list)
-        if (member && typeid(*member) == type) {
-            member = nullptr;
-            ++holes;
+void Scene::Relist(std::vector<Component*>& list, Component& c, bool on) {
+    const auto at = std::lower_bound(
+        list.begin(), list.end(), &c,
+        [](const Component* a, const Component* b) { return a->attachOrder_ < b->attachOrder_; });
+    const bool listed = at != list.end() && *at == &c;
+    if (on == listed) return;
+    if (on)
+        list.insert(at, &c);
+    else
+        list.erase(at);
+    ++listChanges_;
+}
+
+void Scene::RunSteps(std::vector<Component*>& list, int step) {
+    // In the order attached; those attached during the pass wait for the next frame, while one
+    // switched on or off by an earlier step counts as it stands when its turn comes.
+    const uint64_t end = nextAttachOrder_;
+    size_t i = 0;
+    while (i < list.size()) {
+        Component* c = list[i];
+        const uint64_t order = c->attachOrder_;
+        if (order >= end) break;
+        if (!c->started_) {
+            ++i;
+            continue;
         }
-}
-
-void Scene::RunUpdates() {
-    const size_t n = updaters_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = updaters_[i];
-        if (!c || !c->started_ || !c->enableDelivered_) continue;
-        c->Update();
-        if (updaters_[i] == c && c->noUpdate_) Stepless(updaters_, updaterHoles_, typeid(*c), kNoUpdate);
+        const uint64_t changes = listChanges_;
+        if (step == kNoUpdate)
+            c->Update();
+        else
+            c->FixedUpdate();
+        // Unchanged lists mean the component is still here (one destroyed leaves them).
+        if (listChanges_ == changes && (step == kNoUpdate ? c->noUpdate_ : c->noFixedUpdate_))
+            Stepless(list, typeid(*c), step);
+        if (listChanges_ == changes) {
+            ++i;
+            continue;
+        }
+        i = static_cast<size_t>(
+            std::upper_bound(list.begin(), list.end(), order,
+                             [](uint64_t o, const Component* m) { return o < m->attachOrder_; }) -
+            list.begin());
     }
 }
+
+void Scene::RunFixedUpdates() { RunSteps(fixedUpdaters_, kNoFixedUpdate); }
+
+void Scene::Stepless(std::vector<Component*>& list, const std::type_info& type, int step) {
+    // The whole kind has none: every component of it leaves the list and never joins it again.
+    stepless_[&type] |= step;
+    std::erase_if(list, [&type](const Component* member) { return &typeid(*member) == &type; });
+    ++listChanges_;
+}
+
+void Scene::RunUpdates() { RunSteps(updaters_, kNoUpdate); }
 
 void Scene::ScheduleInvoke(Component* owner, std::string name, float delay, float rate) {
     invokes_.push_back({owner, std::move(name), Time::time + delay, rate, invokeOrder_++, false});
@@ -438,7 +460,7 @@ void Scene::DestroyComponentNow(Component& c) {
     GameObject& owner = *c.gameObject;
     if (owner.gone_) return;
     if (c.enableDelivered_) {
-        c.enableDelivered_ = false;
+        SetEnableDelivered(c, false);
         c.OnDisable();
     }
     StopRoutines(&c);
@@ -506,15 +528,8 @@ void Scene::RunDestroys() {
 void Scene::Unlist(Component& c) {
     live_[c.liveIndex_] = nullptr;
     ++liveHoles_;
-    // One that left a list keeps a stale index into it.
-    if (c.updateIndex_ < updaters_.size() && updaters_[c.updateIndex_] == &c) {
-        updaters_[c.updateIndex_] = nullptr;
-        ++updaterHoles_;
-    }
-    if (c.fixedUpdateIndex_ < fixedUpdaters_.size() && fixedUpdaters_[c.fixedUpdateIndex_] == &c) {
-        fixedUpdaters_[c.fixedUpdateIndex_] = nullptr;
-        ++fixedUpdaterHoles_;
-    }
+    Relist(updaters_, c, false);
+    Relist(fixedUpdaters_, c, false);
 }
 
 namespace {
@@ -535,8 +550,6 @@ void CompactList(std::vector<Component*>& list, size_t& holes, size_t Component:
 
 void Scene::Compact() {
     CompactList(live_, liveHoles_, &Component::liveIndex_);
-    CompactList(updaters_, updaterHoles_, &Component::updateIndex_);
-    CompactList(fixedUpdaters_, fixedUpdaterHoles_, &Component::fixedUpdateIndex_);
     if (objectHoles_ > 0 && objectHoles_ * 4 >= objects_.size()) {
         size_t j = 0;
         for (auto& o : objects_)
@@ -571,7 +584,7 @@ void Scene::Clear() {
     typed_.clear();
     updaters_.clear();
     fixedUpdaters_.clear();
-    liveHoles_ = objectHoles_ = updaterHoles_ = fixedUpdaterHoles_ = 0;
+    liveHoles_ = objectHoles_ = 0;
     liveObjects_ = 0;
 }
 
@@ -584,9 +597,9 @@ std::vector<Component*> Scene::components() const {
 }
 
 Scene::Typed& Scene::TypedList(const std::type_info& type, bool (*is)(Component*)) {
-    auto known = typed_.find(type);
+    auto known = typed_.find(&type);
     if (known != typed_.end()) return known->second;
-    Typed& typed = typed_[type];
+    Typed& typed = typed_[&type];
     typed.is = is;
     for (Component* c : live_)
         if (c && is(c)) typed.members.emplace_back(c);
@@ -594,17 +607,18 @@ Scene::Typed& Scene::TypedList(const std::type_info& type, bool (*is)(Component*
 }
 
 void Scene::Broadcast(std::string_view method, const MessageArg& arg) {
-    auto known = listeners_.find(method);
+    const int id = Component::MethodId(method);
+    auto known = listeners_.find(id);
     if (known == listeners_.end()) {
-        known = listeners_.emplace(std::string(method), std::vector<Weak<Component>>{}).first;
+        known = listeners_.emplace(id, std::vector<Weak<Component>>{}).first;
         for (Component* c : live_)
-            if (c && c->HasMethod(method)) known->second.emplace_back(c);
+            if (c && c->HasMethod(id)) known->second.emplace_back(c);
     }
     std::erase_if(known->second, [](const Weak<Component>& c) { return !c; });
     // A copy: the calls may create components (which then wait for the next broadcast).
     const std::vector<Weak<Component>> listeners = known->second;
     for (const Weak<Component>& listener : listeners)
-        if (Component* c = listener.Get()) c->CallMethod(method, arg);
+        if (Component* c = listener.Get()) c->CallMethod(id, arg);
 }
 
 GameObject* Scene::Find(std::string_view nameOrPath) const {
@@ -665,14 +679,19 @@ GameObject* Scene::FindWithTag(std::string_view tag) const {
 
 std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
+    FindGameObjectsWithTag(tag, out);
+    return out;
+}
+
+void Scene::FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
+    out.clear();
     if (tag == GameObjectTag::untagged) {
         for (const auto& o : objects_)
             if (o && !o->gone_ && o->tag == tag && o->activeInHierarchy()) out.push_back(o.get());
-        return out;
+        return;
     }
     const auto list = tagged_.find(tag);
-    if (list == tagged_.end()) return out;
+    if (list == tagged_.end()) return;
     for (GameObject* o : list->second)
         if (!o->gone_ && o->activeInHierarchy()) out.push_back(o);
-    return out;
 }

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -54,6 +53,8 @@ public:
     GameObject* Find(std::string_view nameOrPath) const;
     GameObject* FindWithTag(std::string_view tag) const;
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    /// The same into `out` (emptied first), for a caller that asks every frame without allocating.
+    void FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
     const std::vector<Transform*>& roots() const { return roots_; }
     size_t objectCount() const { return liveObjects_; }
 
@@ -160,24 +161,30 @@ private:
     std::vector<Transform*> roots_;
     std::vector<Component*> live_;
     size_t liveHoles_ = 0;
-    // The components that still may have a frame step, and a physics step, in creation order: a
-    // component that turns out to have none leaves its list (a hole until the next compaction).
+    // The switched-on components that may have a frame step, and a physics step, in the order
+    // attached: a frame visits only those, however many wait switched off in pools. A kind that
+    // turns out to have no step leaves its list for good.
     std::vector<Component*> updaters_;
-    size_t updaterHoles_ = 0;
     std::vector<Component*> fixedUpdaters_;
-    size_t fixedUpdaterHoles_ = 0;
-    // The kinds of component found to have no frame step (kNoUpdate) or physics step (kNoFixedUpdate).
+    uint64_t nextAttachOrder_ = 0;
+    uint64_t listChanges_ = 0;  // counts every change of the two lists
+    void SetEnableDelivered(Component& component, bool on);
+    void Relist(std::vector<Component*>& list, Component& component, bool on);
+    void RunSteps(std::vector<Component*>& list, int step);
+    // The kinds of component found to have no frame step (kNoUpdate) or physics step (kNoFixedUpdate),
+    // by the address of their typeid. A property of the kind's code, so it is learned once for every
+    // scene of the program: later levels never list those components at all.
     static constexpr int kNoUpdate = 1;
     static constexpr int kNoFixedUpdate = 2;
-    std::unordered_map<std::type_index, int> stepless_;
-    void Stepless(std::vector<Component*>& list, size_t& holes, const std::type_info& type, int step);
+    inline static std::unordered_map<const std::type_info*, int> stepless_;
+    void Stepless(std::vector<Component*>& list, const std::type_info& type, int step);
     // Who answers each method name broadcast so far, in creation order; a component that joins is
     // added to every list it belongs in, and one that goes reads as empty until the list is next
     // broadcast.
-    std::unordered_map<std::string, std::vector<Weak<Component>>, TextHash, std::equal_to<>> listeners_;
+    std::unordered_map<int, std::vector<Weak<Component>>> listeners_;  // by method number
     // The objects carrying each tag but the default one, in creation order (gone ones until freed).
     std::unordered_map<std::string, std::vector<GameObject*>, TextHash, std::equal_to<>> tagged_;
-    std::unordered_map<std::type_index, Typed> typed_;
+    std::unordered_map<const std::type_info*, Typed> typed_;  // by the address of the list's typeid
     void Untag(GameObject& object, std::string_view tag);
     std::vector<Weak<Component>> pendingStarts_;
     int buildDepth_ = 0;

@@ -41,5 +41,6 @@ void Collider2D::OnTransformChanged() {
 }
 
 void Collider2D::ShapeChanged() {
+    builtPose_.clear();
     if (system_) system_->MarkDirty(*this);
 }

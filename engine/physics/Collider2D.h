@@ -60,5 +60,15 @@ private:
     Outline built_;              // in the body's frame, to skip rebuilds that change nothing
     bool builtTrigger_ = false;  // what its fixtures pair with follows isTrigger and the layer
     int builtLayer_ = 0;
+    // The turn and scale of its object and of every one above it when its outline, on a body of its
+    // own object, was last found as built_: while they stay, a move only shifts it by rounding.
+    struct PoseLink {
+        const Transform* transform;
+        float rotation;
+        Vector2 scale;
+    };
+    std::vector<PoseLink> builtPose_;  // empty when unknown
+    float builtAngle_ = 0;             // the body's angle then (radians)
+    float builtReach_ = 0;             // the largest coordinate of built_ (world units)
     bool shapeWarned_ = false;
 };

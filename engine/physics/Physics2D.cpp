@@ -32,6 +32,44 @@ bool InMask(const Collider2D* c, int layerMask) {
 constexpr float kLongestRay = 1e5f;
 }  // namespace
 
+namespace {
+// Calls hit(collider, point, normal) for every shape on the ray, in the order the world finds them:
+// first those the ray starts inside (at the origin: Box2D's own cast skips them), then the others
+// where the ray meets them. `dir` is of unit length.
+template <class Hit>
+void CastRay(b2World& world, Vector2 origin, Vector2 dir, float length, Hit& hit) {
+    struct Inside : b2QueryCallback {
+        Hit* hit;
+        Vector2 origin, back;
+        b2Vec2 at;
+        bool ReportFixture(b2Fixture* f) override {
+            if (f->TestPoint(at)) (*hit)(ColliderOf(f), origin, back);
+            return true;
+        }
+    } inside;
+    inside.hit = &hit;
+    inside.origin = origin;
+    inside.back = -dir;
+    inside.at = ToB2(origin);
+    b2AABB box;
+    box.lowerBound = inside.at - b2Vec2(1e-4f, 1e-4f);
+    box.upperBound = inside.at + b2Vec2(1e-4f, 1e-4f);
+    world.QueryAABB(&inside, box);
+
+    if (length > 0) {
+        struct Ray : b2RayCastCallback {
+            Hit* hit;
+            float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float) override {
+                (*hit)(ColliderOf(f), Vector2{p.x, p.y}, Vector2{n.x, n.y});
+                return 1;
+            }
+        } ray;
+        ray.hit = &hit;
+        world.RayCast(&ray, inside.at, ToB2(origin + dir * length));
+    }
+}
+}  // namespace
+
 std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance,
                                                 int layerMask) {
     PhysicsSystem* system = PhysicsSystem::current();
@@ -40,6 +78,7 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 directio
     system->Sync();
     const float length = std::min(distance, kLongestRay);
 
+    // A shape met more than once counts where the ray first comes nearest to its start.
     std::vector<RaycastHit2D> hits;
     auto record = [&](Collider2D* c, Vector2 point, Vector2 normal) {
         if (!InMask(c, layerMask)) return;
@@ -52,35 +91,7 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 directio
             }
         hits.push_back({c, c->gameObject, c->transform, point, normal, d, length > 0 ? d / length : 0});
     };
-
-    // A ray that starts inside a shape hits it where it starts; Box2D's own cast skips those.
-    struct Inside : b2QueryCallback {
-        b2Vec2 at;
-        std::vector<b2Fixture*> found;
-        bool ReportFixture(b2Fixture* f) override {
-            if (f->TestPoint(at)) found.push_back(f);
-            return true;
-        }
-    } inside;
-    inside.at = ToB2(origin);
-    b2AABB box;
-    box.lowerBound = inside.at - b2Vec2(1e-4f, 1e-4f);
-    box.upperBound = inside.at + b2Vec2(1e-4f, 1e-4f);
-    system->world_->QueryAABB(&inside, box);
-    for (b2Fixture* f : inside.found) record(ColliderOf(f), origin, -dir);
-
-    if (length > 0) {
-        struct Ray : b2RayCastCallback {
-            std::vector<std::pair<b2Fixture*, std::pair<b2Vec2, b2Vec2>>> found;
-            float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float) override {
-                found.push_back({f, {p, n}});
-                return 1;
-            }
-        } ray;
-        system->world_->RayCast(&ray, inside.at, ToB2(origin + dir * length));
-        for (auto& [f, pn] : ray.found)
-            record(ColliderOf(f), {pn.first.x, pn.first.y}, {pn.second.x, pn.second.y});
-    }
+    CastRay(*system->world_, origin, dir, length, record);
     std::sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
         if (a.distance != b.distance) return a.distance < b.distance;
         return a.collider->GetInstanceID() < b.collider->GetInstanceID();
@@ -89,8 +100,25 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 directio
 }
 
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {
-    std::vector<RaycastHit2D> hits = RaycastAll(origin, direction, distance, layerMask);
-    return hits.empty() ? RaycastHit2D{} : hits.front();
+    PhysicsSystem* system = PhysicsSystem::current();
+    const Vector2 dir = direction.Normalized();
+    if (!system || dir.SqrMagnitude() == 0 || !(distance >= 0)) return {};
+    system->Sync();
+    const float length = std::min(distance, kLongestRay);
+
+    // The first of RaycastAll's hits, without the list: the nearest, the lower instance id on a tie,
+    // and of one shape's hits at that distance the first found.
+    RaycastHit2D best;
+    auto record = [&](Collider2D* c, Vector2 point, Vector2 normal) {
+        if (!InMask(c, layerMask)) return;
+        const float d = std::max(0.0f, Vector2::Dot(point - origin, dir));
+        if (best && !(d < best.distance ||
+                      (d == best.distance && c->GetInstanceID() < best.collider->GetInstanceID())))
+            return;
+        best = {c, c->gameObject, c->transform, point, normal, d, length > 0 ? d / length : 0};
+    };
+    CastRay(*system->world_, origin, dir, length, record);
+    return best;
 }
 
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 center, float radius, int layerMask) {

@@ -13,7 +13,7 @@
 #include "engine/physics/Rigidbody2D.h"
 
 namespace {
-// Solver passes per physics step: velocities, then positions (Box2D's recommended counts).
+// Solver passes per world step: velocities, then positions (Box2D's recommended counts).
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 
@@ -96,24 +96,42 @@ constexpr uint16_t kTriggerCategory = 0x0002;
 // gives the same shape only up to rounding; closer than this is the same shape (world units).
 constexpr float kSameShape = 1e-4f;
 
-bool Near(Vector2 p, Vector2 q) {
-    return std::fabs(p.x - q.x) <= kSameShape && std::fabs(p.y - q.y) <= kSameShape;
+// An outline found again after its object moved, at the same turn and scale, differs from the
+// first finding only by rounding. Within kExactReach of the origin a float rounds by under 2e-6,
+// and with the object's point off its body's by at most kMaxDrift two findings differ by under
+// 5e-5: one found within kExactShape of the built shape is then found within kSameShape of it
+// after any such move (world units).
+constexpr float kExactReach = 32;
+constexpr float kMaxDrift = 4e-6f;
+constexpr float kExactShape = 1e-5f;
+
+bool Near(Vector2 p, Vector2 q, float tolerance) {
+    return std::fabs(p.x - q.x) <= tolerance && std::fabs(p.y - q.y) <= tolerance;
 }
 
 // The same outline, whichever corner it starts from and either way round: a figure that turns
 // to face the other way mirrors its boxes, which walks their corners backwards.
-bool SameShape(const Collider2D::Outline& a, const Collider2D::Outline& b) {
+bool SameShape(const Collider2D::Outline& a, const Collider2D::Outline& b, float tolerance) {
     const size_t n = a.points.size();
     if (b.points.size() != n) return false;
     // A circle is its centre and radius; a polygon is its corners alone.
-    if (n == 0) return Near(a.center, b.center) && std::fabs(a.radius - b.radius) <= kSameShape;
+    if (n == 0) return Near(a.center, b.center, tolerance) && std::fabs(a.radius - b.radius) <= tolerance;
     for (size_t start = 0; start < n; ++start)
         for (const bool backwards : {false, true}) {
             size_t i = 0;
-            while (i < n && Near(a.points[i], b.points[(start + (backwards ? n - i : i)) % n])) ++i;
+            while (i < n && Near(a.points[i], b.points[(start + (backwards ? n - i : i)) % n], tolerance))
+                ++i;
             if (i == n) return true;
         }
     return false;
+}
+
+// Whether a collider whose outline reaches `reach` from its body stands where rounding stays small.
+bool InExactRange(const Collider2D& c, const b2Body& body, float reach) {
+    const b2Vec2 at = body.GetPosition();
+    const Vector2 own = c.transform->TransformPoint({0, 0});
+    return std::fabs(at.x) + reach < kExactReach && std::fabs(at.y) + reach < kExactReach &&
+           Near(own, {at.x, at.y}, kMaxDrift);
 }
 
 b2Body* CreateBody(b2World& world, b2BodyType type, const Transform& t) {
@@ -175,10 +193,12 @@ void PhysicsSystem::DetachAll() {
             c->attached_ = nullptr;
             c->fixtures_.clear();
             c->built_ = {};
+            c->builtPose_.clear();
         }
     for (auto& weak : bodies_)
         if (Rigidbody2D* rb = weak.Get()) {
             rb->velocity_ = rb->velocity();
+            rb->force_ = {};
             rb->body_ = nullptr;
             rb->system_ = nullptr;
         }
@@ -220,6 +240,7 @@ void PhysicsSystem::AddBody(Rigidbody2D& rb) {
 void PhysicsSystem::RemoveBody(Rigidbody2D& rb) {
     if (rb.body_) {
         rb.velocity_ = rb.velocity();
+        rb.force_ = {};
         for (auto& weak : colliders_)
             if (Collider2D* c = weak.Get(); c && c->body_ == rb.body_) {
                 DropFixtures(*c);
@@ -232,9 +253,17 @@ void PhysicsSystem::RemoveBody(Rigidbody2D& rb) {
     rb.system_ = nullptr;
 }
 
+void PhysicsSystem::PlaceBody(b2Body* body, const Transform& t) {
+    const b2Vec2 p = ToB2(t.position());
+    const float angle = t.rotation() * Mathf::Deg2Rad;
+    // Setting the place it has would move nothing in the broad phase and find no new pair.
+    if (p == body->GetPosition() && angle == body->GetAngle()) return;
+    body->SetTransform(p, angle);
+}
+
 void PhysicsSystem::BodyMovedByCode(Rigidbody2D& rb) {
     if (!rb.body_ || writingBack_ == &rb) return;
-    rb.body_->SetTransform(ToB2(rb.transform->position()), rb.transform->rotation() * Mathf::Deg2Rad);
+    PlaceBody(rb.body_, *rb.transform);
 }
 
 // ---- colliders ----
@@ -270,8 +299,7 @@ void PhysicsSystem::RemoveCollider(Collider2D& c) {
 
 void PhysicsSystem::ColliderMoved(Collider2D& c) {
     if (!c.inWorld_) return;
-    if (c.ownBody_)
-        c.ownBody_->SetTransform(ToB2(c.transform->position()), c.transform->rotation() * Mathf::Deg2Rad);
+    if (c.ownBody_) PlaceBody(c.ownBody_, *c.transform);
     // Its body is following physics: the collider rides along unchanged.
     if (writingBack_ && c.attached_ == writingBack_) return;
     MarkDirty(c);
@@ -287,6 +315,7 @@ void PhysicsSystem::DropFixtures(Collider2D& c) {
     for (b2Fixture* f : c.fixtures_) c.body_->DestroyFixture(f);
     KeepUnitMass(c.body_);
     c.fixtures_.clear();
+    c.builtPose_.clear();
     c.body_ = nullptr;
     c.attached_ = nullptr;
     if (c.ownBody_) {
@@ -297,21 +326,40 @@ void PhysicsSystem::DropFixtures(Collider2D& c) {
 
 void PhysicsSystem::Sync() {
     if (dirty_.empty()) return;
-    std::vector<Weak<Collider2D>> due;
-    due.swap(dirty_);
-    for (auto& weak : due) {
+    due_.swap(dirty_);
+    for (auto& weak : due_) {
         Collider2D* c = weak.Get();
         if (!c || !c->inWorld_ || !c->dirty_) continue;
         c->dirty_ = false;
         Rebuild(*c);
     }
+    due_.clear();
+}
+
+bool PhysicsSystem::KeepsBuiltShape(const Collider2D& c) {
+    if (c.builtPose_.empty() || c.fixtures_.empty() || !c.attached_ ||
+        c.attached_->transform != c.transform || c.isTrigger != c.builtTrigger_ ||
+        c.gameObject->layer != c.builtLayer_ || c.body_->GetAngle() != c.builtAngle_)
+        return false;
+    if (!InExactRange(c, *c.body_, c.builtReach_)) return false;
+    size_t i = 0;
+    for (const Transform* t = c.transform; t; t = t->parent(), ++i) {
+        if (i == c.builtPose_.size()) return false;
+        const Collider2D::PoseLink& link = c.builtPose_[i];
+        if (link.transform != t || link.rotation != t->localRotation() || link.scale != t->localScale())
+            return false;
+    }
+    return i == c.builtPose_.size();
 }
 
 void PhysicsSystem::Rebuild(Collider2D& c) {
+    if (KeepsBuiltShape(c)) return;
     Rigidbody2D* rb = c.attachedRigidbody();
     if (rb && (rb->system_ != this || !rb->body_)) rb = nullptr;
 
-    Collider2D::Outline outline;
+    Collider2D::Outline& outline = outline_;
+    outline.center = {};
+    outline.radius = 0;
     const bool usable = c.WorldOutline(outline);
     b2Body* body = rb ? rb->body_ : c.ownBody_;
     if (!body) {
@@ -320,7 +368,8 @@ void PhysicsSystem::Rebuild(Collider2D& c) {
     }
     // The outline in the frame of the body it hangs on.
     const b2Transform frame = body->GetTransform();
-    Collider2D::Outline local;
+    Collider2D::Outline& local = local_;
+    local.points.clear();
     for (Vector2 p : outline.points) {
         const b2Vec2 q = b2MulT(frame, ToB2(p));
         local.points.push_back({q.x, q.y});
@@ -328,9 +377,13 @@ void PhysicsSystem::Rebuild(Collider2D& c) {
     const b2Vec2 center = b2MulT(frame, ToB2(outline.center));
     local.center = {center.x, center.y};
     local.radius = outline.radius;
-    if (usable && body == c.body_ && SameShape(local, c.built_) && c.isTrigger == c.builtTrigger_ &&
-        c.gameObject->layer == c.builtLayer_ && !c.fixtures_.empty())
+    if (usable && body == c.body_ && SameShape(local, c.built_, kSameShape) &&
+        c.isTrigger == c.builtTrigger_ && c.gameObject->layer == c.builtLayer_ && !c.fixtures_.empty()) {
+        // Found this closely, it is the built shape at this turn and scale too (a figure facing
+        // the other way, say).
+        if (SameShape(local, c.built_, kExactShape)) RecordPose(c);
         return;
+    }
 
     for (b2Fixture* f : c.fixtures_) c.body_->DestroyFixture(f);
     KeepUnitMass(c.body_);
@@ -344,6 +397,7 @@ void PhysicsSystem::Rebuild(Collider2D& c) {
     c.built_ = local;
     c.builtTrigger_ = c.isTrigger;
     c.builtLayer_ = c.gameObject->layer;
+    RecordPose(c);
 
     b2FixtureDef def;
     def.isSensor = true;  // no collision response anywhere, only overlaps
@@ -381,6 +435,21 @@ void PhysicsSystem::Rebuild(Collider2D& c) {
     }
 }
 
+void PhysicsSystem::RecordPose(Collider2D& c) {
+    c.builtPose_.clear();
+    if (!c.attached_ || c.attached_->transform != c.transform) return;
+    // A circle is its centre and radius; a polygon is its corners alone.
+    float reach = 0;
+    if (c.built_.points.empty())
+        reach = c.built_.radius + std::max(std::fabs(c.built_.center.x), std::fabs(c.built_.center.y));
+    for (Vector2 p : c.built_.points) reach = std::max({reach, std::fabs(p.x), std::fabs(p.y)});
+    if (!InExactRange(c, *c.body_, reach)) return;
+    for (const Transform* t = c.transform; t; t = t->parent())
+        c.builtPose_.push_back({t, t->localRotation(), t->localScale()});
+    c.builtAngle_ = c.body_->GetAngle();
+    c.builtReach_ = reach;
+}
+
 // ---- the step ----
 
 void PhysicsSystem::PhysicsStep(float dt) {
@@ -390,7 +459,7 @@ void PhysicsSystem::PhysicsStep(float dt) {
             c && (c->isTrigger != c->builtTrigger_ || c->gameObject->layer != c->builtLayer_))
             MarkDirty(*c);
     Sync();
-    world_->Step(dt, kVelocityIterations, kPositionIterations);
+    Integrate(dt);
 
     // Transforms follow the bodies that physics moved (a body moves in a step only with a velocity).
     for (size_t i = 0; i < bodies_.size(); ++i) {
@@ -404,10 +473,39 @@ void PhysicsSystem::PhysicsStep(float dt) {
         writingBack_ = nullptr;
     }
     Sync();
+    if (forcesPending_) {
+        for (auto& weak : bodies_)
+            if (Rigidbody2D* rb = weak.Get()) rb->force_ = {};
+        forcesPending_ = false;
+    }
     // A step of no time moves nothing: Box2D only brings its contacts up to where everything stands
     // now, so the calls below tell what overlaps after this step's moves.
     world_->Step(0, kVelocityIterations, kPositionIterations);
     DeliverChanges();
+}
+
+void PhysicsSystem::Integrate(float h) {
+    // Every fixture is a sensor, so a world step would only carry each body along its velocity.
+    // These are the very sums of Box2D's island solver for a body alone, in its order.
+    const b2Vec2 g = ToB2(gravity);
+    for (auto& weak : bodies_) {
+        Rigidbody2D* rb = weak.Get();
+        if (!rb || !rb->body_) continue;
+        b2Body* body = rb->body_;
+        if (body->GetType() != b2_dynamicBody || !body->IsAwake() || !body->IsEnabled()) continue;
+        const float mass = body->GetMass();
+        const float invMass = mass > 0 ? 1.0f / mass : 0.0f;
+        b2Vec2 v = body->GetLinearVelocity();
+        v += h * invMass * (body->GetGravityScale() * mass * g + ToB2(rb->force_));
+        v *= 1.0f / (1.0f + h * body->GetLinearDamping());
+        const b2Vec2 translation = h * v;
+        if (b2Dot(translation, translation) > b2_maxTranslationSquared)
+            v *= b2_maxTranslation / translation.Length();
+        const b2Vec2 c = body->GetWorldCenter();
+        const b2Vec2 moved = c + h * v;
+        body->SetLinearVelocity(v);
+        if (moved != c) body->SetTransform(moved, body->GetAngle());
+    }
 }
 
 PhysicsSystem::Pair PhysicsSystem::PairOf(Collider2D* a, Collider2D* b) {

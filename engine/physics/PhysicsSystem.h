@@ -6,13 +6,14 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 
 class b2Body;
 class b2Fixture;
 class b2World;
-class Collider2D;
 class Rigidbody2D;
+class Transform;
 
 /// The physics world of the running game: gravity (0, -9.81), bodies and colliders, trigger calls
 /// and queries. The program creates one and adds it to the Engine; the newest one alive is current,
@@ -66,6 +67,9 @@ private:
     void AddBody(Rigidbody2D& rb);
     void RemoveBody(Rigidbody2D& rb);
     void BodyMovedByCode(Rigidbody2D& rb);
+    static void PlaceBody(b2Body* body, const Transform& t);
+    /// Moves every moving body along its velocity for `h` seconds.
+    void Integrate(float h);
     void AddCollider(Collider2D& c);
     void RemoveCollider(Collider2D& c);
     void ColliderMoved(Collider2D& c);
@@ -74,6 +78,9 @@ private:
     /// Rebuilds every collider whose shape, body or place changed, so queries see the scene as it is.
     void Sync();
     void Rebuild(Collider2D& c);
+    /// Whether a rebuild would find the shape it has: nothing that shapes it changed since it was built.
+    static bool KeepsBuiltShape(const Collider2D& c);
+    static void RecordPose(Collider2D& c);
     void DropFixtures(Collider2D& c);
     static Pair PairOf(Collider2D* a, Collider2D* b);
     void DeliverChanges();
@@ -93,10 +100,13 @@ private:
     std::vector<Weak<Rigidbody2D>> bodies_;
     std::vector<Weak<Collider2D>> colliders_;
     std::vector<Weak<Collider2D>> dirty_;
-    std::vector<Pair> touching_;   // sorted
-    std::vector<Change> changes_;  // contact events since the last delivery, in the order they came
-    uint64_t leaves_ = 0;          // colliders taken out of the world so far
-    uint64_t touchingSince_ = 0;   // leaves_ when touching_ was last found whole
+    std::vector<Weak<Collider2D>> due_;    // the dirty colliders being rebuilt
+    Collider2D::Outline outline_, local_;  // scratch of Rebuild, kept for its capacity
+    std::vector<Pair> touching_;           // sorted
+    std::vector<Change> changes_;          // contact events since the last delivery, in the order they came
+    uint64_t leaves_ = 0;                  // colliders taken out of the world so far
+    uint64_t touchingSince_ = 0;           // leaves_ when touching_ was last found whole
     const Rigidbody2D* writingBack_ = nullptr;
+    bool forcesPending_ = false;  // some body has a force to clear after the step
     PhysicsSystem* previous_;
 };

@@ -14,7 +14,10 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
     if (type_ == RigidbodyType2D::Static) velocity_ = {};
     if (!body_) return;
     // Kinematic bodies are dynamic ones without gravity or forces, so they meet static colliders.
-    body_->SetType(type_ == RigidbodyType2D::Static ? b2_staticBody : b2_dynamicBody);
+    const b2BodyType bodyType = type_ == RigidbodyType2D::Static ? b2_staticBody : b2_dynamicBody;
+    // The world forgets the forces of a body whose type it changes.
+    if (body_->GetType() != bodyType) force_ = {};
+    body_->SetType(bodyType);
     PhysicsSystem::KeepUnitMass(body_);
     body_->SetGravityScale(type_ == RigidbodyType2D::Dynamic ? gravityScale_ : 0.0f);
     body_->SetLinearVelocity({velocity_.x, velocity_.y});
@@ -47,10 +50,12 @@ void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
         if (mode == ForceMode2D::Impulse) velocity_ += force;
         return;
     }
-    if (mode == ForceMode2D::Impulse)
+    if (mode == ForceMode2D::Impulse) {
         body_->ApplyLinearImpulseToCenter({force.x, force.y}, true);
-    else
-        body_->ApplyForceToCenter({force.x, force.y}, true);
+        return;
+    }
+    force_ += force;
+    system_->forcesPending_ = true;
 }
 
 void Rigidbody2D::OnEnable() {

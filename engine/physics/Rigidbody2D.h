@@ -49,6 +49,7 @@ private:
     friend class PhysicsSystem;
     RigidbodyType2D type_ = RigidbodyType2D::Dynamic;
     Vector2 velocity_{};  // kept while there is no body, and handed to the body when it is made
+    Vector2 force_{};     // newtons to spread over the next step, summed in the order they came
     float gravityScale_ = 1;
     PhysicsSystem* system_ = nullptr;
     b2Body* body_ = nullptr;

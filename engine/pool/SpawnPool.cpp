@@ -49,7 +49,7 @@ void SpawnPool::CreatePool(const Template& recipe, const PoolDef& def) {
     for (int i = 0; i < preload; ++i) {
         GameObject* go = Build(p);
         if (!go) break;
-        p.idle.push_back(go);
+        AddIdle(p, go);
     }
 }
 
@@ -104,7 +104,7 @@ GameObject* SpawnPool::Spawn(const Template& recipe) {
     if (!p->hasBase) {
         // Nothing built yet: build one to learn where the template puts its root.
         Prune(*p);
-        if (GameObject* go = Build(*p)) p->idle.push_back(go);
+        if (GameObject* go = Build(*p)) AddIdle(*p, go);
     }
     return Place(*p, p->basePosition, p->baseRotation, nullptr);
 }
@@ -160,7 +160,7 @@ void SpawnPool::Return(Pool& pool, GameObject* go) {
     if (Gone(alive)) return;
     go->SetActive(false);
     go->transform.SetParent(transform, false);
-    pool.idle.push_back(go);
+    AddIdle(pool, go);
 }
 
 void SpawnPool::Despawn(GameObject* instance) {
@@ -236,8 +236,24 @@ void SpawnPool::Update() {
         const Instance* i = Locate(d.object.Get(), pool);
         if (i && i->life == d.life) Return(*pool, d.object.Get());
     }
-    for (const auto& p : pools_)
-        if (p->def.cullDespawned) Cull(*p, now);
+    if (!cullWatch_) return;
+    cullWatch_ = false;
+    for (const auto& p : pools_) {
+        if (!p->cullWatch) continue;
+        Cull(*p, now);
+        p->cullWatch = CullPending(*p);
+        cullWatch_ = cullWatch_ || p->cullWatch;
+    }
+}
+
+void SpawnPool::AddIdle(Pool& pool, GameObject* go) {
+    pool.idle.push_back(go);
+    if (pool.def.cullDespawned) pool.cullWatch = cullWatch_ = true;
+}
+
+bool SpawnPool::CullPending(const Pool& pool) {
+    // Neither over the limit nor waiting for a pass: a cull would find nothing to do.
+    return pool.cullDue >= 0 || static_cast<int>(pool.idle.size()) > std::max(0, pool.def.cullAbove);
 }
 
 void SpawnPool::Cull(Pool& pool, double now) {

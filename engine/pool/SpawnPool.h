@@ -78,6 +78,9 @@ private:
         float baseRotation = 0;
         Vector2 baseScale{1, 1};
         double cullDue = -1;
+        // A culling pool's cull may have work: idle instances came in since a cull last found
+        // nothing to do, or a pass is waiting. Nothing else gives a cull work.
+        bool cullWatch = false;
     };
     struct DelayedDespawn {
         Weak<GameObject> object;
@@ -93,9 +96,12 @@ private:
     GameObject* Place(Pool& pool, Vector2 position, float rotation, Transform* parent);
     void Return(Pool& pool, GameObject* go);
     void Cull(Pool& pool, double now);
+    void AddIdle(Pool& pool, GameObject* go);
+    static bool CullPending(const Pool& pool);
     static void Prune(Pool& pool);
 
     std::vector<std::unique_ptr<Pool>> pools_;
     std::vector<DelayedDespawn> delayed_;
     uint64_t nextLife_ = 1;
+    bool cullWatch_ = false;  // some pool has cullWatch set
 };

@@ -49,6 +49,16 @@ Vector2 Camera::ViewportToWorldPoint(Vector2 viewport) const {
     return {centre.x + (viewport.x - 0.5f) * 2 * size * aspect, centre.y + (viewport.y - 0.5f) * 2 * size};
 }
 
+void Camera::ViewEdgesX(float& left, float& right) const {
+    const float centre = transform->position().x;
+    const float size = SafeSize(orthographicSize);
+    const float width = Screen::width();
+    // ScreenToWorldPoint's own arithmetic, with the camera's place read once for both edges.
+    const auto at = [&](float screenX) { return centre + (screenX / width - 0.5f) * 2 * size * aspect; };
+    left = at(0);
+    right = at(width);
+}
+
 Vector2 Camera::WorldToScreenPoint(Vector2 world) const {
     Vector2 v = WorldToViewportPoint(world);
     return {v.x * Screen::width(), v.y * Screen::height()};

@@ -28,6 +28,9 @@ public:
     Vector2 ScreenToWorldPoint(Vector2 screen) const;
     Vector2 WorldToViewportPoint(Vector2 world) const;
     Vector2 ViewportToWorldPoint(Vector2 viewport) const;
+    /// World x of the view's left edge (screen x 0) and right edge (screen x at the width), as
+    /// ScreenToWorldPoint gives them, for the many in-view checks of a frame.
+    void ViewEdgesX(float& left, float& right) const;
     /// World point to design pixels (top left origin, y down): where RenderBackend draws it.
     Vector2 WorldToDesignPoint(Vector2 world) const;
     /// Design pixels per world unit at the current size.

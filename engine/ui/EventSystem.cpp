@@ -46,8 +46,10 @@ GameObject* HandlerOf(GameObject* object) {
 void CollectHits(const Transform& t, const Transform& canvasSpace, const Canvas& canvas, Vector2 screen,
                  Vector2 point, std::vector<RaycastResult>& out) {
     if (!t.gameObject->activeSelf()) return;
+    // Nothing in a panel shrunk to nothing (waiting to pop in) can be hit: skip its whole tree.
+    if (t.localScale().x == 0 || t.localScale().y == 0) return;
     for (const auto& c : t.gameObject->components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
+        Graphic* g = Graphic::Cast(c.get());
         if (g && g->enabled() && g->raycastTarget && g->Raycast(canvasSpace, point))
             out.push_back({t.gameObject, g, const_cast<Canvas*>(&canvas), screen, point});
     }

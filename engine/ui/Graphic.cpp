@@ -8,6 +8,14 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 
+Graphic::Graphic() {
+    if (!bySlot_) bySlot_ = new std::vector<Graphic*>();
+    if (Slot() >= bySlot_->size()) bySlot_->resize(Slot() + 1, nullptr);
+    (*bySlot_)[Slot()] = this;
+}
+
+Graphic::~Graphic() { (*bySlot_)[Slot()] = nullptr; }
+
 RectTransform* Graphic::rectTransform() const { return RectTransform::Of(gameObject); }
 
 Canvas* Graphic::canvas() const { return Canvas::RootOf(*transform); }

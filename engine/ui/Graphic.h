@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 
@@ -10,6 +13,17 @@ class RenderBackend;
 /// what pointer ray casts hit.
 class Graphic : public Component {
 public:
+    Graphic();
+    ~Graphic() override;
+
+    /// `component` as a graphic; nullptr when it is none. Cheaper than a dynamic_cast, for walks
+    /// over every component of a canvas.
+    static Graphic* Cast(const Component* component) {
+        const uint32_t slot = component->Slot();
+        Graphic* g = bySlot_ && slot < bySlot_->size() ? (*bySlot_)[slot] : nullptr;
+        return g == component ? g : nullptr;
+    }
+
     /// Multiplies the picture or text; alpha fades it.
     Color color = Color::White();
     /// Pointer ray casts hit this graphic; off, they pass through to whatever lies behind.
@@ -36,4 +50,9 @@ public:
     virtual void Draw(RenderBackend& backend, const Transform& canvasSpace) = 0;
 
     void Awake() override;
+
+private:
+    // The live graphics by their object slot. A plain pointer, like the slots' own table, so it
+    // outlives every graphic.
+    inline static std::vector<Graphic*>* bySlot_ = nullptr;
 };

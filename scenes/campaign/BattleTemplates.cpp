@@ -117,7 +117,7 @@ GameObject* ExplosionBlast(Scene& scene) {
     return blast;
 }
 
-GameObject* BombProp(Scene& scene, const std::shared_ptr<AnimatorController>& fuse,
+GameObject* BombProp(Scene& scene, const std::shared_ptr<const AnimatorController>& fuse,
                      const Template& explosion) {
     GameObject* bomb = scene.CreateObject("bomb");
     Body(bomb, Picture("Sprites/items/bomb_0", 48, 48, kFeet), "Default", 2);
@@ -130,7 +130,7 @@ GameObject* BombProp(Scene& scene, const std::shared_ptr<AnimatorController>& fu
     return bomb;
 }
 
-GameObject* CaskProp(Scene& scene, const std::shared_ptr<AnimatorController>& breakClip) {
+GameObject* CaskProp(Scene& scene, const std::shared_ptr<const AnimatorController>& breakClip) {
     GameObject* cask = scene.CreateObject("casks");
     cask->layer = LayerMask::NameToLayer("Casks");
     cask->tag = Tags::Casks;
@@ -170,8 +170,8 @@ void RegisterBattleTemplates() {
                                     [id](Scene& s) { return DrugPickup(s, id); });
 
     // Animation definitions are read once and shared by every copy.
-    const std::shared_ptr<AnimatorController> fuse = AnimatorControllerLoader::Load("Anim/bomb");
-    const std::shared_ptr<AnimatorController> caskBreak = AnimatorControllerLoader::Load("Anim/casks");
+    const std::shared_ptr<const AnimatorController> fuse = AnimatorControllerLoader::Load("Anim/bomb");
+    const std::shared_ptr<const AnimatorController> caskBreak = AnimatorControllerLoader::Load("Anim/casks");
     const Template explosion{kExplosion, ExplosionBlast};
     Resources::RegisterTemplate(kExplosion, explosion.build);
     Resources::RegisterTemplate(kBomb, [fuse, explosion](Scene& s) { return BombProp(s, fuse, explosion); });

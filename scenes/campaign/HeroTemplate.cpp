@@ -41,7 +41,7 @@ SpriteRenderer* Body(GameObject* go, const std::string& path, float w, float h, 
     return sr;
 }
 
-GameObject* Hero(Scene& scene, const std::shared_ptr<AnimatorController>& controller) {
+GameObject* Hero(Scene& scene, const std::shared_ptr<const AnimatorController>& controller) {
     GameObject* hero = scene.CreateObject("Hero");
     hero->tag = Tags::Hero;
     hero->layer = LayerMask::NameToLayer("Hero");
@@ -139,7 +139,7 @@ GameObject* Veil(Scene& scene) {
 }  // namespace
 
 void RegisterHeroTemplates() {
-    const std::shared_ptr<AnimatorController> controller = AnimatorControllerLoader::Load("Anim/hero");
+    const std::shared_ptr<const AnimatorController> controller = AnimatorControllerLoader::Load("Anim/hero");
     Resources::RegisterTemplate(HeroPaths::kHero, [controller](Scene& s) { return Hero(s, controller); });
     Resources::RegisterTemplate(HeroPaths::kEffects[0],
                                 [](Scene& s) { return Sequence(s, "hero_hit", 3, 90, 90, "Default", 8); });

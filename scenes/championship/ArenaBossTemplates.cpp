@@ -97,7 +97,7 @@ constexpr float kMinBossHeight = 190;
 constexpr float kPixelsPerUnit = 100;
 
 GameObject* Boss(Scene& scene, const ArenaBossLook& look,
-                 const std::shared_ptr<AnimatorController>& controller) {
+                 const std::shared_ptr<const AnimatorController>& controller) {
     GameObject* boss = scene.CreateObject("Boss" + std::to_string(look.id));
     boss->tag = SP_Tags::Enemy;
     boss->layer = LayerMask::NameToLayer("Enemy");
@@ -163,7 +163,7 @@ void RegisterArenaBossTemplates() {
     });
     for (const ArenaBossLook& look : kBosses) {
         const std::string id = std::to_string(look.id);
-        const std::shared_ptr<AnimatorController> controller =
+        const std::shared_ptr<const AnimatorController> controller =
             AnimatorControllerLoader::Load("Anim/SP/Boss/" + id);
         Resources::RegisterTemplate(kPrefix + id,
                                     [look, controller](Scene& s) { return Boss(s, look, controller); });

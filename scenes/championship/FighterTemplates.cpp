@@ -85,7 +85,7 @@ void HitArea(Scene& scene, Transform* parent, const std::string& name, const std
 }
 
 GameObject* Fighter(Scene& scene, const FighterLook& look,
-                    const std::shared_ptr<AnimatorController>& controller) {
+                    const std::shared_ptr<const AnimatorController>& controller) {
     const std::string name = look.name;
     const std::string art = "Sprites/SP/" + name;
     GameObject* fighter = scene.CreateObject("Player");
@@ -185,7 +185,7 @@ const char* FighterPath(PlayerType player) {
 
 void RegisterFighterTemplates() {
     for (const FighterLook& look : kFighters) {
-        const std::shared_ptr<AnimatorController> controller =
+        const std::shared_ptr<const AnimatorController> controller =
             AnimatorControllerLoader::Load("Anim/SP/" + std::string(look.name));
         Resources::RegisterTemplate(FighterPath(look.type),
                                     [look, controller](Scene& s) { return Fighter(s, look, controller); });

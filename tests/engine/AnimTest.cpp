@@ -80,7 +80,13 @@ protected:
         animator->SetController(controller);
     }
     void Run(int frames, float dt = kStep) { RunFrames(engine, frames, dt); }
-    AnimatorStateInfo Now() const { return animator->GetCurrentAnimatorStateInfo(0); }
+    AnimatorStateInfo Now() const {
+        AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(0);
+        // The uncopied name and tag tell the same state, whenever a test looks.
+        EXPECT_EQ(animator->currentStateName(), info.name);
+        EXPECT_EQ(animator->currentStateTag(), info.tag);
+        return info;
+    }
 };
 
 // --- Events -------------------------------------------------------------------------------
@@ -367,6 +373,18 @@ INSTANTIATE_TEST_SUITE_P(Table, AnimTimeTest,
                                            TimeCase{"AnimatorSpeedZeroHolds", true, "1", 0, 0, 0.5f, "a0"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(AnimClipTest, AFrameHintNeverChangesTheFrameFound) {
+    // A zero-length frame (b) and frames of unequal length; times before, on and between the starts.
+    const AnimationClip clip("c", {"a", "b", "c", "d"}, {0.25, 0.0, 0.5, 0.125}, true);
+    const struct {
+        double seconds;
+        int frame;
+    } cases[] = {{-0.1, 0}, {0, 0}, {0.2, 0}, {0.25, 2}, {0.5, 2}, {0.75, 3}, {0.8, 3}, {0.875, 3}, {5, 3}};
+    for (const auto& c : cases)
+        for (int hint = -1; hint <= clip.frameCount(); ++hint)
+            EXPECT_EQ(clip.FrameAt(c.seconds, hint), c.frame) << c.seconds << " s, hint " << hint;
+}
+
 TEST_F(AnimTest, TimeScaleZeroFreezesTimeEventsAndTransitions) {
     Use("<Parameter name=\"t\" type=\"trigger\"/>" + Clip("a", true, "<Event frame=\"1\" function=\"A\"/>") +
         "<State name=\"A\" clip=\"a\"/><State name=\"B\" clip=\"a\"/>"
@@ -557,6 +575,8 @@ TEST_P(AnimUnusableTest, GivesNoControllerAndTheAnimatorStaysIdle) {
     animator->SetTrigger("t");
     testing::internal::GetCapturedStderr();
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).name.empty());
+    EXPECT_TRUE(animator->currentStateName().empty());
+    EXPECT_TRUE(animator->currentStateTag().empty());
     EXPECT_TRUE(animator->currentSprite().empty());
 }
 

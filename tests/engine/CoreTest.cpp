@@ -414,6 +414,9 @@ TEST(Hierarchy, SearchesByTagFollowRetaggingInCreationOrder) {
     later->tag = "Enemy";
     third->SetActive(true);
     EXPECT_EQ(s.FindGameObjectsWithTag("Enemy"), (std::vector<GameObject*>{third, later}));
+    std::vector<GameObject*> kept{first, second};
+    s.FindGameObjectsWithTag("Enemy", kept);
+    EXPECT_EQ(kept, (std::vector<GameObject*>{third, later})) << "a kept list holds only what is found now";
 }
 
 TEST(Hierarchy, ComponentsOfTypesComeInCreationOrderAsTheyJoinAndLeave) {

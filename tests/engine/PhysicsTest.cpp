@@ -549,3 +549,127 @@ TEST_F(PhysicsTest, ATurningFigureKeepsItsOverlapAndATriggerSetLaterCounts) {
 }
 
 }  // namespace
+
+namespace {
+
+// A collider on its body's own object keeps its built shape while the object only moves; whatever
+// turns or scales it, or an object above it, must give the new shape at once and at the next step.
+struct ReshapeCase {
+    const char* name;
+    void (*change)(GameObject* stage, GameObject* box);
+    Vector2 insideNow;   // a point inside the changed box only
+    Vector2 outsideNow;  // a point inside the box as it was only
+};
+
+class Reshape : public PhysicsTest, public ::testing::WithParamInterface<ReshapeCase> {};
+
+TEST_P(Reshape, MovingKeepsTheShapeAndAnyOtherChangeIsSeen) {
+    const ReshapeCase& c = GetParam();
+    GameObject* stage = engine.scene().CreateObject("stage");
+    GameObject* box = Actor("box", {-3, 0}, false);
+    box->transform.SetParent(&stage->transform);
+    GameObject* post = Actor("post", {2, 3.4f}, true, Body::None);
+    for (float x : {-2.0f, 0.0f, 50.0f, 2.0f}) {  // 50: far enough for the shape to be found afresh
+        box->transform.SetPosition({x, 0});
+        Step();
+        EXPECT_TRUE(Physics2D::OverlapCircle({x + 0.45f, 0.45f}, 0.01f)) << x;
+        EXPECT_FALSE(Physics2D::OverlapCircle({x + 0.55f, 0}, 0.01f)) << x;
+    }
+    EXPECT_EQ(Log(post), Calls{});
+    c.change(stage, box);
+    for (int step = 0; step < 2; ++step) {
+        EXPECT_TRUE(Physics2D::OverlapCircle(c.insideNow, 0.01f)) << step;
+        EXPECT_FALSE(Physics2D::OverlapCircle(c.outsideNow, 0.01f)) << step;
+        Step();
+    }
+    // Grown tall, the box reaches the post above it.
+    const bool reaches = box->GetComponent<BoxCollider2D>()->size().y > 5;
+    EXPECT_EQ(Log(post), reaches ? (Calls{"enter box", "stay box"}) : Calls{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, Reshape,
+    ::testing::Values(ReshapeCase{"OwnScale",
+                                  [](GameObject*, GameObject* b) {
+                                      b->transform.SetLocalScale({3, 0.5f});
+                                  },
+                                  {3.4f, 0},
+                                  {2, 0.45f}},
+                      ReshapeCase{"OwnTurn",
+                                  [](GameObject*, GameObject* b) { b->transform.SetLocalRotation(45); },
+                                  {2.6f, 0},
+                                  {2.45f, 0.45f}},
+                      ReshapeCase{"StageScale",
+                                  [](GameObject* s, GameObject*) {
+                                      s->transform.SetLocalScale({0.5f, 8});
+                                  },
+                                  {1, 3.5f},
+                                  {2, 0}},
+                      ReshapeCase{"StageTurn",
+                                  [](GameObject* s, GameObject*) { s->transform.SetLocalRotation(90); },
+                                  {0, 2},
+                                  {2, 0}},
+                      ReshapeCase{"Resized",
+                                  [](GameObject*, GameObject* b) {
+                                      b->GetComponent<BoxCollider2D>()->SetSize({0.5f, 6});
+                                  },
+                                  {2, 2.9f},
+                                  {2.45f, 0}},
+                      ReshapeCase{"Offset",
+                                  [](GameObject*, GameObject* b) {
+                                      b->GetComponent<BoxCollider2D>()->SetOffset({1, 0});
+                                  },
+                                  {3.4f, 0},
+                                  {1.6f, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Raycast is the first of RaycastAll's hits: the nearest, the earlier-made of two met at once.
+TEST_F(PhysicsQueryTest, RaycastIsTheFirstOfAllHits) {
+    Box("first", {3, 0}, "Casks");
+    Box("twin", {3, 0.2f}, "Casks");  // met at the same distance as "first" along y = 0.1
+    Box("far", {6, 0}, "People", true);
+    Box("near", {0, 0}, "Casks");
+    struct Ray {
+        Vector2 from, dir;
+        float length;
+    };
+    for (const Ray& r : {Ray{{-5, 0.1f}, {1, 0}, 20}, Ray{{0.2f, 0}, {1, 0}, 20}, Ray{{10, 0}, {-1, 0}, 20},
+                         Ray{{10, 0}, {-1, 0}, 3.6f}, Ray{{3, 5}, {0, -1}, 20}, Ray{{3, 5}, {0, 1}, 20},
+                         Ray{{3, 0.1f}, {-1, 0}, 0}}) {
+        const std::vector<RaycastHit2D> all =
+            Physics2D::RaycastAll(r.from, r.dir, r.length, Physics2D::AllLayers);
+        const RaycastHit2D one = Physics2D::Raycast(r.from, r.dir, r.length, Physics2D::AllLayers);
+        ASSERT_EQ(static_cast<bool>(one), !all.empty()) << r.from.x << "," << r.from.y;
+        if (all.empty()) continue;
+        EXPECT_EQ(one.collider, all.front().collider);
+        EXPECT_EQ(one.point, all.front().point);
+        EXPECT_EQ(one.normal, all.front().normal);
+        EXPECT_EQ(one.distance, all.front().distance);
+        EXPECT_EQ(one.fraction, all.front().fraction);
+    }
+    EXPECT_EQ(Physics2D::Raycast({-5, 0.1f}, {1, 0}).gameObject->name, "near");
+    EXPECT_EQ(Physics2D::Raycast({1, 0.1f}, {1, 0}).gameObject->name, "first");
+}
+
+// A push in newtons acts over the one step after it, a mass of 1 gaining force * dt of speed.
+TEST_F(PhysicsTest, AForceActsOverTheNextStepOnly) {
+    GameObject* go = Actor("pushed", {0, 0}, false);
+    auto* rb = go->GetComponent<Rigidbody2D>();
+    rb->AddForce({30, 0});
+    rb->AddForce({20, 0});
+    Step();
+    const float dt = Time::fixedDeltaTime;
+    EXPECT_FLOAT_EQ(rb->velocity().x, 50 * dt);
+    EXPECT_FLOAT_EQ(go->transform.position().x, 50 * dt * dt);
+    Step();
+    EXPECT_FLOAT_EQ(rb->velocity().x, 50 * dt);
+    // A body made static and moving again has forgotten a push it had not yet taken.
+    rb->AddForce({30, 0});
+    rb->SetBodyType(RigidbodyType2D::Static);
+    rb->SetBodyType(RigidbodyType2D::Dynamic);
+    rb->SetVelocity({});
+    Step();
+    EXPECT_EQ(rb->velocity(), Vector2{});
+}
+
+}  // namespace

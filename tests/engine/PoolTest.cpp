@@ -148,6 +148,13 @@ TEST_F(PoolTest, CullsIdleAboveTheCountAfterTheDelayAFewAtATime) {
     for (int i = 0; i < 5; ++i) out[static_cast<size_t>(i)] = pool->Spawn(coin, {0, 0});
     Run(180);
     EXPECT_EQ(Spawned(), 5);
+
+    // Back in the pool long after the last pass, they are culled again, as at first.
+    for (int i = 0; i < 5; ++i) pool->Despawn(out[static_cast<size_t>(i)]);
+    Run(55);
+    EXPECT_EQ(Idle(), 5);
+    Run(10);
+    EXPECT_EQ(Idle(), 3);
 }
 
 TEST_F(PoolTest, DelayedDespawnWaitsAndMissesANewLife) {

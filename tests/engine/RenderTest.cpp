@@ -202,6 +202,11 @@ TEST_F(RenderTest, WorldScreenConversionsFollowTheLetterbox) {
         Vector2 back = camera->ScreenToWorldPoint(c.screen);
         EXPECT_NEAR(back.x, c.world.x, 1e-4f);
         EXPECT_NEAR(back.y, c.world.y, 1e-4f);
+        // The view's edges, the very numbers ScreenToWorldPoint gives for them.
+        float left = 0, right = 0;
+        camera->ViewEdgesX(left, right);
+        EXPECT_EQ(left, camera->ScreenToWorldPoint({0, 0}).x);
+        EXPECT_EQ(right, camera->ScreenToWorldPoint({Screen::width(), 0}).x);
         Vector2 window = Screen::letterbox().ScreenToWindow(c.screen);
         EXPECT_NEAR(window.x, c.window.x, 0.01f);
         EXPECT_NEAR(window.y, c.window.y, 0.01f);

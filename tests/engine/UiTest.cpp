@@ -295,6 +295,19 @@ TEST_F(UiEventTest, HitsSkipWhatCannotTakeThem) {
     }
 }
 
+TEST_F(UiEventTest, AGraphicIsKnownAsOneOnlyWhileItLives) {
+    Image* image = ImageAt("image", {0, 0}, {100, 100});
+    EXPECT_EQ(Graphic::Cast(image), image);
+    EXPECT_EQ(Graphic::Cast(RectTransform::Of(image->gameObject)), nullptr);
+    engine.scene().DestroyImmediate(image->gameObject);
+    // What takes the freed slots next is no graphic, and nothing there takes hits.
+    for (int i = 0; i < 4; ++i) {
+        RectTransform* plain = Element("plain", nullptr, {0, 0}, {100, 100});
+        EXPECT_EQ(Graphic::Cast(plain), nullptr);
+    }
+    EXPECT_FALSE(events.Raycast(Canvas::CanvasToScreenPoint({0, 0})).isValid());
+}
+
 TEST_F(UiEventTest, AMaskLetsItsChildrenBeHitOnlyInsideIt) {
     // A 200-wide window onto a strip: the part of a child outside the window cannot be hit.
     ImageAt("back", {0, 0}, {600, 300});

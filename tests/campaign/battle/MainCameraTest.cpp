@@ -231,6 +231,10 @@ TEST_F(MainCameraTest, ObjectsExactlyOnTheViewEdgesAreInView) {
     EXPECT_FALSE(mainCamera->isCameraShot(nullptr));
     EXPECT_FLOAT_EQ(mainCamera->currentPosLeftPointX(), LeftEdge());
     EXPECT_FLOAT_EQ(mainCamera->currentPosRightPointX(), RightEdge());
+    float left = 0, right = 0;
+    mainCamera->currentPosEdgesX(left, right);
+    EXPECT_EQ(left, mainCamera->currentPosLeftPointX());
+    EXPECT_EQ(right, mainCamera->currentPosRightPointX());
     EXPECT_NEAR(mainCamera->currentPosBottomPointY(), -2.4f, 1e-4f);
 }
 
