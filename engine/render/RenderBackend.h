@@ -15,6 +15,7 @@ inline constexpr TextureId NoTexture = -1;
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
     bool Contains(Vector2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+    bool operator==(const Rect&) const = default;
 };
 
 /// One corner of a triangle: position in design pixels, colour (multiplies the texture), and

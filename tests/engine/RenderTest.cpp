@@ -544,3 +544,39 @@ TEST_F(RenderTest, MirroredAndEdgeCrossingDrawsKeepSdlsOwnPixels) {
     SDL_FreeSurface(surface);
 }
 }  // namespace
+
+namespace {
+// The software renderer keeps its last frame, so a frame drawing just what the last one drew is not
+// drawn again: whatever the order of frames, each shows what it drew.
+TEST_F(RenderTest, AFrameLikeTheLastShowsTheSameAndAChangedOneIsDrawn) {
+    OffscreenTarget target;
+    ASSERT_TRUE(target.ok());
+    RenderBackend& backend = target.backend();
+    const TextureId halves = backend.LoadTexture(MakeHalvesPicture());
+    const uint32_t red = 0xFF0000FF, blue = 0x0000FFFF, green = 0x00FF00FF, white = 0xFFFFFFFF;
+    struct Frame {
+        bool mirrored;
+        Color fill;
+        uint32_t left, right, corner;
+    };
+    const Frame frames[] = {
+        {false, Color::Green(), red, blue, green}, {false, Color::Green(), red, blue, green},
+        {true, Color::Green(), blue, red, green},  {true, Color::Green(), blue, red, green},
+        {true, Color::White(), blue, red, white},  {false, Color::Green(), red, blue, green},
+    };
+    for (size_t i = 0; i < std::size(frames); ++i) {
+        SCOPED_TRACE(testing::Message() << "frame " << i);
+        const Frame& f = frames[i];
+        backend.BeginFrame(Color::Black());
+        backend.DrawTexture(halves, {0, 0, 100, 100}, {200, 200, 200, 200}, Color::White(), f.mirrored);
+        backend.PushClip({0, 0, 50, 50});
+        backend.FillRect({0, 0, 100, 100}, f.fill);
+        backend.PopClip();
+        backend.EndFrame();
+        EXPECT_EQ(target.PixelAt(250, 300), f.left);
+        EXPECT_EQ(target.PixelAt(350, 300), f.right);
+        EXPECT_EQ(target.PixelAt(20, 20), f.corner);
+        EXPECT_EQ(target.PixelAt(80, 80), 0x000000FFu) << "outside the clip";
+    }
+}
+}  // namespace

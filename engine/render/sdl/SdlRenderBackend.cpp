@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/core/Log.h"
@@ -168,19 +169,28 @@ void SdlRenderBackend::BeginFrame(Color background) {
     }
     UpdateLetterbox();
     clips_.clear();
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_SetRenderDrawColor(renderer_, Channel(background.r), Channel(background.g), Channel(background.b),
-                           255);
-    SDL_FRect area{letterbox_.offsetX, letterbox_.offsetY, letterbox_.width(), letterbox_.height()};
-    SDL_RenderFillRectF(renderer_, &area);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    ApplyClip();
+    background_ = background;
+    commands_.clear();
+    vertexBuffer_.clear();
+    indices_.clear();
+    RecordClip();
 }
 
 void SdlRenderBackend::EndFrame() {
+    const bool same = software_ && lastDrawn_ && background_ == lastBackground_ &&
+                      letterbox_.outputWidth == lastOutputWidth_ &&
+                      letterbox_.outputHeight == lastOutputHeight_ && commands_ == lastCommands_ &&
+                      indices_ == lastIndices_ && vertexBuffer_.size() == lastVertices_.size() &&
+                      std::memcmp(vertexBuffer_.data(), lastVertices_.data(),
+                                  vertexBuffer_.size() * sizeof(SDL_Vertex)) == 0;
+    if (!same) Run();
+    std::swap(commands_, lastCommands_);
+    std::swap(vertexBuffer_, lastVertices_);
+    std::swap(indices_, lastIndices_);
+    lastBackground_ = background_;
+    lastOutputWidth_ = letterbox_.outputWidth;
+    lastOutputHeight_ = letterbox_.outputHeight;
+    lastDrawn_ = true;
     if (!pendingScreenshot_.empty()) {
         SaveScreenshot(pendingScreenshot_);
         pendingScreenshot_.clear();
@@ -192,7 +202,61 @@ void SdlRenderBackend::EndFrame() {
     if (present_) SDL_RenderPresent(renderer_);
 }
 
-void SdlRenderBackend::ApplyClip() {
+void SdlRenderBackend::Run() {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawColor(renderer_, Channel(background_.r), Channel(background_.g), Channel(background_.b),
+                           255);
+    SDL_FRect area{letterbox_.offsetX, letterbox_.offsetY, letterbox_.width(), letterbox_.height()};
+    SDL_RenderFillRectF(renderer_, &area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (const Command& c : commands_) {
+        switch (c.kind) {
+            case Command::Kind::Clip:
+                clipPixels_ = c.clip;
+                RestoreClip();
+                break;
+            case Command::Kind::Picture:
+                RunPicture(c);
+                break;
+            case Command::Kind::Triangles: {
+                SDL_Texture* texture = c.texture >= 0 && c.texture < static_cast<int>(pictures_.size())
+                                           ? pictures_[static_cast<size_t>(c.texture)].texture
+                                           : nullptr;
+                SDL_RenderGeometry(renderer_, texture, vertexBuffer_.data() + c.first, c.count,
+                                   c.indexCount ? indices_.data() + c.firstIndex : nullptr, c.indexCount);
+                break;
+            }
+            case Command::Kind::Fill: {
+                const Vector2 p = letterbox_.DesignToWindow({c.dest.x, c.dest.y});
+                const SDL_FRect r{p.x, p.y, c.dest.width * letterbox_.scale,
+                                  c.dest.height * letterbox_.scale};
+                SDL_SetRenderDrawColor(renderer_, Channel(c.color.r), Channel(c.color.g), Channel(c.color.b),
+                                       Channel(c.color.a));
+                SDL_RenderFillRectF(renderer_, &r);
+                break;
+            }
+            case Command::Kind::Text: {
+                SDL_SetTextureColorMod(c.text, Channel(c.color.r), Channel(c.color.g), Channel(c.color.b));
+                SDL_SetTextureAlphaMod(c.text, Channel(c.color.a));
+                const SDL_Rect dst{static_cast<int>(c.dest.x), static_cast<int>(c.dest.y),
+                                   static_cast<int>(c.dest.width), static_cast<int>(c.dest.height)};
+                SDL_RenderCopy(renderer_, c.text, nullptr, &dst);
+                break;
+            }
+        }
+    }
+}
+
+void SdlRenderBackend::RestoreClip() {
+    if (clipPixels_.w <= 0 || clipPixels_.h <= 0) return;
+    const SDL_Rect pixels{clipPixels_.x, clipPixels_.y, clipPixels_.w, clipPixels_.h};
+    SDL_RenderSetClipRect(renderer_, &pixels);
+}
+
+void SdlRenderBackend::RecordClip() {
     Rect clip{0, 0, Letterbox::designWidth, Letterbox::designHeight};
     if (!clips_.empty()) clip = Intersect(clip, clips_.back());
     Vector2 a = letterbox_.DesignToWindow({clip.x, clip.y});
@@ -202,13 +266,15 @@ void SdlRenderBackend::ApplyClip() {
     pixels.h = static_cast<int>(std::lround(b.y)) - pixels.y;
     // An empty clip rectangle means "no clipping" to some renderers, so skip drawing instead.
     clipEmpty_ = pixels.w <= 0 || pixels.h <= 0;
-    clipPixels_ = {pixels.x, pixels.y, pixels.w, pixels.h};
-    if (!clipEmpty_) SDL_RenderSetClipRect(renderer_, &pixels);
+    Command clipTo;
+    clipTo.kind = Command::Kind::Clip;
+    clipTo.clip = {pixels.x, pixels.y, pixels.w, pixels.h};
+    commands_.push_back(clipTo);
 }
 
 void SdlRenderBackend::PushClip(const Rect& rect) {
     clips_.push_back(clips_.empty() ? rect : Intersect(clips_.back(), rect));
-    ApplyClip();
+    RecordClip();
 }
 
 void SdlRenderBackend::PopClip() {
@@ -217,31 +283,49 @@ void SdlRenderBackend::PopClip() {
         return;
     }
     clips_.pop_back();
-    ApplyClip();
+    RecordClip();
 }
 
 void SdlRenderBackend::DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
                                      std::span<const int> indices) {
     if (clipEmpty_ || vertices.empty()) return;
-    SDL_Texture* sdlTexture = nullptr;
-    if (texture >= 0 && texture < static_cast<int>(pictures_.size()))
-        sdlTexture = pictures_[static_cast<size_t>(texture)].texture;
-    vertexBuffer_.resize(vertices.size());
-    for (size_t i = 0; i < vertices.size(); ++i) {
-        const Vertex& v = vertices[i];
+    Command draw;
+    draw.kind = Command::Kind::Triangles;
+    draw.texture = texture;
+    draw.first = static_cast<int>(vertexBuffer_.size());
+    draw.count = static_cast<int>(vertices.size());
+    draw.firstIndex = static_cast<int>(indices_.size());
+    draw.indexCount = static_cast<int>(indices.size());
+    for (const Vertex& v : vertices) {
         Vector2 p = letterbox_.DesignToWindow(v.position);
-        vertexBuffer_[i] =
+        vertexBuffer_.push_back(
             SDL_Vertex{{p.x, p.y},
                        {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
-                       {v.uv.x, v.uv.y}};
+                       {v.uv.x, v.uv.y}});
     }
-    SDL_RenderGeometry(renderer_, sdlTexture, vertexBuffer_.data(), static_cast<int>(vertexBuffer_.size()),
-                       indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+    indices_.insert(indices_.end(), indices.begin(), indices.end());
+    commands_.push_back(draw);
 }
 
 void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& source, const Rect& dest, Color tint,
                                    bool flipX, bool flipY) {
     if (clipEmpty_ || texture < 0 || texture >= static_cast<int>(pictures_.size())) return;
+    Command draw;
+    draw.kind = Command::Kind::Picture;
+    draw.texture = texture;
+    draw.source = source;
+    draw.dest = dest;
+    draw.color = tint;
+    draw.flipX = flipX;
+    draw.flipY = flipY;
+    commands_.push_back(draw);
+}
+
+void SdlRenderBackend::RunPicture(const Command& draw) {
+    const TextureId texture = draw.texture;
+    const Rect &source = draw.source, &dest = draw.dest;
+    const Color tint = draw.color;
+    const bool flipX = draw.flipX, flipY = draw.flipY;
     const Picture& picture = pictures_[static_cast<size_t>(texture)];
     SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width),
                  static_cast<int>(source.height)};
@@ -292,7 +376,7 @@ SDL_Texture* SdlRenderBackend::MakeCopy(const ScaledCopy& made, uint32_t format)
         }
     }
     SDL_SetRenderTarget(renderer_, target);
-    ApplyClip();
+    RestoreClip();
     if (!ok) {
         SDL_DestroyTexture(copy);
         return nullptr;
@@ -416,7 +500,7 @@ const std::vector<uint32_t>* SdlRenderBackend::PicturePixels(TextureId texture, 
     SDL_SetRenderTarget(renderer_, copy);
     const bool ok = SDL_RenderReadPixels(renderer_, nullptr, format, pixels.data(), picture.width * 4) == 0;
     SDL_SetRenderTarget(renderer_, target);
-    ApplyClip();
+    RestoreClip();
     SDL_DestroyTexture(copy);
     if (!ok) return nullptr;
     picture.pixels = std::move(pixels);
@@ -526,10 +610,11 @@ void SdlRenderBackend::EvictCopies() {
 
 void SdlRenderBackend::FillRect(const Rect& rect, Color color) {
     if (clipEmpty_) return;
-    Vector2 p = letterbox_.DesignToWindow({rect.x, rect.y});
-    SDL_FRect r{p.x, p.y, rect.width * letterbox_.scale, rect.height * letterbox_.scale};
-    SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
-    SDL_RenderFillRectF(renderer_, &r);
+    Command fill;
+    fill.kind = Command::Kind::Fill;
+    fill.dest = rect;
+    fill.color = color;
+    commands_.push_back(fill);
 }
 
 TTF_Font* SdlRenderBackend::Font(int pixelSize, bool bold) {
@@ -583,10 +668,13 @@ SdlRenderBackend::RenderedText* SdlRenderBackend::Text(std::string_view text, in
 }
 
 void SdlRenderBackend::Blit(const RenderedText& text, int x, int y, Color tint) {
-    SDL_SetTextureColorMod(text.texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
-    SDL_SetTextureAlphaMod(text.texture, Channel(tint.a));
-    SDL_Rect dst{x, y, text.width, text.height};
-    SDL_RenderCopy(renderer_, text.texture, nullptr, &dst);
+    Command blit;
+    blit.kind = Command::Kind::Text;
+    blit.text = text.texture;
+    blit.dest = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(text.width),
+                 static_cast<float>(text.height)};
+    blit.color = tint;
+    commands_.push_back(blit);
 }
 
 void SdlRenderBackend::DrawText(std::string_view text, const Rect& box, const TextStyle& style) {

@@ -62,6 +62,27 @@ private:
         std::vector<uint32_t> pixels;
         uint32_t pixelsFormat = 0;
     };
+    struct ClipPixels {
+        int x = 0, y = 0, w = 0, h = 0;
+        bool operator==(const ClipPixels&) const = default;
+    };
+    // What a frame draws is kept until its end: the software renderer's surface keeps the last
+    // frame, so a frame drawing just what the last one drew (a paused battle under its bag) is not
+    // drawn again.
+    struct Command {
+        enum class Kind : uint8_t { Clip, Picture, Triangles, Fill, Text } kind = Kind::Clip;
+        TextureId texture = NoTexture;
+        SDL_Texture* text = nullptr;
+        Rect source, dest;  // a text's dest: output pixels
+        Color color;
+        bool flipX = false, flipY = false;
+        int first = 0, count = 0, firstIndex = 0, indexCount = 0;  // triangles, in the frame's lists
+        ClipPixels clip;
+        bool operator==(const Command&) const = default;
+    };
+    /// Draws the frame's commands.
+    void Run();
+    void RunPicture(const Command& draw);
     struct RenderedText {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
@@ -72,7 +93,10 @@ private:
                                int>;  // text, pixel size, bold, outline, wrap width, align
 
     void UpdateLetterbox();
-    void ApplyClip();
+    /// Works out the clip of the current PushClip nesting and records it.
+    void RecordClip();
+    /// Sets the clip being drawn with again (after drawing into a texture).
+    void RestoreClip();
     TTF_Font* Font(int pixelSize, bool bold);
     RenderedText* Text(std::string_view text, int pixelSize, bool bold, int outline, int wrapWidth,
                        TextAlign align);
@@ -122,7 +146,12 @@ private:
     Letterbox letterbox_;
     std::vector<Picture> pictures_;
     std::unordered_map<std::string, TextureId, TextHash, std::equal_to<>> byPath_;
-    std::vector<struct SDL_Vertex> vertexBuffer_;
+    std::vector<Command> commands_, lastCommands_;
+    std::vector<struct SDL_Vertex> vertexBuffer_, lastVertices_;
+    std::vector<int> indices_, lastIndices_;
+    Color background_, lastBackground_;
+    int lastOutputWidth_ = 0, lastOutputHeight_ = 0;
+    bool lastDrawn_ = false;
     // One face per weight, set to each size as it is asked for: a face per size would hold the
     // font's tables (shaping, kerning) again for each of the forty-odd sizes the screens use.
     struct SizedFont {
@@ -144,10 +173,7 @@ private:
     bool software_ = false;
     std::vector<Rect> clips_;
     bool clipEmpty_ = false;
-    struct ClipPixels {
-        int x = 0, y = 0, w = 0, h = 0;
-    };
-    ClipPixels clipPixels_;  // the clip in output pixels
+    ClipPixels clipPixels_;  // the clip drawn with, in output pixels
     std::string pendingScreenshot_;
     bool present_;
     long frame_ = 0;
