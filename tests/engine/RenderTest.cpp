@@ -580,3 +580,38 @@ TEST_F(RenderTest, AFrameLikeTheLastShowsTheSameAndAChangedOneIsDrawn) {
     }
 }
 }  // namespace
+
+namespace {
+// A text whose size changes every frame (a panel popping in) is drawn scaled from the last frame's
+// rendering; a size kept for two frames is rendered, and the drawn text stays where it belongs.
+TEST_F(RenderTest, ATextGrowingFrameByFrameIsRenderedOnlyAtASizeItKeeps) {
+    OffscreenTarget target;
+    ASSERT_TRUE(target.ok());
+    RenderBackend& b = target.backend();
+    auto& sdl = static_cast<SdlRenderBackend&>(b);
+    struct Frame {
+        float size;
+        int rendered;  // texts in the cache after the frame
+    };
+    const Frame frames[] = {{40, 1}, {44, 1}, {48, 1}, {48, 2}, {48, 2}, {56, 2}};
+    for (size_t i = 0; i < std::size(frames); ++i) {
+        SCOPED_TRACE(testing::Message() << "frame " << i);
+        TextStyle style;
+        style.size = frames[i].size;
+        style.align = TextAlign::Center;
+        style.verticalAlign = TextVerticalAlign::Middle;
+        b.BeginFrame(Color::Black());
+        b.DrawText("HHHH", {240, 160, 800, 400}, style);
+        b.EndFrame();
+        EXPECT_EQ(sdl.cachedTextCount(), frames[i].rendered);
+        // The ink lies within two sizes of the middle, none beyond three.
+        const int size = static_cast<int>(frames[i].size);
+        int near = 0, far = 0;
+        for (int y = 300; y < 420; ++y)
+            for (int x = 640 - 4 * size; x < 640 + 4 * size; ++x)
+                if (target.PixelAt(x, y) != 0x000000FFu) ++(std::abs(x - 640) < 2 * size ? near : far);
+        EXPECT_GT(near, 100);
+        EXPECT_EQ(far, 0);
+    }
+}
+}  // namespace

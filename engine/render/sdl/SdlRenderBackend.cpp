@@ -638,15 +638,34 @@ TTF_Font* SdlRenderBackend::Font(int pixelSize, bool bold) {
     return sized.font;
 }
 
-SdlRenderBackend::RenderedText* SdlRenderBackend::Text(std::string_view text, int pixelSize, bool bold,
-                                                       int outline, int wrapWidth, TextAlign align) {
+SdlRenderBackend::SizedText SdlRenderBackend::Text(std::string_view text, int pixelSize, bool bold,
+                                                   int outline, int wrapWidth, TextAlign align) {
     TextKey key{std::string(text), pixelSize, bold, outline, wrapWidth, static_cast<int>(align)};
     if (auto it = texts_.find(key); it != texts_.end()) {
         it->second.lastUsed = frame_;
-        return &it->second;
+        return {&it->second, 1};
+    }
+    // A size not asked for the frame before (a panel growing or shrinking) is drawn scaled from the
+    // text as the last frame showed it, when there is one: rasterising every text at every size of
+    // a tween costs more than the rest of the frame. A size asked for twice running is rendered.
+    auto asked = askedTexts_.find(key);
+    const bool again = asked != askedTexts_.end() && asked->second == frame_ - 1;
+    if (!again) {
+        askedTexts_.insert_or_assign(key, frame_);
+        for (auto it = texts_.lower_bound(TextKey{std::string(text), 0, false, 0, 0, 0});
+             it != texts_.end() && std::get<0>(it->first) == text; ++it) {
+            const auto& [str, size, itsBold, itsOutline, itsWrap, itsAlign] = it->first;
+            if (it->second.lastUsed == frame_ - 1 && itsBold == bold && (itsOutline > 0) == (outline > 0) &&
+                (itsWrap > 0) == (wrapWidth > 0) && itsAlign == static_cast<int>(align)) {
+                it->second.lastUsed = frame_;
+                return {&it->second, static_cast<float>(pixelSize) / static_cast<float>(size)};
+            }
+        }
+    } else {
+        askedTexts_.erase(asked);
     }
     TTF_Font* font = Font(pixelSize, bold);
-    if (!font) return nullptr;
+    if (!font) return {};
     const std::string& str = std::get<0>(key);
     TTF_SetFontOutline(font, outline);
     TTF_SetFontWrappedAlign(font, align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
@@ -659,20 +678,20 @@ SdlRenderBackend::RenderedText* SdlRenderBackend::Text(std::string_view text, in
         multiline ? TTF_RenderUTF8_Blended_Wrapped(font, str.c_str(), white, static_cast<Uint32>(wrapWidth))
                   : TTF_RenderUTF8_Blended(font, str.c_str(), white);
     TTF_SetFontOutline(font, 0);
-    if (!surface) return nullptr;
+    if (!surface) return {};
     RenderedText rendered{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h, frame_};
     SDL_FreeSurface(surface);
-    if (!rendered.texture) return nullptr;
+    if (!rendered.texture) return {};
     SDL_SetTextureBlendMode(rendered.texture, SDL_BLENDMODE_BLEND);
-    return &texts_.emplace(std::move(key), rendered).first->second;
+    return {&texts_.emplace(std::move(key), rendered).first->second, 1};
 }
 
-void SdlRenderBackend::Blit(const RenderedText& text, int x, int y, Color tint) {
+void SdlRenderBackend::Blit(const SizedText& text, int x, int y, Color tint) {
     Command blit;
     blit.kind = Command::Kind::Text;
-    blit.text = text.texture;
-    blit.dest = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(text.width),
-                 static_cast<float>(text.height)};
+    blit.text = text.rendered->texture;
+    blit.dest = {static_cast<float>(x), static_cast<float>(y), std::round(text.width()),
+                 std::round(text.height())};
     blit.color = tint;
     commands_.push_back(blit);
 }
@@ -682,11 +701,11 @@ void SdlRenderBackend::DrawText(std::string_view text, const Rect& box, const Te
     float scale = letterbox_.scale;
     int pixelSize = std::max(1, static_cast<int>(std::lround(style.size * scale)));
     int wrapWidth = style.wrap ? std::max(1, static_cast<int>(box.width * scale)) : 0;
-    RenderedText* main = Text(text, pixelSize, style.bold, 0, wrapWidth, style.align);
-    if (!main) return;
+    const SizedText main = Text(text, pixelSize, style.bold, 0, wrapWidth, style.align);
+    if (!main.rendered) return;
 
     Vector2 origin = letterbox_.DesignToWindow({box.x, box.y});
-    float freeX = box.width * scale - main->width, freeY = box.height * scale - main->height;
+    float freeX = box.width * scale - main.width(), freeY = box.height * scale - main.height();
     float x = origin.x + (style.align == TextAlign::Center  ? freeX / 2
                           : style.align == TextAlign::Right ? freeX
                                                             : 0);
@@ -697,13 +716,19 @@ void SdlRenderBackend::DrawText(std::string_view text, const Rect& box, const Te
 
     if (style.effect == TextEffect::Outline) {
         int outline = std::max(1, static_cast<int>(std::lround(std::fabs(style.effectDistance.x) * scale)));
-        if (RenderedText* thick = Text(text, pixelSize, style.bold, outline, wrapWidth, style.align))
-            Blit(*thick, ix - outline, iy - outline, style.effectColor);
+        if (const SizedText thick = Text(text, pixelSize, style.bold, outline, wrapWidth, style.align);
+            thick.rendered) {
+            // The thick text's margin, as drawn: a stand-in's own outline, scaled.
+            const int margin = thick.scale == 1
+                                   ? outline
+                                   : static_cast<int>(std::lround((thick.width() - main.width()) / 2));
+            Blit(thick, ix - margin, iy - margin, style.effectColor);
+        }
     } else if (style.effect == TextEffect::Shadow) {
-        Blit(*main, ix + static_cast<int>(std::lround(style.effectDistance.x * scale)),
+        Blit(main, ix + static_cast<int>(std::lround(style.effectDistance.x * scale)),
              iy + static_cast<int>(std::lround(style.effectDistance.y * scale)), style.effectColor);
     }
-    Blit(*main, ix, iy, style.color);
+    Blit(main, ix, iy, style.color);
 }
 
 Vector2 SdlRenderBackend::MeasureText(std::string_view text, const TextStyle& style) {
@@ -733,6 +758,7 @@ void SdlRenderBackend::EvictTexts() {
             ++it;
         }
     }
+    std::erase_if(askedTexts_, [this](const auto& entry) { return entry.second < frame_ - 1; });
 }
 
 bool SdlRenderBackend::SaveScreenshot(const std::string& file) {

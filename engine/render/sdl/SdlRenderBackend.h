@@ -98,9 +98,16 @@ private:
     /// Sets the clip being drawn with again (after drawing into a texture).
     void RestoreClip();
     TTF_Font* Font(int pixelSize, bool bold);
-    RenderedText* Text(std::string_view text, int pixelSize, bool bold, int outline, int wrapWidth,
-                       TextAlign align);
-    void Blit(const RenderedText& text, int x, int y, Color tint);
+    // A rendered text drawn at `scale` times its size (a stand-in for a size not rendered yet).
+    struct SizedText {
+        RenderedText* rendered = nullptr;
+        float scale = 1;
+        float width() const { return static_cast<float>(rendered->width) * scale; }
+        float height() const { return static_cast<float>(rendered->height) * scale; }
+    };
+    SizedText Text(std::string_view text, int pixelSize, bool bold, int outline, int wrapWidth,
+                   TextAlign align);
+    void Blit(const SizedText& text, int x, int y, Color tint);
     void EvictTexts();
     // A picture's region made ready at one size on the output, so the software renderer draws it
     // with a plain copy: scaling it at every draw costs the most of a software frame, and SDL scales
@@ -161,6 +168,7 @@ private:
     };
     SizedFont fonts_[2];  // regular, bold
     std::map<TextKey, RenderedText> texts_;
+    std::map<TextKey, long> askedTexts_;  // sizes drawn by a stand-in, with the frame they were asked for
     std::vector<ScaledCopy> copies_;
     // Where DrawStretched puts what it scaled before blending it, one of the output's size for each
     // layout asked for.
