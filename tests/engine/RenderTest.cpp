@@ -456,8 +456,8 @@ TEST_F(RenderTest, LargeSeeThroughOpaquePicturesBlendFlipAndTint) {
     EXPECT_TRUE(near(target.PixelAt(300, 360), 128, 128, 128)) << std::hex << target.PixelAt(300, 360);
 }
 
-// Mirrored draws, and scaled ones reaching past the output's edge, go through the software
-// renderer's scaled copies: the pixels are exactly those of SDL's own drawing of the same picture.
+// Mirrored draws, scaled ones reaching past the output's edge and large scaled ones inside it are
+// scaled by the software backend itself: the pixels are exactly those of SDL's own drawing.
 TEST_F(RenderTest, MirroredAndEdgeCrossingDrawsKeepSdlsOwnPixels) {
     // A lopsided picture, see-through in varying amounts, wholly see-through at the top and wholly
     // opaque at the bottom, so a wrong mirror or a different blend shows.
@@ -498,6 +498,8 @@ TEST_F(RenderTest, MirroredAndEdgeCrossingDrawsKeepSdlsOwnPixels) {
         {{0, 0, 60, 40}, {-50.5f, 600, 180, 150}, true, true, Color::White()},        // past two edges
         {{0, 0, 60, 40}, {1200.2f, 100, 170, 110}, false, false, {1, 1, 1, 0.5f}},    // scaled past the edge
         {{0, 0, 60, 40}, {-30, 250, 200, 120}, true, false, Color::White(), {20, 270, 90, 60}},  // clipped
+        {{0, 0, 60, 40}, {100.5f, 100, 700, 500}, false, false, Color::White()},  // large, scaled inside
+        {{0, 0, 60, 40}, {100, 100.5f, 700, 500}, false, false, {0.5f, 1, 1, 0.7f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "dest " << c.dest.x << "," << c.dest.y << " " << c.dest.width

@@ -24,6 +24,8 @@ constexpr float kVeilShare = 0.25f;
 constexpr float kVeilSizeSlack = 0.03f;
 // Scaled copies not drawn for this many frames are dropped.
 constexpr long kCopyKeepFrames = 60;
+// A picture scaled inside the output over at least this share of it is scaled here first.
+constexpr float kStretchShare = 0.25f;
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
@@ -451,6 +453,17 @@ bool SdlRenderBackend::DrawScaledCopy(TextureId texture, const SDL_Rect& asked, 
     const bool scaled = at.w != source.w || at.h != source.h;
     const bool pastEdge =
         at.x < 0 || at.y < 0 || at.x + at.w > letterbox_.outputWidth || at.y + at.h > letterbox_.outputHeight;
+    const SDL_Rect clip{clipPixels_.x, clipPixels_.y, clipPixels_.w, clipPixels_.h};
+    SDL_Rect shown;
+    SDL_IntersectRect(&at, &clip, &shown);
+    // SDL scales and blends a large picture inside the output in one pass, blending every row; made
+    // here at twice its width, SDL's own scaled blend halves it again with the very same pixels, and
+    // its wholly opaque and see-through rows are copied or skipped.
+    if (!flip && scaled && !pastEdge && blend && SDL_RectEquals(&shown, &at) &&
+        static_cast<float>(at.w) * static_cast<float>(at.h) >=
+            kStretchShare * static_cast<float>(letterbox_.outputWidth) *
+                static_cast<float>(letterbox_.outputHeight))
+        return DrawStretched(texture, source, at, 0, picture.format, r, g, b, a, true, true);
     if (!flip && !(scaled && pastEdge)) return false;
     // In the layout of what SDL would blend onto the output, so the blend picks the same blitter
     // and gives the same pixels: a mirrored draw is blended from 32-bit ARGB unless the whole of a
@@ -470,21 +483,19 @@ bool SdlRenderBackend::DrawScaledCopy(TextureId texture, const SDL_Rect& asked, 
     // every frame; asked for again the next frame, it is made into a copy.
     if (!entry) {
         AddCopy({texture, source.x, source.y, source.w, source.h, at.w, at.h, flip});
-        return DrawStretched(texture, source, at, flip, format, r, g, b, a, blend);
+        return DrawStretched(texture, source, at, flip, format, r, g, b, a, blend, false);
     }
     if (!entry->copy) {
         const bool again = entry->lastUsed == frame_ - 1;
         entry->lastUsed = frame_;
         if (!again || !(entry->copy = MakeCopy(*entry, format)))
-            return DrawStretched(texture, source, at, flip, format, r, g, b, a, blend);
+            return DrawStretched(texture, source, at, flip, format, r, g, b, a, blend, false);
     }
     entry->lastUsed = frame_;
-    const SDL_Rect clip{clipPixels_.x, clipPixels_.y, clipPixels_.w, clipPixels_.h};
-    SDL_Rect visible;
-    if (!SDL_IntersectRect(&at, &clip, &visible)) return true;
+    if (SDL_RectEmpty(&shown)) return true;
     SDL_SetTextureColorMod(entry->copy, r, g, b);
     SDL_SetTextureAlphaMod(entry->copy, a);
-    BlendRows(entry->copy, {visible.x - at.x, visible.y - at.y}, visible, texture, source, at, flip, blend);
+    BlendRows(entry->copy, {shown.x - at.x, shown.y - at.y}, shown, texture, source, at, flip, blend, false);
     return true;
 }
 
@@ -509,28 +520,30 @@ const std::vector<uint32_t>* SdlRenderBackend::PicturePixels(TextureId texture, 
 }
 
 bool SdlRenderBackend::DrawStretched(TextureId texture, const SDL_Rect& source, const SDL_Rect& at, int flip,
-                                     uint32_t format, Uint8 r, Uint8 g, Uint8 b, Uint8 a, bool blend) {
+                                     uint32_t format, Uint8 r, Uint8 g, Uint8 b, Uint8 a, bool blend,
+                                     bool doubled) {
     const SDL_Rect clip{clipPixels_.x, clipPixels_.y, clipPixels_.w, clipPixels_.h};
     SDL_Rect visible;
     if (!SDL_IntersectRect(&at, &clip, &visible)) return true;
     const std::vector<uint32_t>* pixels = PicturePixels(texture, format);
     if (!pixels) return false;
+    const int across = doubled ? 2 : 1;  // scratch pixels per output pixel
     auto scratch = std::find_if(scratches_.begin(), scratches_.end(),
                                 [format](const Scratch& s) { return s.format == format; });
     if (scratch == scratches_.end()) scratch = scratches_.insert(scratches_.end(), {format});
-    if (scratch->texture && (scratch->width < visible.w || scratch->height < visible.h)) {
+    if (scratch->texture && (scratch->width < across * visible.w || scratch->height < visible.h)) {
         SDL_DestroyTexture(scratch->texture);
         scratch->texture = nullptr;
     }
     if (!scratch->texture) {
-        scratch->width = std::max(visible.w, letterbox_.outputWidth);
+        scratch->width = std::max(across * visible.w, letterbox_.outputWidth);
         scratch->height = std::max(visible.h, letterbox_.outputHeight);
         scratch->texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, scratch->width,
                                              scratch->height);
         if (!scratch->texture) return false;
     }
     SDL_Texture* made = scratch->texture;
-    const SDL_Rect area{0, 0, visible.w, visible.h};
+    const SDL_Rect area{0, 0, across * visible.w, visible.h};
     void* out = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(made, &area, &out, &pitch) != 0) return false;
@@ -552,6 +565,10 @@ bool SdlRenderBackend::DrawStretched(TextureId texture, const SDL_Rect& source, 
                 const auto x = static_cast<Uint32>(at.w - 1 - (left + i));
                 to[i] = from[(stepX / 2 + x * stepX) >> 16];
             }
+        } else if (doubled) {
+            Uint32 position = stepX / 2 + static_cast<Uint32>(left) * stepX;
+            for (int i = 0; i < visible.w; ++i, position += stepX)
+                to[2 * i] = to[2 * i + 1] = from[position >> 16];
         } else {
             Uint32 position = stepX / 2 + static_cast<Uint32>(left) * stepX;
             for (int i = 0; i < visible.w; ++i, position += stepX) to[i] = from[position >> 16];
@@ -560,19 +577,21 @@ bool SdlRenderBackend::DrawStretched(TextureId texture, const SDL_Rect& source, 
     SDL_UnlockTexture(made);
     SDL_SetTextureColorMod(made, r, g, b);
     SDL_SetTextureAlphaMod(made, a);
-    BlendRows(made, {0, 0}, visible, texture, source, at, flip, blend);
+    BlendRows(made, {0, 0}, visible, texture, source, at, flip, blend, doubled);
     return true;
 }
 
 void SdlRenderBackend::BlendRows(SDL_Texture* from, SDL_Point corner, const SDL_Rect& to, TextureId texture,
-                                 const SDL_Rect& source, const SDL_Rect& at, int flip, bool blend) {
+                                 const SDL_Rect& source, const SDL_Rect& at, int flip, bool blend,
+                                 bool doubled) {
+    const int across = doubled ? 2 : 1;
     Uint8 r = 0, g = 0, b = 0, a = 0;
     SDL_GetTextureColorMod(from, &r, &g, &b);
     SDL_GetTextureAlphaMod(from, &a);
     const std::vector<RowCover>& covers = pictures_[static_cast<size_t>(texture)].rows;
     if (!blend || covers.empty()) {
         SDL_SetTextureBlendMode(from, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-        const SDL_Rect part{corner.x, corner.y, to.w, to.h};
+        const SDL_Rect part{across * corner.x, corner.y, across * to.w, to.h};
         SDL_RenderCopy(renderer_, from, &part, &to);
         return;
     }
@@ -592,7 +611,7 @@ void SdlRenderBackend::BlendRows(SDL_Texture* from, SDL_Point corner, const SDL_
         while (end < to.h && cover(end) == c) ++end;
         if (c != RowCover::Clear) {
             SDL_SetTextureBlendMode(from, c == RowCover::Opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            const SDL_Rect part{corner.x, corner.y + j, to.w, end - j};
+            const SDL_Rect part{across * corner.x, corner.y + j, across * to.w, end - j};
             const SDL_Rect rows{to.x, to.y + j, to.w, end - j};
             SDL_RenderCopy(renderer_, from, &part, &rows);
         }

@@ -138,13 +138,16 @@ private:
     bool DrawScaledCopy(TextureId texture, const struct SDL_Rect& source, const struct SDL_FRect& dest,
                         Color tint, bool blend, int flip);
     /// Scales the picture's region over `at` (output pixels) as SDL's nearest scaling does, making
-    /// only what the clip shows, in `format`, and blends that.
+    /// only what the clip shows, in `format`, and blends that. `doubled`: each pixel is made twice
+    /// across and halved again as SDL blends a scaled picture, which rounds otherwise than a copy.
     bool DrawStretched(TextureId texture, const struct SDL_Rect& source, const struct SDL_Rect& at, int flip,
-                       uint32_t format, uint8_t r, uint8_t g, uint8_t b, uint8_t a, bool blend);
+                       uint32_t format, uint8_t r, uint8_t g, uint8_t b, uint8_t a, bool blend, bool doubled);
     /// Draws `from`, its pixels from `corner` on laid one to one over `to` (output pixels), where
-    /// the picture's `source` region drawn over `at` puts them, with `from`'s tint.
+    /// the picture's `source` region drawn over `at` puts them, with `from`'s tint (`doubled`: `from`
+    /// holds each pixel twice across).
     void BlendRows(SDL_Texture* from, struct SDL_Point corner, const struct SDL_Rect& to, TextureId texture,
-                   const struct SDL_Rect& source, const struct SDL_Rect& at, int flip, bool blend);
+                   const struct SDL_Rect& source, const struct SDL_Rect& at, int flip, bool blend,
+                   bool doubled);
     /// The picture's pixels in `format`, read back once; nullptr when they cannot be read.
     const std::vector<uint32_t>* PicturePixels(TextureId texture, uint32_t format);
     void EvictCopies();
