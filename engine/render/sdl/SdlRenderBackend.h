@@ -133,8 +133,9 @@ private:
     /// Draws through a veil when the draw is one; false when it is not (or the copy cannot be made).
     bool DrawVeil(TextureId texture, const struct SDL_Rect& source, const struct SDL_FRect& dest, Color tint,
                   int flip);
-    /// Draws a mirrored draw, or a scaled one reaching past the output's edge, with the very pixels
-    /// SDL would give but without its temporaries; false when it is not such a draw (or not software).
+    /// Draws a mirrored draw, a scaled one reaching past the output's edge or a large one scaled
+    /// inside it, with the very pixels SDL would give but without its temporaries and blending only
+    /// the rows that need it; false when it is not such a draw (or not software).
     bool DrawScaledCopy(TextureId texture, const struct SDL_Rect& source, const struct SDL_FRect& dest,
                         Color tint, bool blend, int flip);
     /// Scales the picture's region over `at` (output pixels) as SDL's nearest scaling does, making
