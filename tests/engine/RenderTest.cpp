@@ -509,17 +509,20 @@ TEST_F(RenderTest, LargeSeeThroughOpaquePicturesBlendFlipAndTint) {
     EXPECT_TRUE(near(target.PixelAt(300, 360), 128, 128, 128)) << std::hex << target.PixelAt(300, 360);
 }
 
-// Mirrored draws, and scaled ones reaching past the output's edge, go through the software
-// renderer's scaled copies: the pixels are exactly those of SDL's own drawing of the same picture.
+// Mirrored draws, scaled ones reaching past the output's edge and large scaled ones inside it are
+// scaled by the software backend itself: the pixels are exactly those of SDL's own drawing.
 TEST_F(RenderTest, MirroredAndEdgeCrossingDrawsKeepSdlsOwnPixels) {
-    // A see-through, lopsided picture, so a wrong mirror or a different blend shows.
+    // A lopsided picture, see-through in varying amounts, wholly see-through at the top and wholly
+    // opaque at the bottom, so a wrong mirror or a different blend shows.
     const std::string file = (dir / "lopsided.png").string();
     SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 60, 40, 32, SDL_PIXELFORMAT_RGBA32);
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 60; ++x)
             static_cast<Uint32*>(picture->pixels)[y * 60 + x] =
                 SDL_MapRGBA(picture->format, static_cast<Uint8>(x * 4), static_cast<Uint8>(y * 6), 90,
-                            static_cast<Uint8>((x * 7 + y * 3) % 256));
+                            static_cast<Uint8>(y < 5     ? 0
+                                               : y >= 30 ? 255
+                                                         : (x * 7 + y * 3) % 256));
     ASSERT_EQ(IMG_SavePNG(picture, file.c_str()), 0);
     SDL_FreeSurface(picture);
 
@@ -539,6 +542,7 @@ TEST_F(RenderTest, MirroredAndEdgeCrossingDrawsKeepSdlsOwnPixels) {
         Rect source, dest;
         bool flipX, flipY;
         Color tint;
+        Rect clip{0, 0, 1280, 720};
     };
     const Case cases[] = {
         {{0, 0, 60, 40}, {400, 300, 60, 40}, true, false, Color::White()},            // mirrored as it is
@@ -546,12 +550,19 @@ TEST_F(RenderTest, MirroredAndEdgeCrossingDrawsKeepSdlsOwnPixels) {
         {{10, 5, 40, 30}, {500, 200, 130, 70}, false, true, {1, 0.8f, 0.5f, 0.6f}},   // region, upside down
         {{0, 0, 60, 40}, {-50.5f, 600, 180, 150}, true, true, Color::White()},        // past two edges
         {{0, 0, 60, 40}, {1200.2f, 100, 170, 110}, false, false, {1, 1, 1, 0.5f}},    // scaled past the edge
+        {{0, 0, 60, 40}, {-30, 250, 200, 120}, true, false, Color::White(), {20, 270, 90, 60}},  // clipped
+        {{0, 0, 60, 40}, {100.5f, 100, 700, 500}, false, false, Color::White()},  // large, scaled inside
+        {{0, 0, 60, 40}, {100, 100.5f, 700, 500}, false, false, {0.5f, 1, 1, 0.7f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "dest " << c.dest.x << "," << c.dest.y << " " << c.dest.width
                                         << "x" << c.dest.height << " flip " << c.flipX << c.flipY);
+        SDL_RenderSetClipRect(renderer, nullptr);
         SDL_SetRenderDrawColor(renderer, 30, 60, 90, 255);
         SDL_RenderClear(renderer);
+        const SDL_Rect clip{static_cast<int>(c.clip.x), static_cast<int>(c.clip.y),
+                            static_cast<int>(c.clip.width), static_cast<int>(c.clip.height)};
+        SDL_RenderSetClipRect(renderer, &clip);
         const SDL_Rect src{static_cast<int>(c.source.x), static_cast<int>(c.source.y),
                            static_cast<int>(c.source.width), static_cast<int>(c.source.height)};
         const SDL_FRect dst{c.dest.x, c.dest.y, c.dest.width, c.dest.height};
@@ -562,9 +573,11 @@ TEST_F(RenderTest, MirroredAndEdgeCrossingDrawsKeepSdlsOwnPixels) {
                           static_cast<SDL_RendererFlip>((c.flipX ? SDL_FLIP_HORIZONTAL : 0) |
                                                         (c.flipY ? SDL_FLIP_VERTICAL : 0)));
         SDL_RenderFlush(renderer);
-        for (int frame = 0; frame < 2; ++frame) {  // made, then drawn again from the copy
+        for (int frame = 0; frame < 3; ++frame) {  // scaled straight, made into a copy, drawn from it
             backend.BeginFrame({30 / 255.0f, 60 / 255.0f, 90 / 255.0f, 1});
+            backend.PushClip(c.clip);
             backend.DrawTexture(id, c.source, c.dest, c.tint, c.flipX, c.flipY);
+            backend.PopClip();
             backend.EndFrame();
             int differing = 0;
             for (int y = std::max(0, static_cast<int>(c.dest.y) - 2);
@@ -584,5 +597,76 @@ TEST_F(RenderTest, MirroredAndEdgeCrossingDrawsKeepSdlsOwnPixels) {
     SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
+}
+}  // namespace
+
+namespace {
+// The software renderer keeps its last frame, so a frame drawing just what the last one drew is not
+// drawn again: whatever the order of frames, each shows what it drew.
+TEST_F(RenderTest, AFrameLikeTheLastShowsTheSameAndAChangedOneIsDrawn) {
+    OffscreenTarget target;
+    ASSERT_TRUE(target.ok());
+    RenderBackend& backend = target.backend();
+    const TextureId halves = backend.LoadTexture(MakeHalvesPicture());
+    const uint32_t red = 0xFF0000FF, blue = 0x0000FFFF, green = 0x00FF00FF, white = 0xFFFFFFFF;
+    struct Frame {
+        bool mirrored;
+        Color fill;
+        uint32_t left, right, corner;
+    };
+    const Frame frames[] = {
+        {false, Color::Green(), red, blue, green}, {false, Color::Green(), red, blue, green},
+        {true, Color::Green(), blue, red, green},  {true, Color::Green(), blue, red, green},
+        {true, Color::White(), blue, red, white},  {false, Color::Green(), red, blue, green},
+    };
+    for (size_t i = 0; i < std::size(frames); ++i) {
+        SCOPED_TRACE(testing::Message() << "frame " << i);
+        const Frame& f = frames[i];
+        backend.BeginFrame(Color::Black());
+        backend.DrawTexture(halves, {0, 0, 100, 100}, {200, 200, 200, 200}, Color::White(), f.mirrored);
+        backend.PushClip({0, 0, 50, 50});
+        backend.FillRect({0, 0, 100, 100}, f.fill);
+        backend.PopClip();
+        backend.EndFrame();
+        EXPECT_EQ(target.PixelAt(250, 300), f.left);
+        EXPECT_EQ(target.PixelAt(350, 300), f.right);
+        EXPECT_EQ(target.PixelAt(20, 20), f.corner);
+        EXPECT_EQ(target.PixelAt(80, 80), 0x000000FFu) << "outside the clip";
+    }
+}
+}  // namespace
+
+namespace {
+// A text whose size changes every frame (a panel popping in) is drawn scaled from the last frame's
+// rendering; a size kept for two frames is rendered, and the drawn text stays where it belongs.
+TEST_F(RenderTest, ATextGrowingFrameByFrameIsRenderedOnlyAtASizeItKeeps) {
+    OffscreenTarget target;
+    ASSERT_TRUE(target.ok());
+    RenderBackend& b = target.backend();
+    auto& sdl = static_cast<SdlRenderBackend&>(b);
+    struct Frame {
+        float size;
+        int rendered;  // texts in the cache after the frame
+    };
+    const Frame frames[] = {{40, 1}, {44, 1}, {48, 1}, {48, 2}, {48, 2}, {56, 2}};
+    for (size_t i = 0; i < std::size(frames); ++i) {
+        SCOPED_TRACE(testing::Message() << "frame " << i);
+        TextStyle style;
+        style.size = frames[i].size;
+        style.align = TextAlign::Center;
+        style.verticalAlign = TextVerticalAlign::Middle;
+        b.BeginFrame(Color::Black());
+        b.DrawText("HHHH", {240, 160, 800, 400}, style);
+        b.EndFrame();
+        EXPECT_EQ(sdl.cachedTextCount(), frames[i].rendered);
+        // The ink lies within two sizes of the middle, none beyond three.
+        const int size = static_cast<int>(frames[i].size);
+        int near = 0, far = 0;
+        for (int y = 300; y < 420; ++y)
+            for (int x = 640 - 4 * size; x < 640 + 4 * size; ++x)
+                if (target.PixelAt(x, y) != 0x000000FFu) ++(std::abs(x - 640) < 2 * size ? near : far);
+        EXPECT_GT(near, 100);
+        EXPECT_EQ(far, 0);
+    }
 }
 }  // namespace
