@@ -35,8 +35,9 @@ void RectTransform::Forget() const {
 }
 
 void RectTransform::Refresh() const {
-    if (keptAt_ == layouts_) return;
+    if (keptAt_ == layouts_ && keptStamp_ == transform->changeStamp()) return;
     keptAt_ = layouts_;
+    keptStamp_ = transform->changeStamp();
     Forget();
 }
 
@@ -100,17 +101,15 @@ CanvasRect RectTransform::rect() const {
 
 std::array<Vector2, 4> RectTransform::CornersIn(const Transform& space) const {
     Refresh();
-    if (cornersSpace_ == &space) return corners_;
+    if (cornersSpace_ == &space && cornersSpaceStamp_ == space.changeStamp()) return corners_;
     const CanvasRect r = rect();
     const Vector2 local[4] = {
         {r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
     std::array<Vector2, 4> out;
     for (int i = 0; i < 4; ++i) out[i] = space.InverseTransformPoint(transform->TransformPoint(local[i]));
-    // Kept only for a space at or above this object, whose changes this object hears of.
-    if (transform->IsChildOf(&space)) {
-        corners_ = out;
-        cornersSpace_ = &space;
-    }
+    corners_ = out;
+    cornersSpace_ = &space;
+    cornersSpaceStamp_ = space.changeStamp();
     return out;
 }
 

@@ -22,8 +22,8 @@ class Canvas;
 /// this object and of everything under it.
 ///
 /// The rectangle, the canvas and the corners are kept until something they depend on changes: this
-/// transform or one above it (as heard through OnTransformChanged), the anchors, pivot or size of
-/// this rectangle or of one above it, or a rectangle or canvas coming or going.
+/// transform or one above it (its change stamp), the space asked for, the anchors, pivot or size
+/// of this rectangle or of one above it, or a rectangle or canvas coming or going.
 class RectTransform : public Component {
 public:
     RectTransform() { ForgetAll(); }
@@ -62,7 +62,6 @@ public:
     /// The outermost canvas on this object or above it; nullptr outside any canvas.
     Canvas* canvas() const;
 
-    void OnTransformChanged() override { Forget(); }
     /// Every rectangle forgets what it kept: a rectangle or a canvas came or went, which may change
     /// the rectangle that those under it are laid out in.
     static void ForgetAll() { ++layouts_; }
@@ -72,7 +71,7 @@ public:
 
 private:
     void Forget() const;
-    // Forgets what was kept before the last ForgetAll.
+    // Forgets what was kept before the last ForgetAll or the transform's last change.
     void Refresh() const;
     Vector2 AnchorReference() const;
     template <class Change>
@@ -89,6 +88,8 @@ private:
     mutable bool canvasKnown_ = false;
     mutable std::array<Vector2, 4> corners_{};
     mutable const Transform* cornersSpace_ = nullptr;  // nullptr while no corners are kept
-    mutable uint64_t keptAt_ = 0;                      // layouts_ when the kept values were good
+    mutable uint64_t cornersSpaceStamp_ = 0;
+    mutable uint64_t keptAt_ = 0;     // layouts_ when the kept values were good
+    mutable uint64_t keptStamp_ = 0;  // the transform's change stamp then
     static inline uint64_t layouts_ = 0;
 };
