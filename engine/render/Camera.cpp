@@ -13,31 +13,11 @@ std::vector<Weak<Camera>>& EnabledCameras() {
     return cameras;
 }
 
-// The last answer of main(). It holds until a camera is enabled or disabled (which activating or
-// deactivating its object, destroying it and loading a scene all do) or a tag changes, or until the
-// answer itself is freed or marked for destroying; nothing else changes what the search finds.
-struct MainAnswer {
-    bool known = false;
-    bool found = false;
-    Weak<Camera> camera;
-    uint64_t tagChanges = 0;
-};
-MainAnswer& KeptMain() {
-    static MainAnswer answer;
-    return answer;
-}
-
 // A size of zero or less would divide by zero; keep the view tiny instead.
 float SafeSize(float size) { return std::max(size, 1e-4f); }
 }  // namespace
 
-Camera* Camera::main() {
-    MainAnswer& kept = KeptMain();
-    if (kept.known && kept.tagChanges == GameObjectTag::changes()) {
-        if (!kept.found) return nullptr;
-        Camera* camera = kept.camera.Get();
-        if (camera && camera->isActiveAndEnabled()) return camera;
-    }
+Camera* Camera::FindMain() {
     Camera* answer = nullptr;
     for (const Weak<Camera>& weak : EnabledCameras()) {
         Camera* camera = weak.Get();
@@ -48,19 +28,20 @@ Camera* Camera::main() {
         }
         if (!answer) answer = camera;
     }
-    kept = {true, answer != nullptr, answer, GameObjectTag::changes()};
+    kept_ = answer;
+    keptTagChanges_ = GameObjectTag::changes();
     return answer;
 }
 
 void Camera::OnEnable() {
-    KeptMain().known = false;
+    keptTagChanges_ = kForgotten;
     auto& cameras = EnabledCameras();
     std::erase_if(cameras, [this](const Weak<Camera>& c) { return !c || c == this; });
     cameras.emplace_back(this);
 }
 
 void Camera::OnDisable() {
-    KeptMain().known = false;
+    keptTagChanges_ = kForgotten;
     std::erase_if(EnabledCameras(), [this](const Weak<Camera>& c) { return !c || c == this; });
 }
 
