@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -31,6 +32,7 @@
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "foundation/GameSetting.h"
+#include "scenes/BattleTries.h"
 #include "scenes/GameScenes.h"
 
 namespace {
@@ -49,6 +51,10 @@ struct Battle {
     RenderSystem render;
     CanvasRenderer canvas{render};
 
+    // Saved progress of its own: benches others run at the same time must not change this one's game.
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("brawl-crowd-bench-" + std::to_string(::getpid()));
+
     // The level's own enemies are placed and the fight has begun after this many frames.
     static constexpr int kSettleFrames = 120;
 
@@ -57,11 +63,13 @@ struct Battle {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         // The game's resource folders, as the program names them.
         Application::Describe(GameApplication::Info());
-        const auto data = std::filesystem::temp_directory_path() / "brawl-crowd-bench";
         std::filesystem::remove_all(data);
         DataFolder::SetPath(data.string());
         GameSetting::ResetToDefaults();
         Random::InitState(3);
+        // Every battle here is the first of a run, as a new `brawl` process plays it: within one
+        // run the game deals each retry of a level other random numbers.
+        BattleTries::Forget();
         Input::Reset();
         // The bot's finger finds what it taps (the story chat's box) in a window of this size.
         Screen::SetOutputSize(1280, 720);

@@ -114,6 +114,8 @@ AutoPlayer::AutoPlayer()
     for (const std::string& cell : kCellPaths) cells_.push_back({{cell}});
 }
 
+void AutoPlayer::Start() { casksLayer = LayerMask::GetMask({"Casks"}); }
+
 void AutoPlayer::Update() {
     ReleaseKeys();
     // The result panel and the revive offer are the player's own choices; the bot leaves them be.
@@ -176,12 +178,12 @@ void AutoPlayer::Update() {
 
 void AutoPlayer::Walk(GameObject* hero, float h, float v) {
     const Vector2 at = hero->transform.position();
-    const int casks = LayerMask::GetMask({"Casks"});
     const RaycastHit2D ahead =
-        h != 0 ? Physics2D::Raycast(at + Vector2{h * kFeetAhead, kFeetHeight}, {h, 0}, kCaskLook, casks)
+        h != 0 ? Physics2D::Raycast(at + Vector2{h * kFeetAhead, kFeetHeight}, {h, 0}, kCaskLook, casksLayer)
                : RaycastHit2D{};
     const RaycastHit2D across =
-        v != 0 ? Physics2D::Raycast(at + Vector2{0, kFeetHeight}, {0, v}, kCaskLook, casks) : RaycastHit2D{};
+        v != 0 ? Physics2D::Raycast(at + Vector2{0, kFeetHeight}, {0, v}, kCaskLook, casksLayer)
+               : RaycastHit2D{};
     if (ahead.collider) {
         const Casks* cask = ahead.gameObject->GetComponent<Casks>();
         if (cask && !cask->isBreake) {

@@ -51,6 +51,8 @@ public:
     /// Seconds between two potions.
     float drinkEvery = 2.0f;
 
+    /// Takes the "Casks" mask.
+    void Start() override;
     void Update() override;
     void OnDisable() override;
     /// What the bot is doing: "fight", "pick", "walk", "break" (a cask in its way), "touch" (a
@@ -128,6 +130,7 @@ private:
     Weak<GameObject> target_;           // the enemy fought, kept until another is clearly nearer
     std::vector<GameObject*> enemies_;  // the awake enemies of this frame (NearestEnemy)
     float attackWait = 0;               // seconds until the next press
+    int casksLayer = 0;                 // mask of the layer "Casks", taken before the first frame
     std::deque<Gesture> gestures;
     int touchStep = -1;    // frames into touching with the first gesture; -1 before it touches
     int settleFrames = 0;  // frames its object has been on the screen

@@ -1,11 +1,18 @@
 #include "campaign/battle/CheckOrder.h"
 
+#include <cmath>
+
 #include "campaign/battle/CharacterManager.h"
 #include "campaign/battle/MainCamera.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/GameSetting.h"
 #include "foundation/Tags.h"
+
+namespace {
+// Fighters closer than this overlap on screen and are sorted against each other (world units).
+constexpr float kOverlap = 1;
+}  // namespace
 
 void CheckOrder::Awake() {
     mTransform = transform;
@@ -42,7 +49,8 @@ void CheckOrder::CheckDepth() {
         GameObject* other = entry.Get();
         if (!other || other == gameObject) continue;
         const Vector2 there = other->transform.position();
-        if (Vector2::Distance(me, there) >= 1) continue;
+        // A unit apart along x alone is already far enough, and cheaper to tell.
+        if (std::fabs(there.x - me.x) >= kOverlap || Vector2::Distance(me, there) >= kOverlap) continue;
         const SpriteRenderer* sr = other->GetComponent<SpriteRenderer>();
         if (!sr) continue;
         if (there.y < me.y)

@@ -1,5 +1,7 @@
 #include "campaign/frame_actors/FrameDepth.h"
 
+#include <cmath>
+
 #include "campaign/battle/CharacterManager.h"
 #include "campaign/battle/MainCamera.h"
 #include "engine/core/GameObject.h"
@@ -19,7 +21,8 @@ void FrameDepth::Sort(const Transform& self, SpriteRenderer* body) {
         const GameObject* other = entry.Get();
         if (!other || &other->transform == &self) continue;
         const Vector2 there = other->transform.position();
-        if (Vector2::Distance(me, there) >= kOverlap) continue;
+        // A unit apart along x alone is already far enough, and cheaper to tell.
+        if (std::fabs(there.x - me.x) >= kOverlap || Vector2::Distance(me, there) >= kOverlap) continue;
         const Transform* otherBody = other->transform.Find("body");
         const SpriteRenderer* sprite =
             otherBody ? otherBody->gameObject->GetComponent<SpriteRenderer>() : nullptr;
