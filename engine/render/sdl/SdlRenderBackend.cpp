@@ -186,8 +186,8 @@ void SdlRenderBackend::EndFrame() {
                       letterbox_.outputWidth == lastOutputWidth_ &&
                       letterbox_.outputHeight == lastOutputHeight_ && commands_ == lastCommands_ &&
                       indices_ == lastIndices_ && vertexBuffer_.size() == lastVertices_.size() &&
-                      std::memcmp(vertexBuffer_.data(), lastVertices_.data(),
-                                  vertexBuffer_.size() * sizeof(SDL_Vertex)) == 0;
+                      (vertexBuffer_.empty() || std::memcmp(vertexBuffer_.data(), lastVertices_.data(),
+                                                            vertexBuffer_.size() * sizeof(SDL_Vertex)) == 0);
     if (!same) Run();
     std::swap(commands_, lastCommands_);
     std::swap(vertexBuffer_, lastVertices_);
