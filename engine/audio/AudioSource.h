@@ -50,6 +50,9 @@ public:
     // Used by AudioSystem.
     /// Pushes loop, mute and volume to the voices and forgets the ones that ended.
     void Sync();
+    /// Whether a voice was started and not yet found ended. One without has nothing to keep in
+    /// step: Play and PlayOneShot sync it before they start one.
+    bool HasVoices() const { return voice_ != 0 || !oneShots_.empty(); }
     /// The system is going away with its voices.
     void Detach();
 

@@ -57,7 +57,9 @@ void AudioSystem::Animate(float) {
     sources_.erase(
         std::remove_if(sources_.begin(), sources_.end(), [](const Weak<AudioSource>& s) { return !s; }),
         sources_.end());
-    for (const Weak<AudioSource>& s : sources_) s->Sync();
+    // Most sources stand silent; only those with voices follow their fields.
+    for (const Weak<AudioSource>& s : sources_)
+        if (s->HasVoices()) s->Sync();
     backend_->Update();
 }
 

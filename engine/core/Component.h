@@ -54,8 +54,10 @@ public:
     virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
 
     /// Called when this object's transform or one of its parents' moved, turned or scaled; for
-    /// facilities that mirror the transform elsewhere (physics bodies).
-    virtual void OnTransformChanged() {}
+    /// facilities that mirror the transform elsewhere (physics bodies). Characters move every
+    /// frame and few components mirror them: the first change that reaches this empty default
+    /// tells the transform to pass this component over from then on.
+    virtual void OnTransformChanged() { ignoresTransformChanged_ = true; }
 
     /// Named values this component shows to script probes; add keys to `out`.
     virtual void OnProbe(Json& /*out*/) {}
@@ -127,6 +129,7 @@ public:
 private:
     friend class Scene;
     friend class PhysicsSystem;
+    friend class Transform;
     // Tells the scene when a method is registered after the component joined it.
     void MethodsChanged();
     using Method = std::variant<std::function<void()>, std::function<void(int)>, std::function<void(float)>,
@@ -146,6 +149,7 @@ private:
     bool enableDelivered_ = false;
     bool startQueued_ = false;
     bool ignoresTriggerStay_ = false;
+    bool ignoresTransformChanged_ = false;
     bool noUpdate_ = false;
     bool noFixedUpdate_ = false;
     size_t liveIndex_ = 0;

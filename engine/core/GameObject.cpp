@@ -25,6 +25,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     c.gameObject = this;
     c.transform = &transform;
     components_.push_back(std::move(component));
+    ++transformListeners_;
+    transform.MayListen();
     lookups_.clear();
     scene_->ComponentAttached(c);
 }

@@ -128,6 +128,7 @@ private:
     mutable std::vector<Lookup> lookups_;  // emptied whenever components_ changes
     bool activeSelf_ = true;
     bool destroying_ = false;
-    bool gone_ = false;  // its destroy hooks have run; freed at the end of the pass
+    bool gone_ = false;           // its destroy hooks have run; freed at the end of the pass
+    int transformListeners_ = 0;  // components not known to ignore OnTransformChanged
     size_t sceneIndex_ = 0;
 };

@@ -100,7 +100,7 @@ void Scene::ComponentAttached(Component& c) {
     for (auto& [method, listeners] : listeners_)
         if (c.HasMethod(method)) listeners.emplace_back(&c);
     for (auto& [type, typed] : typed_)
-        if (typed.is(&c)) typed.members.emplace_back(&c);
+        if (typed.Holds(c)) typed.members.emplace_back(&c);
     if (buildDepth_ > 0) {
         pendingAwake_.push_back(&c);
         return;
@@ -192,7 +192,8 @@ void Scene::Relist(std::vector<Component*>& list, Component& c, bool on) {
     ++listChanges_;
 }
 
-void Scene::RunSteps(std::vector<Component*>& list, int step) {
+template <bool kFrameStep>
+void Scene::RunSteps(std::vector<Component*>& list) {
     // In the order attached; those attached during the pass wait for the next frame, while one
     // switched on or off by an earlier step counts as it stands when its turn comes.
     const uint64_t end = nextAttachOrder_;
@@ -201,21 +202,17 @@ void Scene::RunSteps(std::vector<Component*>& list, int step) {
         Component* c = list[i];
         const uint64_t order = c->attachOrder_;
         if (order >= end) break;
-        if (!c->started_) {
-            ++i;
-            continue;
-        }
+        ++i;
+        if (!c->started_) continue;
         const uint64_t changes = listChanges_;
-        if (step == kNoUpdate)
+        if constexpr (kFrameStep)
             c->Update();
         else
             c->FixedUpdate();
         // Unchanged lists mean the component is still here (one destroyed leaves them).
-        if (listChanges_ == changes && (step == kNoUpdate ? c->noUpdate_ : c->noFixedUpdate_))
-            Stepless(list, typeid(*c), step);
         if (listChanges_ == changes) {
-            ++i;
-            continue;
+            if (!(kFrameStep ? c->noUpdate_ : c->noFixedUpdate_)) continue;
+            Stepless(list, typeid(*c), kFrameStep ? kNoUpdate : kNoFixedUpdate);
         }
         i = static_cast<size_t>(
             std::upper_bound(list.begin(), list.end(), order,
@@ -224,7 +221,7 @@ void Scene::RunSteps(std::vector<Component*>& list, int step) {
     }
 }
 
-void Scene::RunFixedUpdates() { RunSteps(fixedUpdaters_, kNoFixedUpdate); }
+void Scene::RunFixedUpdates() { RunSteps<false>(fixedUpdaters_); }
 
 void Scene::Stepless(std::vector<Component*>& list, const std::type_info& type, int step) {
     // The whole kind has none: every component of it leaves the list and never joins it again.
@@ -233,7 +230,7 @@ void Scene::Stepless(std::vector<Component*>& list, const std::type_info& type, 
     ++listChanges_;
 }
 
-void Scene::RunUpdates() { RunSteps(updaters_, kNoUpdate); }
+void Scene::RunUpdates() { RunSteps<true>(updaters_); }
 
 void Scene::ScheduleInvoke(Component* owner, std::string name, float delay, float rate) {
     invokes_.push_back({owner, std::move(name), Time::time + delay, rate, invokeOrder_++, false});
@@ -468,7 +465,10 @@ void Scene::DestroyComponentNow(Component& c) {
     Unlist(c);
     auto it = std::find_if(owner.components_.begin(), owner.components_.end(),
                            [&c](const std::unique_ptr<Component>& p) { return p.get() == &c; });
-    if (it != owner.components_.end()) owner.components_.erase(it);
+    if (it != owner.components_.end()) {
+        if (!c.ignoresTransformChanged_) --owner.transformListeners_;
+        owner.components_.erase(it);
+    }
     owner.lookups_.clear();
 }
 
@@ -602,8 +602,14 @@ Scene::Typed& Scene::TypedList(const std::type_info& type, bool (*is)(Component*
     Typed& typed = typed_[&type];
     typed.is = is;
     for (Component* c : live_)
-        if (c && is(c)) typed.members.emplace_back(c);
+        if (c && typed.Holds(*c)) typed.members.emplace_back(c);
     return typed;
+}
+
+bool Scene::Typed::Holds(Component& c) {
+    const auto [kind, added] = kinds.try_emplace(&typeid(c), false);
+    if (added) kind->second = is(&c);
+    return kind->second;
 }
 
 void Scene::Broadcast(std::string_view method, const MessageArg& arg) {

@@ -107,6 +107,10 @@ private:
     struct Typed {
         bool (*is)(Component*);
         std::vector<Weak<Component>> members;  // in creation order; gone ones until the next ask
+        // Whether each kind of component met so far belongs, by the address of its typeid: a
+        // kind is tested once, not each of its components as it joins.
+        std::unordered_map<const std::type_info*, bool> kinds;
+        bool Holds(Component& component);
     };
     Typed& TypedList(const std::type_info& type, bool (*is)(Component*));
 
@@ -170,7 +174,9 @@ private:
     uint64_t listChanges_ = 0;  // counts every change of the two lists
     void SetEnableDelivered(Component& component, bool on);
     void Relist(std::vector<Component*>& list, Component& component, bool on);
-    void RunSteps(std::vector<Component*>& list, int step);
+    /// Frame steps (Update) or physics steps (FixedUpdate) of a list's members.
+    template <bool kFrameStep>
+    void RunSteps(std::vector<Component*>& list);
     // The kinds of component found to have no frame step (kNoUpdate) or physics step (kNoFixedUpdate),
     // by the address of their typeid. A property of the kind's code, so it is learned once for every
     // scene of the program: later levels never list those components at all.

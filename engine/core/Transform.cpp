@@ -16,8 +16,7 @@ Transform::Affine Transform::LocalMatrix() const {
             cs * localScale_.y, localPosition_.x,   localPosition_.y};
 }
 
-Transform::Affine Transform::WorldMatrix() const {
-    if (worldKnown_) return world_;
+Transform::Affine Transform::ComputeWorldMatrix() const {
     Affine m = LocalMatrix();
     for (const Transform* p = parent_; p; p = p->parent_) {
         const Affine q = p->LocalMatrix();
@@ -32,7 +31,7 @@ Transform::Affine Transform::WorldMatrix() const {
 void Transform::Changed() {
     // The whole subtree forgets its matrices before anyone hears of the change and asks again.
     MarkWorldChanged();
-    NotifyChanged();
+    if (mayListen_) NotifyChanged();
 }
 
 void Transform::MarkWorldChanged() {
@@ -42,8 +41,22 @@ void Transform::MarkWorldChanged() {
 
 void Transform::NotifyChanged() {
     // Components that mirror the transform elsewhere (bodies, colliders) follow at once.
-    for (const auto& c : gameObject->components()) c->OnTransformChanged();
-    for (Transform* child : children_) child->NotifyChanged();
+    GameObject& object = *gameObject;
+    if (object.transformListeners_ > 0)
+        for (const auto& c : object.components()) {
+            if (c->ignoresTransformChanged_) continue;
+            c->OnTransformChanged();
+            if (c->ignoresTransformChanged_) --object.transformListeners_;
+        }
+    for (Transform* child : children_)
+        if (child->mayListen_) child->NotifyChanged();
+    mayListen_ =
+        object.transformListeners_ > 0 ||
+        std::any_of(children_.begin(), children_.end(), [](const Transform* c) { return c->mayListen_; });
+}
+
+void Transform::MayListen() {
+    for (Transform* t = this; t && !t->mayListen_; t = t->parent_) t->mayListen_ = true;
 }
 
 namespace {
@@ -70,11 +83,6 @@ void Transform::SetLocalScale(Vector2 s) {
     if (Same(s, localScale_)) return;
     localScale_ = s;
     Changed();
-}
-
-Vector2 Transform::position() const {
-    if (!parent_) return localPosition_;
-    return parent_->TransformPoint(localPosition_);
 }
 
 void Transform::SetPosition(Vector2 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
@@ -107,8 +115,6 @@ Vector2 Transform::lossyScale() const {
     return s;
 }
 
-Vector2 Transform::TransformPoint(Vector2 local) const { return WorldMatrix().Apply(local); }
-
 Vector2 Transform::InverseTransformPoint(Vector2 world) const {
     const Affine m = WorldMatrix();
     const float det = m.a * m.d - m.b * m.c;
@@ -135,6 +141,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     MarkWorldChanged();
     if (parent_) {
         parent_->children_.push_back(this);
+        if (mayListen_) parent_->MayListen();
     } else {
         scene.RootChanged(*this, true);
     }

@@ -21,8 +21,9 @@ public:
     Vector2 localScale() const { return localScale_; }
     void SetLocalScale(Vector2 s);
 
-    /// World position, rotation in degrees, and the product of every scale up the tree.
-    Vector2 position() const;
+    /// World position, rotation in degrees, and the product of every scale up the tree. Inline, as
+    /// the world matrix's kept answer: actors ask for positions many times a frame.
+    Vector2 position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
     void SetPosition(Vector2 p);
     float rotation() const;
     void SetRotation(float degrees);
@@ -31,7 +32,7 @@ public:
     void Translate(Vector2 delta) { SetPosition(position() + delta); }
 
     /// Points and directions between this transform's space and the world.
-    Vector2 TransformPoint(Vector2 local) const;
+    Vector2 TransformPoint(Vector2 local) const { return WorldMatrix().Apply(local); }
     Vector2 InverseTransformPoint(Vector2 world) const;
 
     Transform* parent() const { return parent_; }
@@ -51,16 +52,20 @@ public:
 
 private:
     friend class Scene;
+    friend class GameObject;
     struct Affine {
         float a, b, c, d, tx, ty;  // x' = a*x + c*y + tx; y' = b*x + d*y + ty
         Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     };
     Affine LocalMatrix() const;
-    /// Kept until this transform or one above it changes: actors ask for positions many times a frame.
-    Affine WorldMatrix() const;
+    /// Kept until this transform or one above it changes.
+    Affine WorldMatrix() const { return worldKnown_ ? world_ : ComputeWorldMatrix(); }
+    Affine ComputeWorldMatrix() const;
     void Changed();
     void MarkWorldChanged();
     void NotifyChanged();
+    /// Marks this transform and those above it as holding a component that may mirror it.
+    void MayListen();
 
     Vector2 localPosition_{};
     float localRotation_ = 0;
@@ -69,4 +74,8 @@ private:
     std::vector<Transform*> children_;
     mutable Affine world_{};
     mutable bool worldKnown_ = false;
+    // False only when no component here or below mirrors the transform, so a change passes the
+    // subtree by. Set up the tree at once when a component joins or a subtree moves under another;
+    // cleared after a change has reached the whole subtree and found nobody.
+    bool mayListen_ = false;
 };

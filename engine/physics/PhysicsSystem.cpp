@@ -259,6 +259,17 @@ void PhysicsSystem::PlaceBody(b2Body* body, const Transform& t) {
     // Setting the place it has would move nothing in the broad phase and find no new pair.
     if (p == body->GetPosition() && angle == body->GetAngle()) return;
     body->SetTransform(p, angle);
+    Wake(*body);
+}
+
+void PhysicsSystem::Wake(b2Body& body) {
+    if (body.GetType() != b2_staticBody) {
+        body.SetAwake(true);
+        return;
+    }
+    // The world updates no overlap between a static body and a sleeping one: all wake to see it.
+    for (auto& weak : bodies_)
+        if (Rigidbody2D* rb = weak.Get(); rb && rb->body_) rb->body_->SetAwake(true);
 }
 
 void PhysicsSystem::BodyMovedByCode(Rigidbody2D& rb) {
@@ -337,9 +348,13 @@ void PhysicsSystem::Sync() {
 }
 
 bool PhysicsSystem::KeepsBuiltShape(const Collider2D& c) {
+    // Its body is still the one a rebuild would find: the first on its object, which an object on
+    // its way out no longer counts.
     if (c.builtPose_.empty() || c.fixtures_.empty() || !c.attached_ ||
-        c.attached_->transform != c.transform || c.isTrigger != c.builtTrigger_ ||
-        c.gameObject->layer != c.builtLayer_ || c.body_->GetAngle() != c.builtAngle_)
+        c.attached_->transform != c.transform || c.gameObject->IsDestroying())
+        return false;
+    if (c.isTrigger != c.builtTrigger_ || c.gameObject->layer != c.builtLayer_ ||
+        c.body_->GetAngle() != c.builtAngle_)
         return false;
     if (!InExactRange(c, *c.body_, c.builtReach_)) return false;
     size_t i = 0;
@@ -426,6 +441,7 @@ void PhysicsSystem::Rebuild(Collider2D& c) {
         }
     }
     KeepUnitMass(body);
+    Wake(*body);
     if (c.fixtures_.empty()) {
         if (!c.shapeWarned_)
             Log::Warn("collider on " + c.gameObject->name + " has no area and takes part in nothing");
@@ -481,7 +497,26 @@ void PhysicsSystem::PhysicsStep(float dt) {
     // A step of no time moves nothing: Box2D only brings its contacts up to where everything stands
     // now, so the calls below tell what overlaps after this step's moves.
     world_->Step(0, kVelocityIterations, kPositionIterations);
+    Sleep();
     DeliverChanges();
+}
+
+void PhysicsSystem::Sleep() {
+    // A body that nothing will move sleeps: its overlaps, just brought up to date, then stay as they
+    // are against whatever sleeps or is static, until something moves or changes it and wakes it.
+    for (auto& weak : bodies_) {
+        Rigidbody2D* rb = weak.Get();
+        if (!rb || !rb->body_) continue;
+        b2Body* body = rb->body_;
+        if (body->IsAwake() && body->GetType() == b2_dynamicBody && body->GetGravityScale() == 0 &&
+            Resting(body->GetLinearVelocity()))
+            body->SetAwake(false);
+    }
+}
+
+bool PhysicsSystem::Resting(b2Vec2 v) {
+    // Only a velocity of exactly +0 stays the same through a step (a step turns -0 into +0).
+    return v.x == 0 && v.y == 0 && !std::signbit(v.x) && !std::signbit(v.y);
 }
 
 void PhysicsSystem::Integrate(float h) {
@@ -524,16 +559,17 @@ void PhysicsSystem::DeliverChanges() {
     // step never overlapped where things came to rest.
     std::stable_sort(changes_.begin(), changes_.end(),
                      [](const Change& x, const Change& y) { return x.pair < y.pair; });
-    std::vector<Change> last;
+    std::vector<Change>& last = lastChanges_;
+    last.clear();
     for (size_t k = 0; k < changes_.size(); ++k)
         if (k + 1 == changes_.size() || !(changes_[k].pair == changes_[k + 1].pair))
             last.push_back(changes_[k]);
     changes_.clear();
 
-    std::vector<Pair> now;
-    std::vector<std::pair<Pair, Call>> calls;
-    now.reserve(touching_.size() + last.size());
-    calls.reserve(touching_.size() + last.size());
+    std::vector<Pair>& now = nowTouching_;
+    std::vector<std::pair<Pair, Call>>& calls = calls_;
+    now.clear();
+    calls.clear();
     size_t i = 0, j = 0;
     while (i < touching_.size() || j < last.size()) {
         if (j == last.size() || (i < touching_.size() && touching_[i] < last[j].pair)) {
@@ -550,7 +586,7 @@ void PhysicsSystem::DeliverChanges() {
         else if (was)
             calls.push_back({change.pair, Call::Stay});
     }
-    touching_ = std::move(now);
+    touching_.swap(now);
     touchingSince_ = leaves_;
     for (const auto& [pair, call] : calls) Deliver(pair, call);
 }

@@ -12,6 +12,7 @@
 class b2Body;
 class b2Fixture;
 class b2World;
+struct b2Vec2;
 class Rigidbody2D;
 class Transform;
 
@@ -19,8 +20,10 @@ class Transform;
 /// and queries. The program creates one and adds it to the Engine; the newest one alive is current,
 /// and rigid bodies and colliders join the current one when they are enabled.
 ///
-/// Each step: the world moves the bodies, every transform moved by physics follows its body, then
-/// the trigger calls of the step are made (enter, stay and exit, on both objects).
+/// Each step: every moving body goes along its velocity (nothing collides), every transform moved
+/// by physics follows its body, the world brings its overlaps up to date, then the trigger calls of
+/// the step are made (enter, stay and exit, on both objects). Bodies left still sleep until
+/// something moves or changes them or what they meet, which makes no difference to any call.
 class PhysicsSystem : public EngineSystem {
 public:
     PhysicsSystem();
@@ -67,7 +70,13 @@ private:
     void AddBody(Rigidbody2D& rb);
     void RemoveBody(Rigidbody2D& rb);
     void BodyMovedByCode(Rigidbody2D& rb);
-    static void PlaceBody(b2Body* body, const Transform& t);
+    void PlaceBody(b2Body* body, const Transform& t);
+    /// After a change to the body or its fixtures: the world must look at its overlaps again.
+    void Wake(b2Body& body);
+    /// Puts to sleep every body that the next step would leave where it is.
+    void Sleep();
+    /// Whether a velocity leaves a body without forces or gravity exactly as it is.
+    static bool Resting(b2Vec2 v);
     /// Moves every moving body along its velocity for `h` seconds.
     void Integrate(float h);
     void AddCollider(Collider2D& c);
@@ -104,8 +113,12 @@ private:
     Collider2D::Outline outline_, local_;  // scratch of Rebuild, kept for its capacity
     std::vector<Pair> touching_;           // sorted
     std::vector<Change> changes_;          // contact events since the last delivery, in the order they came
-    uint64_t leaves_ = 0;                  // colliders taken out of the world so far
-    uint64_t touchingSince_ = 0;           // leaves_ when touching_ was last found whole
+    // Scratch of DeliverChanges, kept for its capacity: nothing a trigger call does reaches them.
+    std::vector<Change> lastChanges_;
+    std::vector<Pair> nowTouching_;
+    std::vector<std::pair<Pair, Call>> calls_;
+    uint64_t leaves_ = 0;         // colliders taken out of the world so far
+    uint64_t touchingSince_ = 0;  // leaves_ when touching_ was last found whole
     const Rigidbody2D* writingBack_ = nullptr;
     bool forcesPending_ = false;  // some body has a force to clear after the step
     PhysicsSystem* previous_;

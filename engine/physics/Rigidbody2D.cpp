@@ -21,7 +21,7 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
     PhysicsSystem::KeepUnitMass(body_);
     body_->SetGravityScale(type_ == RigidbodyType2D::Dynamic ? gravityScale_ : 0.0f);
     body_->SetLinearVelocity({velocity_.x, velocity_.y});
-    body_->SetAwake(true);
+    system_->Wake(*body_);
 }
 
 Vector2 Rigidbody2D::velocity() const {
@@ -33,7 +33,9 @@ Vector2 Rigidbody2D::velocity() const {
 void Rigidbody2D::SetVelocity(Vector2 v) {
     if (type_ == RigidbodyType2D::Static) return;
     velocity_ = v;
-    if (body_) body_->SetLinearVelocity({v.x, v.y});
+    if (!body_) return;
+    body_->SetLinearVelocity({v.x, v.y});
+    if (!PhysicsSystem::Resting({v.x, v.y})) body_->SetAwake(true);
 }
 
 void Rigidbody2D::SetGravityScale(float scale) {
@@ -56,6 +58,7 @@ void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
     }
     force_ += force;
     system_->forcesPending_ = true;
+    body_->SetAwake(true);
 }
 
 void Rigidbody2D::OnEnable() {

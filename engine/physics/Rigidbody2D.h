@@ -14,7 +14,8 @@ enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 enum class ForceMode2D { Force, Impulse };
 
 /// A body in the physics world. Colliders on its object and its children move with it. The body
-/// never sleeps, never turns by physics, and a dynamic body always has a mass of 1. Moving the
+/// never turns by physics, and a dynamic body always has a mass of 1. A body left still sleeps,
+/// which changes nothing it meets: whatever moves or changes it or its colliders wakes it. Moving the
 /// transform by code moves the body at once; after each physics step the transform follows the body.
 /// Actors never push each other: there is no solid collision response.
 class Rigidbody2D : public Component {

@@ -56,9 +56,9 @@ Tween TweenSystem::Create(TweenKind kind, float duration) {
         free_.pop_back();
     } else {
         index = static_cast<uint32_t>(records_.size());
-        records_.emplace_back();
+        records_.push_back(std::make_unique<TweenRecord>());
     }
-    TweenRecord& r = records_[index];
+    TweenRecord& r = *records_[index];
     r.index = index;
     r.alive = true;
     r.kind = kind;
@@ -75,7 +75,7 @@ Tween TweenSystem::Create(TweenKind kind, float duration) {
 
 TweenRecord* TweenSystem::Resolve(uint32_t index, uint32_t generation) {
     if (index >= records_.size()) return nullptr;
-    TweenRecord& r = records_[index];
+    TweenRecord& r = *records_[index];
     return r.alive && r.generation == generation ? &r : nullptr;
 }
 
@@ -87,13 +87,13 @@ void TweenSystem::Animate(float dt) {
     stepping_ = true;
     const size_t n = records_.size();
     for (size_t i = 0; i < n; ++i) {
-        TweenRecord& r = records_[i];
+        TweenRecord& r = *records_[i];
         if (!r.alive || !r.playing || r.parent != TweenRecord::kNoParent) continue;
         Advance(r, r.unscaled ? Time::unscaledDeltaTime : dt);
     }
     stepping_ = false;
     for (uint32_t index : killed_) {
-        TweenRecord& r = records_[index];
+        TweenRecord& r = *records_[index];
         const uint32_t generation = r.generation;
         r = TweenRecord{};
         r.generation = generation;
@@ -103,8 +103,8 @@ void TweenSystem::Animate(float dt) {
 }
 
 void TweenSystem::KillAll() {
-    for (TweenRecord& r : records_)
-        if (r.alive) Kill(r);
+    for (const auto& r : records_)
+        if (r->alive) Kill(*r);
 }
 
 bool TweenSystem::TargetsAlive(const TweenRecord& r) const {

@@ -1,6 +1,6 @@
 #pragma once
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -50,8 +50,9 @@ private:
     void Kill(TweenRecord& r);
     static double Total(const TweenRecord& r);
 
-    // A deque keeps records in place while callbacks add tweens.
-    std::deque<TweenRecord> records_;
+    // Each record in a place of its own, so callbacks that add tweens move none; a step reaches
+    // record i in one look-up.
+    std::vector<std::unique_ptr<TweenRecord>> records_;
     std::vector<uint32_t> free_;
     std::vector<uint32_t> killed_;  // freed after the step, never while a callback may run
     size_t active_ = 0;

@@ -27,10 +27,13 @@ constexpr int kDefaultKills = 12;
 constexpr double kPastTheWin = 1.0;
 
 struct Progress {
-    std::map<int, bool> open;  // levelLock: id -> lock is not "0"
-    std::map<int, int> best;   // MapInfo: levelId -> passTime
-    std::map<int, int> combo;  // MapInfo: levelId -> combo
+    std::map<int, bool> open;    // levelLock: id -> lock is not "0"
+    std::map<int, int> best;     // MapInfo: levelId -> passTime
+    std::map<int, int> combo;    // MapInfo: levelId -> combo
+    std::map<int, bool> bought;  // SkillInfo: id -> bought
     int money = 0;
+    // Coins and what they bought: the bot spends coins on skills, which is no loss.
+    int worth = 0;
 };
 
 // A level the files do not list yet reads as locked, never won, with no combo.
@@ -63,6 +66,12 @@ Progress Read(const fs::path& data) {
             p.combo[IntAttribute(e, "levelId")] = IntAttribute(e, "combo");
         }
     if (load("HeroInfo.xml")) p.money = IntAttribute(doc.SelectSingleNode("/Infos/Info"), "money");
+    p.worth = p.money;
+    if (load("SkillInfo.xml"))
+        for (const XmlElement& e : doc.SelectNodes("/Infos/skill")) {
+            p.bought[IntAttribute(e, "id")] = e.GetAttribute("BS") == "1";
+            if (e.GetAttribute("BS") == "1") p.worth += IntAttribute(e, "BM");
+        }
     return p;
 }
 
@@ -163,8 +172,12 @@ TEST(Kill, AKillAtAnyMomentLeavesEveryFileWholeAndNoProgressLost) {
                                         << At(after.best, id);
         for (const auto& [id, combo] : before.combo)
             if (At(after.combo, id) < combo) ++faults, ADD_FAILURE() << "level " << id << " best combo fell";
-        if (after.money < before.money)
-            ++faults, ADD_FAILURE() << "coins went from " << before.money << " to " << after.money;
+        for (const auto& [id, bought] : before.bought)
+            if (bought && !At(after.bought, id)) ++faults, ADD_FAILURE() << "skill " << id << " unbought";
+        if (after.worth < before.worth)
+            ++faults, ADD_FAILURE() << "coins and skills bought went from " << before.worth << " to "
+                                    << after.worth << " (coins " << before.money << " to " << after.money
+                                    << ")";
         if (HasFailure() && faults > 3) break;
     }
     std::printf("kills: %d, killed mid-save: %d, wins landed whole: %d, faults: %d\n", done, midSave, landed,

@@ -494,6 +494,42 @@ TEST(Hierarchy, ComponentLookupOnObjectChildrenAndParent) {
     EXPECT_EQ(root->GetComponentsInChildren<Marker>(true).size(), 2u);
 }
 
+class Mirror : public Component {
+public:
+    int heard = 0;
+    void OnTransformChanged() override { ++heard; }
+};
+
+// A change passes by the branches where nobody mirrors the transform; these are the moments one
+// who does can arrive there after such a pass.
+TEST(Hierarchy, TransformChangesReachEveryMirrorBelowHoweverItArrived) {
+    Engine engine;
+    Scene& s = engine.scene();
+    GameObject* root = s.CreateObject("root");
+    GameObject* mid = s.CreateObject("mid", &root->transform);
+    GameObject* leaf = s.CreateObject("leaf", &mid->transform);
+    root->AddComponent<Marker>();
+    leaf->AddComponent<Marker>();
+    root->transform.SetLocalPosition({1, 0});  // nobody listens: the pass learns so
+
+    auto* joined = leaf->AddComponent<Mirror>();
+    root->transform.SetLocalPosition({2, 0});
+    EXPECT_EQ(joined->heard, 1) << "a mirror that joined deep in a quiet branch";
+
+    GameObject* other = s.CreateObject("other");
+    auto* moved = other->AddComponent<Mirror>();
+    GameObject* quiet = s.CreateObject("quiet", &root->transform);
+    quiet->transform.SetLocalPosition({0, 1});
+    other->transform.SetParent(&quiet->transform, false);
+    const int before = moved->heard;
+    root->transform.SetLocalPosition({3, 0});
+    EXPECT_EQ(moved->heard, before + 1) << "a mirror whose object moved under a quiet one";
+
+    s.DestroyImmediate(leaf);
+    root->transform.SetLocalPosition({4, 0});
+    EXPECT_EQ(moved->heard, before + 2) << "the rest still hear after a mirror left";
+}
+
 }  // namespace
 
 TEST(FrameStatsTest, PercentilesAndSharesCoverTheLastFramesOnly) {

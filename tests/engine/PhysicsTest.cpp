@@ -673,3 +673,137 @@ TEST_F(PhysicsTest, AForceActsOverTheNextStepOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// A body left still stops being looked at until something moves or changes it or what it meets:
+// no change may slip by unseen, whichever side it comes from.
+struct WakeCase {
+    const char* name;
+    void (*change)(GameObject* still, GameObject* post, GameObject* near);
+    int steps;
+    std::vector<std::string> calls;  // what the still body hears after it, "stay near" left out
+};
+
+class Wake : public PhysicsTest, public ::testing::WithParamInterface<WakeCase> {};
+
+TEST_P(Wake, AStillBodySeesEveryChange) {
+    const WakeCase& c = GetParam();
+    GameObject* still = Actor("still", {0, 0}, false);
+    GameObject* post = Actor("post", {3, 0}, true, Body::None);
+    GameObject* near = Actor("near", {0.9f, 0}, true, Body::None);
+    Actor("wall", {0, 0}, false, Body::None);  // solid against solid: nothing, until one is a trigger
+    Step(5);
+    ASSERT_EQ(Log(still).front(), "enter near");
+    c.change(still, post, near);
+    Step(c.steps);
+    Calls calls = Log(still);
+    std::erase_if(calls, [](const std::string& s) { return s == "stay near"; });
+    EXPECT_EQ(calls, c.calls);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, Wake,
+    ::testing::Values(WakeCase{"MovedByCode",
+                               [](GameObject* s, GameObject*, GameObject*) {
+                                   s->transform.SetPosition({3, 0});
+                               },
+                               1,
+                               {"enter post", "exit near"}},
+                      WakeCase{"StaticTriggerMovedOntoIt",
+                               [](GameObject*, GameObject* p, GameObject*) {
+                                   p->transform.SetPosition({0, 0});
+                               },
+                               1,
+                               {"enter post"}},
+                      WakeCase{"StaticTriggerMovedOff",
+                               [](GameObject*, GameObject*, GameObject* n) {
+                                   n->transform.SetPosition({-9, 0});
+                               },
+                               1,
+                               {"exit near"}},
+                      WakeCase{"Grown",
+                               [](GameObject* s, GameObject*, GameObject*) {
+                                   s->GetComponent<BoxCollider2D>()->SetSize({6, 1});
+                               },
+                               1,
+                               {"enter post"}},
+                      WakeCase{"Shrunk",
+                               [](GameObject* s, GameObject*, GameObject*) {
+                                   s->GetComponent<BoxCollider2D>()->SetSize({0.5f, 1});
+                               },
+                               1,
+                               {"exit near"}},
+                      WakeCase{"StaticTriggerGrown",
+                               [](GameObject*, GameObject* p, GameObject*) {
+                                   p->GetComponent<BoxCollider2D>()->SetSize({6, 1});
+                               },
+                               1,
+                               {"enter post"}},
+                      WakeCase{"StaticTriggerSwitchedOffAndOn",
+                               [](GameObject*, GameObject* p, GameObject*) {
+                                   p->transform.SetPosition({0, 0});
+                                   p->GetComponent<Collider2D>()->SetEnabled(false);
+                                   p->GetComponent<Collider2D>()->SetEnabled(true);
+                               },
+                               1,
+                               {"enter post"}},
+                      WakeCase{"MadeATrigger",
+                               [](GameObject* s, GameObject*, GameObject*) {
+                                   s->GetComponent<Collider2D>()->isTrigger = true;
+                               },
+                               1,
+                               {"enter wall"}},
+                      // 75 units a second: 1.5 units a step, two steps to the post.
+                      WakeCase{"GivenAVelocity",
+                               [](GameObject* s, GameObject*, GameObject*) {
+                                   s->GetComponent<Rigidbody2D>()->SetVelocity({75, 0});
+                               },
+                               2,
+                               {"enter post", "exit near"}},
+                      WakeCase{"Pushed",
+                               [](GameObject* s, GameObject*, GameObject*) {
+                                   s->GetComponent<Rigidbody2D>()->AddForce({75, 0}, ForceMode2D::Impulse);
+                               },
+                               2,
+                               {"enter post", "exit near"}},
+                      WakeCase{"PushedByAForce",
+                               [](GameObject* s, GameObject*, GameObject*) {
+                                   s->GetComponent<Rigidbody2D>()->AddForce({75 / Time::fixedDeltaTime, 0});
+                               },
+                               2,
+                               {"enter post", "exit near"}},
+                      WakeCase{"LetFall",
+                               [](GameObject* s, GameObject*, GameObject*) {
+                                   s->GetComponent<Rigidbody2D>()->SetGravityScale(50);
+                               },
+                               3,
+                               {"exit near"}},
+                      WakeCase{"MadeStaticAndMovedOntoAStaticTrigger",
+                               [](GameObject* s, GameObject* p, GameObject*) {
+                                   s->GetComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Static);
+                                   s->GetComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+                                   p->transform.SetPosition({0, 0});
+                               },
+                               1,
+                               {"enter post"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// An object on its way out keeps no body: moved before it goes, its collider stands static, so a
+// static trigger it overlapped hears it leave at that step.
+TEST_F(PhysicsTest, AMovedObjectOnItsWayOutLeavesStaticTriggersAtOnce) {
+    GameObject* post = Actor("post", {0, 0}, true, Body::None);
+    GameObject* leaver = Actor("leaver", {0.5f, 0}, false);
+    Step(3);
+    ASSERT_EQ(Log(post), (Calls{"enter leaver", "stay leaver", "stay leaver"}));
+    engine.scene().Destroy(leaver);
+    leaver->transform.SetPosition({0.6f, 0});
+    Step();
+    EXPECT_EQ(Log(post), Calls{"exit leaver"});
+}
+
+}  // namespace
