@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSystem.h"
@@ -637,8 +638,9 @@ TEST_F(RenderTest, AFrameLikeTheLastShowsTheSameAndAChangedOneIsDrawn) {
 }  // namespace
 
 namespace {
-// A text whose size changes every frame (a panel popping in) is drawn scaled from the last frame's
-// rendering; a size kept for two frames is rendered, and the drawn text stays where it belongs.
+// A text whose size changes a little every game frame (a panel popping in) is drawn scaled from the
+// last frame's rendering; a size kept for two frames, or far from any shown, is rendered, and the
+// drawn text stays where it belongs.
 TEST_F(RenderTest, ATextGrowingFrameByFrameIsRenderedOnlyAtASizeItKeeps) {
     OffscreenTarget target;
     ASSERT_TRUE(target.ok());
@@ -648,13 +650,14 @@ TEST_F(RenderTest, ATextGrowingFrameByFrameIsRenderedOnlyAtASizeItKeeps) {
         float size;
         int rendered;  // texts in the cache after the frame
     };
-    const Frame frames[] = {{40, 1}, {44, 1}, {48, 1}, {48, 2}, {48, 2}, {56, 2}};
+    const Frame frames[] = {{40, 1}, {42, 1}, {43, 1}, {43, 2}, {43, 2}, {60, 3}};
     for (size_t i = 0; i < std::size(frames); ++i) {
         SCOPED_TRACE(testing::Message() << "frame " << i);
         TextStyle style;
         style.size = frames[i].size;
         style.align = TextAlign::Center;
         style.verticalAlign = TextVerticalAlign::Middle;
+        ++Time::frameCount;
         b.BeginFrame(Color::Black());
         b.DrawText("HHHH", {240, 160, 800, 400}, style);
         b.EndFrame();

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
 
@@ -24,6 +25,8 @@ constexpr float kVeilShare = 0.25f;
 constexpr float kVeilSizeSlack = 0.03f;
 // Scaled copies not drawn for this many frames are dropped.
 constexpr long kCopyKeepFrames = 60;
+// A text rendered at a size within this share of the one asked for may stand in for it.
+constexpr float kTextStandInSlack = 0.1f;
 // A picture scaled inside the output over at least this share of it is scaled here first.
 constexpr float kStretchShare = 0.25f;
 
@@ -183,8 +186,8 @@ void SdlRenderBackend::EndFrame() {
                       letterbox_.outputWidth == lastOutputWidth_ &&
                       letterbox_.outputHeight == lastOutputHeight_ && commands_ == lastCommands_ &&
                       indices_ == lastIndices_ && vertexBuffer_.size() == lastVertices_.size() &&
-                      std::memcmp(vertexBuffer_.data(), lastVertices_.data(),
-                                  vertexBuffer_.size() * sizeof(SDL_Vertex)) == 0;
+                      (vertexBuffer_.empty() || std::memcmp(vertexBuffer_.data(), lastVertices_.data(),
+                                                            vertexBuffer_.size() * sizeof(SDL_Vertex)) == 0);
     if (!same) Run();
     std::swap(commands_, lastCommands_);
     std::swap(vertexBuffer_, lastVertices_);
@@ -662,22 +665,27 @@ SdlRenderBackend::SizedText SdlRenderBackend::Text(std::string_view text, int pi
     TextKey key{std::string(text), pixelSize, bold, outline, wrapWidth, static_cast<int>(align)};
     if (auto it = texts_.find(key); it != texts_.end()) {
         it->second.lastUsed = frame_;
+        it->second.shownAt = Time::frameCount;
         return {&it->second, 1};
     }
-    // A size not asked for the frame before (a panel growing or shrinking) is drawn scaled from the
-    // text as the last frame showed it, when there is one: rasterising every text at every size of
-    // a tween costs more than the rest of the frame. A size asked for twice running is rendered.
+    // A size not asked for the game frame before (a panel growing or shrinking) is drawn scaled from
+    // a rendering of nearly that size the last game frame showed, when there is one: rasterising
+    // every text at every size of a tween costs more than the rest of the frame. A size asked for
+    // two game frames running is rendered.
     auto asked = askedTexts_.find(key);
-    const bool again = asked != askedTexts_.end() && asked->second == frame_ - 1;
+    const bool again = asked != askedTexts_.end() && asked->second == Time::frameCount - 1;
     if (!again) {
-        askedTexts_.insert_or_assign(key, frame_);
+        askedTexts_.insert_or_assign(key, Time::frameCount);
         for (auto it = texts_.lower_bound(TextKey{std::string(text), 0, false, 0, 0, 0});
              it != texts_.end() && std::get<0>(it->first) == text; ++it) {
             const auto& [str, size, itsBold, itsOutline, itsWrap, itsAlign] = it->first;
-            if (it->second.lastUsed == frame_ - 1 && itsBold == bold && (itsOutline > 0) == (outline > 0) &&
-                (itsWrap > 0) == (wrapWidth > 0) && itsAlign == static_cast<int>(align)) {
+            const float scale = static_cast<float>(pixelSize) / static_cast<float>(size);
+            if (it->second.shownAt == Time::frameCount - 1 && std::fabs(scale - 1) <= kTextStandInSlack &&
+                itsBold == bold && (itsOutline > 0) == (outline > 0) && (itsWrap > 0) == (wrapWidth > 0) &&
+                itsAlign == static_cast<int>(align)) {
                 it->second.lastUsed = frame_;
-                return {&it->second, static_cast<float>(pixelSize) / static_cast<float>(size)};
+                it->second.shownAt = Time::frameCount;
+                return {&it->second, scale};
             }
         }
     } else {
@@ -698,7 +706,8 @@ SdlRenderBackend::SizedText SdlRenderBackend::Text(std::string_view text, int pi
                   : TTF_RenderUTF8_Blended(font, str.c_str(), white);
     TTF_SetFontOutline(font, 0);
     if (!surface) return {};
-    RenderedText rendered{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h, frame_};
+    RenderedText rendered{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h, frame_,
+                          Time::frameCount};
     SDL_FreeSurface(surface);
     if (!rendered.texture) return {};
     SDL_SetTextureBlendMode(rendered.texture, SDL_BLENDMODE_BLEND);
@@ -777,7 +786,7 @@ void SdlRenderBackend::EvictTexts() {
             ++it;
         }
     }
-    std::erase_if(askedTexts_, [this](const auto& entry) { return entry.second < frame_ - 1; });
+    std::erase_if(askedTexts_, [](const auto& entry) { return entry.second < Time::frameCount - 1; });
 }
 
 bool SdlRenderBackend::SaveScreenshot(const std::string& file) {

@@ -87,6 +87,7 @@ private:
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         long lastUsed = 0;
+        int shownAt = -1;  // the game frame (Time::frameCount) it was last drawn in
     };
     // Rendered white and tinted when drawn, so a fading or recoloured text reuses its texture.
     using TextKey = std::tuple<std::string, int, bool, int, int,
@@ -172,7 +173,7 @@ private:
     };
     SizedFont fonts_[2];  // regular, bold
     std::map<TextKey, RenderedText> texts_;
-    std::map<TextKey, long> askedTexts_;  // sizes drawn by a stand-in, with the frame they were asked for
+    std::map<TextKey, int> askedTexts_;  // sizes drawn by a stand-in, with the game frame they were asked in
     std::vector<ScaledCopy> copies_;
     // Where DrawStretched puts what it scaled before blending it, one of the output's size for each
     // layout asked for.
