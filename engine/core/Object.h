@@ -57,15 +57,16 @@ public:
     }
 
     /// The target, or nullptr when it has been destroyed (or was never set). Always inline, as
-    /// IsLive: it is read over and over in every frame's loops over characters.
+    /// IsLive and the readers below: it is read over and over in every frame's loops over
+    /// characters.
     [[gnu::always_inline]] T* Get() const {
         return ptr_ && Object::IsLive(slot_, generation_) ? ptr_ : nullptr;
     }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
-    explicit operator bool() const { return Get() != nullptr; }
-    bool operator==(const Weak& o) const { return Get() == o.Get(); }
-    bool operator==(const T* p) const { return Get() == p; }
+    [[gnu::always_inline]] T* operator->() const { return Get(); }
+    [[gnu::always_inline]] T& operator*() const { return *Get(); }
+    [[gnu::always_inline]] explicit operator bool() const { return Get() != nullptr; }
+    [[gnu::always_inline]] bool operator==(const Weak& o) const { return Get() == o.Get(); }
+    [[gnu::always_inline]] bool operator==(const T* p) const { return Get() == p; }
 
 private:
     T* ptr_ = nullptr;
