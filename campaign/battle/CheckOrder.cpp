@@ -43,7 +43,7 @@ void CheckOrder::CheckDepth() {
     MainCamera* cam = MainCamera::share();
     CharacterManager* registry = CharacterManager::share();
     SpriteRenderer* own = body.Get();
-    if (!cam || !registry || !own || !cam->isCameraShot(mTransform)) return;
+    if (!cam || !registry || !own) return;
     const Vector2 me = mTransform->position();
     for (const Weak<GameObject>& entry : registry->characterList) {
         GameObject* other = entry.Get();
@@ -53,6 +53,9 @@ void CheckOrder::CheckDepth() {
         if (std::fabs(there.x - me.x) >= kOverlap || Vector2::Distance(me, there) >= kOverlap) continue;
         const SpriteRenderer* sr = other->GetComponent<SpriteRenderer>();
         if (!sr) continue;
+        // Only a fighter in view sorts; asked last, as most fighters have nobody near to sort
+        // against and the view's edges cost more than the search.
+        if (!cam->isCameraShot(mTransform)) return;
         if (there.y < me.y)
             own->sortingOrder = sr->sortingOrder - 1;
         else if (there.y > me.y)

@@ -28,8 +28,12 @@ public:
     Scene& scene() const { return *scene_; }
 
     bool activeSelf() const { return activeSelf_; }
-    /// Active itself and every parent active.
-    bool activeInHierarchy() const;
+    /// Active itself and every parent active. Inline: searches ask it of every object they pass.
+    bool activeInHierarchy() const {
+        for (const Transform* t = &transform; t; t = t->parent())
+            if (!t->gameObject->activeSelf_) return false;
+        return true;
+    }
     /// Switching an object calls enable or disable on the components under it; switching it on
     /// for the first time also awakens them, and queues their start.
     void SetActive(bool active);

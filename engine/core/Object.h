@@ -19,9 +19,10 @@ public:
     uint32_t Slot() const { return slot_; }
     uint32_t Generation() const { return generation_; }
 
-    /// True while the slot still belongs to the instance it was taken from. Inline: every weak
-    /// reference asks it on every read.
-    static bool IsLive(uint32_t slot, uint32_t generation) {
+    /// True while the slot still belongs to the instance it was taken from. Always inline: every
+    /// weak reference asks it on every read, and the compiler's growth limits for our large
+    /// translation units would otherwise leave it a call.
+    [[gnu::always_inline]] static bool IsLive(uint32_t slot, uint32_t generation) {
         return generations_ && slot < generations_->size() && (*generations_)[slot] == generation;
     }
 
@@ -55,13 +56,17 @@ public:
         }
     }
 
-    /// The target, or nullptr when it has been destroyed (or was never set).
-    T* Get() const { return ptr_ && Object::IsLive(slot_, generation_) ? ptr_ : nullptr; }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
-    explicit operator bool() const { return Get() != nullptr; }
-    bool operator==(const Weak& o) const { return Get() == o.Get(); }
-    bool operator==(const T* p) const { return Get() == p; }
+    /// The target, or nullptr when it has been destroyed (or was never set). Always inline, as
+    /// IsLive and the readers below: it is read over and over in every frame's loops over
+    /// characters.
+    [[gnu::always_inline]] T* Get() const {
+        return ptr_ && Object::IsLive(slot_, generation_) ? ptr_ : nullptr;
+    }
+    [[gnu::always_inline]] T* operator->() const { return Get(); }
+    [[gnu::always_inline]] T& operator*() const { return *Get(); }
+    [[gnu::always_inline]] explicit operator bool() const { return Get() != nullptr; }
+    [[gnu::always_inline]] bool operator==(const Weak& o) const { return Get() == o.Get(); }
+    [[gnu::always_inline]] bool operator==(const T* p) const { return Get() == p; }
 
 private:
     T* ptr_ = nullptr;

@@ -33,7 +33,8 @@ public:
     void Translate(Vector2 delta) { SetPosition(position() + delta); }
 
     /// Points and directions between this transform's space and the world.
-    Vector2 TransformPoint(Vector2 local) const { return WorldMatrix().Apply(local); }
+    /// Always inline: every position() of a child asks it.
+    [[gnu::always_inline]] Vector2 TransformPoint(Vector2 local) const { return WorldMatrix().Apply(local); }
     Vector2 InverseTransformPoint(Vector2 world) const;
 
     Transform* parent() const { return parent_; }
