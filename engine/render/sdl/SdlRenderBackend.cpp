@@ -79,8 +79,8 @@ std::vector<RowCover> RowCovers(SDL_Surface* surface) {
 }
 }  // namespace
 
-SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, bool present)
-    : renderer_(renderer), present_(present) {
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, bool present, SDL_Surface* surface)
+    : renderer_(renderer), surface_(surface), present_(present) {
     if (TTF_Init() == 0)
         ttfReady_ = true;
     else
@@ -234,15 +234,9 @@ void SdlRenderBackend::Run() {
                                    c.indexCount ? indices_.data() + c.firstIndex : nullptr, c.indexCount);
                 break;
             }
-            case Command::Kind::Fill: {
-                const Vector2 p = letterbox_.DesignToWindow({c.dest.x, c.dest.y});
-                const SDL_FRect r{p.x, p.y, c.dest.width * letterbox_.scale,
-                                  c.dest.height * letterbox_.scale};
-                SDL_SetRenderDrawColor(renderer_, Channel(c.color.r), Channel(c.color.g), Channel(c.color.b),
-                                       Channel(c.color.a));
-                SDL_RenderFillRectF(renderer_, &r);
+            case Command::Kind::Fill:
+                RunFill(c);
                 break;
-            }
             case Command::Kind::Text: {
                 SDL_SetTextureColorMod(c.text, Channel(c.color.r), Channel(c.color.g), Channel(c.color.b));
                 SDL_SetTextureAlphaMod(c.text, Channel(c.color.a));
@@ -253,6 +247,51 @@ void SdlRenderBackend::Run() {
             }
         }
     }
+}
+
+void SdlRenderBackend::RunFill(const Command& fill) {
+    const Vector2 p = letterbox_.DesignToWindow({fill.dest.x, fill.dest.y});
+    const SDL_FRect rect{p.x, p.y, fill.dest.width * letterbox_.scale, fill.dest.height * letterbox_.scale};
+    const Uint8 r = Channel(fill.color.r), g = Channel(fill.color.g), b = Channel(fill.color.b),
+                a = Channel(fill.color.a);
+    if (BlendFillOnSurface(rect, r, g, b, a)) return;
+    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+    SDL_RenderFillRectF(renderer_, &rect);
+}
+
+bool SdlRenderBackend::BlendFillOnSurface(const SDL_FRect& rect, Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
+    if (!surface_ || surface_->format->format != SDL_PIXELFORMAT_RGB888 || SDL_GetRenderTarget(renderer_))
+        return false;
+    // Where SDL's software renderer fills: the rectangle truncated to whole pixels, at least one
+    // across, inside the clip and the surface.
+    SDL_Rect at{static_cast<int>(rect.x), static_cast<int>(rect.y), std::max(static_cast<int>(rect.w), 1),
+                std::max(static_cast<int>(rect.h), 1)};
+    SDL_Rect bounds{0, 0, surface_->w, surface_->h};
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(renderer_, &clip);
+        if (!SDL_IntersectRect(&bounds, &clip, &bounds)) return true;
+    }
+    if (!SDL_IntersectRect(&at, &bounds, &at)) return true;
+    SDL_RenderFlush(renderer_);
+    // SDL blends each channel d as d * (255 - a) / 255 + c * a / 255, rounding down. The red and
+    // blue channels are worked together, one in each half of a word: v / 255 rounds down to
+    // (v + 1 + v / 256) / 256 for every v up to 255 * 255.
+    const Uint32 keep = 255u - a;
+    const Uint32 add = ((r * a / 255u) << 16) | ((g * a / 255u) << 8) | (b * a / 255u);
+    for (int y = at.y; y < at.y + at.h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) +
+                                              static_cast<ptrdiff_t>(y) * surface_->pitch);
+        for (int x = at.x; x < at.x + at.w; ++x) {
+            const Uint32 d = row[x];
+            Uint32 redBlue = (d & 0x00FF00FFu) * keep;
+            redBlue = ((redBlue + 0x00010001u + ((redBlue >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+            Uint32 green = ((d >> 8) & 0xFFu) * keep;
+            green = (green + 1 + (green >> 8)) >> 8;
+            row[x] = redBlue + (green << 8) + add;
+        }
+    }
+    return true;
 }
 
 void SdlRenderBackend::RestoreClip() {
