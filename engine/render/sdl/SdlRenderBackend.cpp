@@ -279,10 +279,12 @@ bool SdlRenderBackend::BlendFillOnSurface(const SDL_FRect& rect, Uint8 r, Uint8 
     // (v + 1 + v / 256) / 256 for every v up to 255 * 255.
     const Uint32 keep = 255u - a;
     const Uint32 add = ((r * a / 255u) << 16) | ((g * a / 255u) << 8) | (b * a / 255u);
-    for (int y = at.y; y < at.y + at.h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) +
-                                              static_cast<ptrdiff_t>(y) * surface_->pitch);
-        for (int x = at.x; x < at.x + at.w; ++x) {
+    // Bounds held in locals: a store to a pixel may alias any int, so members would be read again.
+    auto* pixels = static_cast<Uint8*>(surface_->pixels) + static_cast<ptrdiff_t>(at.y) * surface_->pitch;
+    const ptrdiff_t pitch = surface_->pitch, width = at.w;
+    for (int y = 0; y < at.h; ++y, pixels += pitch) {
+        Uint32* row = reinterpret_cast<Uint32*>(pixels) + at.x;
+        for (ptrdiff_t x = 0; x < width; ++x) {
             const Uint32 d = row[x];
             Uint32 redBlue = (d & 0x00FF00FFu) * keep;
             redBlue = ((redBlue + 0x00010001u + ((redBlue >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
