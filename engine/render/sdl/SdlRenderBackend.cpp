@@ -597,25 +597,37 @@ bool SdlRenderBackend::DrawStretched(TextureId texture, const SDL_Rect& source, 
     const Uint32 stepX = (static_cast<Uint32>(source.w) << 16) / static_cast<Uint32>(at.w);
     const Uint32 stepY = (static_cast<Uint32>(source.h) << 16) / static_cast<Uint32>(at.h);
     const int left = visible.x - at.x, top = visible.y - at.y;
-    for (int j = 0; j < visible.h; ++j) {
-        const int y = flip & SDL_FLIP_VERTICAL ? at.h - 1 - (top + j) : top + j;
+    // Held in locals: a store to a pixel may alias any int, so the rectangles would be read again.
+    const int count = visible.w, rows = visible.h, tall = at.h;
+    const auto right = static_cast<Uint32>(at.w - 1 - left);  // a mirrored row's first pixel
+    const bool mirrored = flip & SDL_FLIP_HORIZONTAL, upsideDown = flip & SDL_FLIP_VERTICAL;
+    const size_t rowBytes = static_cast<size_t>(across) * static_cast<size_t>(count) * sizeof(uint32_t);
+    const uint32_t* last = nullptr;  // the row made last, and the picture's row it was made from
+    Uint32 lastY = 0;
+    for (int j = 0; j < rows; ++j) {
+        const int y = upsideDown ? tall - 1 - (top + j) : top + j;
         const Uint32 sourceY =
             static_cast<Uint32>(source.y) + ((stepY / 2 + static_cast<Uint32>(y) * stepY) >> 16);
+        auto* to = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(out) + static_cast<ptrdiff_t>(j) * pitch);
+        // Rows scaled from the same row of the picture are alike (a picture drawn larger).
+        if (last && sourceY == lastY) {
+            std::memcpy(to, last, rowBytes);
+            continue;
+        }
+        last = to;
+        lastY = sourceY;
         const uint32_t* from = pixels->data() + static_cast<size_t>(sourceY) * static_cast<size_t>(width) +
                                static_cast<size_t>(source.x);
-        auto* to = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(out) + static_cast<ptrdiff_t>(j) * pitch);
-        if (flip & SDL_FLIP_HORIZONTAL) {
-            for (int i = 0; i < visible.w; ++i) {
-                const auto x = static_cast<Uint32>(at.w - 1 - (left + i));
-                to[i] = from[(stepX / 2 + x * stepX) >> 16];
-            }
+        if (mirrored) {
+            for (int i = 0; i < count; ++i)
+                to[i] = from[(stepX / 2 + (right - static_cast<Uint32>(i)) * stepX) >> 16];
         } else if (doubled) {
             Uint32 position = stepX / 2 + static_cast<Uint32>(left) * stepX;
-            for (int i = 0; i < visible.w; ++i, position += stepX)
+            for (int i = 0; i < count; ++i, position += stepX)
                 to[2 * i] = to[2 * i + 1] = from[position >> 16];
         } else {
             Uint32 position = stepX / 2 + static_cast<Uint32>(left) * stepX;
-            for (int i = 0; i < visible.w; ++i, position += stepX) to[i] = from[position >> 16];
+            for (int i = 0; i < count; ++i, position += stepX) to[i] = from[position >> 16];
         }
     }
     SDL_UnlockTexture(made);
