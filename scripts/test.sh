@@ -12,7 +12,7 @@ if [ "${1:-}" = "--sanitize" ]; then
   # Under the sanitizers the bot's whole campaigns and ladders and the art and sound makers' checks
   # of every generated file take most of the run's time; they run in the plain build, and the
   # bot's single battles, every unit test and every other end-to-end run still run sanitized.
-  skip=(-E 'BotRoad|AutoplayWins|ClassicBot|EachBossShowsItsBlow|TheBotBeatsTheFirstTwoBosses|EachLaterBossIsHarder|TheBotClimbsTheWholeLadder|ArtTest|SynthTest')
+  skip=(-E 'BotRoad|AutoplayWins|ClassicBot|EachBossShowsItsBlow|TheBotBeatsTheFirstTwoBosses|EachLaterBossIsHarder|TheBotClimbsTheWholeLadder|ArtTest|SynthTest|GeneratedMusicTest')
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 fi

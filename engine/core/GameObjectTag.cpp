@@ -7,6 +7,7 @@ GameObjectTag& GameObjectTag::operator=(std::string_view value) {
     if (value == value_) return *this;
     const std::string old = std::move(value_);
     value_ = value;
+    ++changes_;
     owner_->scene().TagChanged(*owner_, old);
     return *this;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,7 +20,11 @@ public:
     operator const std::string&() const { return value_; }
     friend bool operator==(const GameObjectTag& tag, std::string_view text) { return tag.value_ == text; }
 
+    /// How many times any tag has changed, so an answer found by tag can be kept until one does.
+    static uint64_t changes() { return changes_; }
+
 private:
     GameObject* owner_;
     std::string value_{untagged};
+    static inline uint64_t changes_ = 0;
 };

@@ -30,12 +30,14 @@ Transform::Affine Transform::ComputeWorldMatrix() const {
 
 void Transform::Changed() {
     // The whole subtree forgets its matrices before anyone hears of the change and asks again.
+    ++changes_;
     MarkWorldChanged();
     if (mayListen_) NotifyChanged();
 }
 
 void Transform::MarkWorldChanged() {
     worldKnown_ = false;
+    changedAt_ = changes_;
     for (Transform* child : children_) child->MarkWorldChanged();
 }
 
@@ -138,6 +140,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         scene.RootChanged(*this, false);
     }
     parent_ = newParent;
+    ++changes_;
     MarkWorldChanged();
     if (parent_) {
         parent_->children_.push_back(this);

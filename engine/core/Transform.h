@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -10,7 +11,7 @@ class GameObject;
 /// A negative x scale mirrors the object and everything under it.
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : gameObject(&owner) {}
+    explicit Transform(GameObject& owner) : gameObject(&owner), changedAt_(++changes_) {}
 
     GameObject* const gameObject;
 
@@ -50,6 +51,11 @@ public:
     Transform* root();
     bool IsChildOf(const Transform* other) const;
 
+    /// Moves on whenever this transform or one above it changes or is re-parented; a transform made
+    /// later never starts at a stamp an earlier one had. An answer worked out from transforms holds
+    /// while the same transforms show the same stamps.
+    uint64_t changeStamp() const { return changedAt_; }
+
 private:
     friend class Scene;
     friend class GameObject;
@@ -78,4 +84,6 @@ private:
     // subtree by. Set up the tree at once when a component joins or a subtree moves under another;
     // cleared after a change has reached the whole subtree and found nobody.
     bool mayListen_ = false;
+    uint64_t changedAt_;
+    static inline uint64_t changes_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/GameObjectTag.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Screen.h"
 
@@ -16,24 +17,31 @@ std::vector<Weak<Camera>>& EnabledCameras() {
 float SafeSize(float size) { return std::max(size, 1e-4f); }
 }  // namespace
 
-Camera* Camera::main() {
-    Camera* first = nullptr;
+Camera* Camera::FindMain() {
+    Camera* answer = nullptr;
     for (const Weak<Camera>& weak : EnabledCameras()) {
         Camera* camera = weak.Get();
         if (!camera || !camera->isActiveAndEnabled()) continue;
-        if (camera->gameObject->CompareTag("MainCamera")) return camera;
-        if (!first) first = camera;
+        if (camera->gameObject->CompareTag("MainCamera")) {
+            answer = camera;
+            break;
+        }
+        if (!answer) answer = camera;
     }
-    return first;
+    kept_ = answer;
+    keptTagChanges_ = GameObjectTag::changes();
+    return answer;
 }
 
 void Camera::OnEnable() {
+    keptTagChanges_ = kForgotten;
     auto& cameras = EnabledCameras();
     std::erase_if(cameras, [this](const Weak<Camera>& c) { return !c || c == this; });
     cameras.emplace_back(this);
 }
 
 void Camera::OnDisable() {
+    keptTagChanges_ = kForgotten;
     std::erase_if(EnabledCameras(), [this](const Weak<Camera>& c) { return !c || c == this; });
 }
 

@@ -1,6 +1,9 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
 /// An orthographic camera looking at the world from its transform's position (rotation and scale
@@ -16,7 +19,11 @@ public:
 
     /// The camera that draws the world: the first enabled camera on an active object tagged
     /// "MainCamera", else the first enabled one; nullptr when there is none.
-    static Camera* main();
+    static Camera* main() {
+        if (keptTagChanges_ == GameObjectTag::changes() && (!kept_ || !kept_->gameObject->IsDestroying()))
+            return kept_;
+        return FindMain();
+    }
 
     /// Width over height of the view.
     static constexpr float aspect = 1280.0f / 720.0f;
@@ -38,4 +45,15 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    static Camera* FindMain();
+
+    // The last answer of main(). It holds until a camera is enabled or disabled (which activating or
+    // deactivating its object, destroying it and loading a scene all do) or a tag changes, or until
+    // the answer is marked for destroying; nothing else changes what the search finds. A camera is
+    // always disabled before it is freed, so the kept one never outlives it.
+    static constexpr uint64_t kForgotten = UINT64_MAX;
+    static inline Camera* kept_ = nullptr;
+    static inline uint64_t keptTagChanges_ = kForgotten;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
 
 Vector2 Canvas::ScreenToCanvasPoint(Vector2 screen) {
     const float scale = Screen::letterbox().scale;
@@ -51,6 +52,9 @@ std::vector<Canvas*> Canvas::RootCanvases() {
                      [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return out;
 }
+
+Canvas::Canvas() { RectTransform::ForgetAll(); }
+Canvas::~Canvas() { RectTransform::ForgetAll(); }
 
 void Canvas::OnEnable() { enabled_.push_back(this); }
 

@@ -14,6 +14,10 @@ class Camera;
 /// are ordinary objects with a RectTransform, drawn in hierarchy order (first child behind).
 class Canvas : public Component {
 public:
+    // A canvas coming or going changes the rectangles laid out in it.
+    Canvas();
+    ~Canvas() override;
+
     static constexpr float designWidth = 1280;
     static constexpr float designHeight = 720;
     /// The canvas' rectangle in its own units.

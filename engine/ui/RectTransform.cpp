@@ -24,7 +24,21 @@ void RectTransform::KeepingPositions(Change change) {
     std::vector<std::pair<RectTransform*, Vector2>> kept{{this, anchoredPosition()}};
     CollectPositions(*transform, kept);
     change();
+    for (auto& [rt, p] : kept) rt->Forget();
     for (auto& [rt, p] : kept) rt->SetAnchoredPosition(p);
+}
+
+void RectTransform::Forget() const {
+    rectKnown_ = false;
+    canvasKnown_ = false;
+    cornersSpace_ = nullptr;
+}
+
+void RectTransform::Refresh() const {
+    if (keptAt_ == layouts_ && keptStamp_ == transform->changeStamp()) return;
+    keptAt_ = layouts_;
+    keptStamp_ = transform->changeStamp();
+    Forget();
 }
 
 void RectTransform::SetAnchorMin(Vector2 a) {
@@ -76,17 +90,36 @@ void RectTransform::SetSize(Vector2 s) {
 }
 
 CanvasRect RectTransform::rect() const {
-    const Vector2 s = size();
-    return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+    Refresh();
+    if (!rectKnown_) {
+        const Vector2 s = size();
+        rect_ = {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+        rectKnown_ = true;
+    }
+    return rect_;
 }
 
 std::array<Vector2, 4> RectTransform::CornersIn(const Transform& space) const {
+    Refresh();
+    if (cornersSpace_ == &space && cornersSpaceStamp_ == space.changeStamp()) return corners_;
     const CanvasRect r = rect();
     const Vector2 local[4] = {
         {r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
     std::array<Vector2, 4> out;
     for (int i = 0; i < 4; ++i) out[i] = space.InverseTransformPoint(transform->TransformPoint(local[i]));
+    corners_ = out;
+    cornersSpace_ = &space;
+    cornersSpaceStamp_ = space.changeStamp();
     return out;
+}
+
+Canvas* RectTransform::canvas() const {
+    Refresh();
+    if (!canvasKnown_) {
+        canvas_ = Canvas::RootOf(*transform);
+        canvasKnown_ = true;
+    }
+    return canvas_;
 }
 
 Vector2 RectTransform::PointFrom(const Transform& space, Vector2 point) const {

@@ -1,8 +1,11 @@
 #pragma once
 #include <array>
+#include <cstdint>
 
 #include "engine/core/Component.h"
 #include "engine/ui/CanvasRect.h"
+
+class Canvas;
 
 /// The rectangle of a UI object, laid out in its parent's rectangle. Units are canvas units
 /// (the canvas is 1280 x 720 of them), y up.
@@ -17,8 +20,15 @@
 /// tweens, Translate and SetParent work on UI objects as on any other; the anchored position is
 /// read and written through it. Changing anchors, pivot or size keeps the anchored positions of
 /// this object and of everything under it.
+///
+/// The rectangle, the canvas and the corners are kept until something they depend on changes: this
+/// transform or one above it (its change stamp), the space asked for, the anchors, pivot or size
+/// of this rectangle or of one above it, or a rectangle or canvas coming or going.
 class RectTransform : public Component {
 public:
+    RectTransform() { ForgetAll(); }
+    ~RectTransform() override { ForgetAll(); }
+
     Vector2 anchorMin() const { return anchorMin_; }
     Vector2 anchorMax() const { return anchorMax_; }
     Vector2 pivot() const { return pivot_; }
@@ -49,11 +59,20 @@ public:
     std::array<Vector2, 4> CornersIn(const Transform& space) const;
     /// A point given in `space` (the canvas) in this object's local units.
     Vector2 PointFrom(const Transform& space, Vector2 point) const;
+    /// The outermost canvas on this object or above it; nullptr outside any canvas.
+    Canvas* canvas() const;
+
+    /// Every rectangle forgets what it kept: a rectangle or a canvas came or went, which may change
+    /// the rectangle that those under it are laid out in.
+    static void ForgetAll() { ++layouts_; }
 
     /// The RectTransform of an object, nullptr when it has none (or no object).
     static RectTransform* Of(const GameObject* object);
 
 private:
+    void Forget() const;
+    // Forgets what was kept before the last ForgetAll or the transform's last change.
+    void Refresh() const;
     Vector2 AnchorReference() const;
     template <class Change>
     void KeepingPositions(Change change);
@@ -62,4 +81,15 @@ private:
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 sizeDelta_{100, 100};
+
+    mutable CanvasRect rect_{};
+    mutable bool rectKnown_ = false;
+    mutable Canvas* canvas_ = nullptr;
+    mutable bool canvasKnown_ = false;
+    mutable std::array<Vector2, 4> corners_{};
+    mutable const Transform* cornersSpace_ = nullptr;  // nullptr while no corners are kept
+    mutable uint64_t cornersSpaceStamp_ = 0;
+    mutable uint64_t keptAt_ = 0;     // layouts_ when the kept values were good
+    mutable uint64_t keptStamp_ = 0;  // the transform's change stamp then
+    static inline uint64_t layouts_ = 0;
 };

@@ -6,7 +6,7 @@
 
 namespace {
 const Transform* CanvasSpace(const RectTransform& rect) {
-    const Canvas* canvas = Canvas::RootOf(*rect.transform);
+    const Canvas* canvas = rect.canvas();
     return canvas ? canvas->transform : nullptr;
 }
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -231,6 +232,58 @@ TEST_F(RenderTest, MainCameraPrefersTheTaggedOne) {
     EXPECT_EQ(Camera::main(), untagged);
     engine.scene().DestroyImmediate(other);
     EXPECT_EQ(Camera::main(), nullptr);
+}
+
+TEST_F(RenderTest, MainCameraIsWhatTheSearchFindsAfterEveryChange) {
+    // The fixture's tagged camera comes first; two untagged ones follow. Each change is made after
+    // main() has answered once, so a kept answer that outlived it would show.
+    GameObject* second = engine.scene().CreateObject("Second");
+    second->AddComponent<Camera>();
+    GameObject* third = engine.scene().CreateObject("Third");
+    Camera* thirdCamera = third->AddComponent<Camera>();
+    GameObject* tagged = camera->gameObject;
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        const char* expected;  // the object of the camera the search finds; nullptr for none
+    } cases[] = {
+        {"nothing changes", [] {}, "Main Camera"},
+        {"the tagged camera is disabled", [&] { camera->SetEnabled(false); }, "Second"},
+        {"it is enabled again", [&] { camera->SetEnabled(true); }, "Main Camera"},
+        {"its object is deactivated", [&] { tagged->SetActive(false); }, "Second"},
+        {"the first untagged one is tagged", [&] { second->tag = "MainCamera"; }, "Second"},
+        {"the tagged object is activated again, after it in order", [&] { tagged->SetActive(true); },
+         "Second"},
+        {"that tag is taken off again", [&] { second->tag = "Untagged"; }, "Main Camera"},
+        {"the tagged one loses its tag", [&] { tagged->tag = "Player"; }, "Second"},
+        {"a later one is tagged", [&] { third->tag = "MainCamera"; }, "Third"},
+        {"its camera is marked for destroying", [&] { engine.scene().Destroy(thirdCamera); }, "Third"},
+        {"the frame removes it", [&] { engine.Frame(1.0f / 60); }, "Second"},
+        {"that object is marked for destroying", [&] { engine.scene().Destroy(second); }, "Main Camera"},
+        {"the frame frees it", [&] { engine.Frame(1.0f / 60); }, "Main Camera"},
+        {"the last camera's object is deactivated", [&] { tagged->SetActive(false); }, nullptr},
+        {"it comes back", [&] { tagged->SetActive(true); }, "Main Camera"},
+        {"the scene is emptied", [&] { engine.scene().Clear(); }, nullptr},
+        {"a new scene brings its camera",
+         [&] {
+             GameObject* fresh = engine.scene().CreateObject("Fresh");
+             fresh->tag = "MainCamera";
+             fresh->AddComponent<Camera>();
+         },
+         "Fresh"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Camera::main();
+        c.change();
+        Camera* found = Camera::main();
+        if (!c.expected) {
+            EXPECT_EQ(found, nullptr);
+            continue;
+        }
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->gameObject->name, c.expected);
+    }
 }
 
 // ---- pixels (software renderer, no display) ----

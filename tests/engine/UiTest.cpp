@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -112,6 +113,108 @@ TEST_F(RectLayoutTest, ScaledParentsScaleTheRectangle) {
     const auto corners = child->CornersIn(canvasObject->transform);
     ExpectNear(corners[0], {100 + 1.5f * 0, -30});
     ExpectNear(corners[2], {100 + 1.5f * 40, 30});
+}
+
+TEST_F(RectLayoutTest, KeptGeometryFollowsEveryChangeItDependsOn) {
+    // Two equal trees take each change; one was asked for its geometry before, so it answers from
+    // what it kept, the other works it out afresh. They must agree bit for bit.
+    struct Tree {
+        GameObject* canvas;
+        RectTransform* panel;
+        RectTransform* other;
+        GameObject* holder;  // a plain object: what it holds is laid out in an empty rectangle
+        RectTransform* box;
+        RectTransform* held;
+    };
+    const auto build = [&] {
+        Tree t;
+        t.canvas = engine.scene().CreateObject("canvas");
+        t.canvas->AddComponent<Canvas>();
+        t.panel = Element("panel", &t.canvas->transform, {30, -20}, {400, 200});
+        t.other = Element("other", &t.canvas->transform, {-50, 60}, {300, 100}, {0, 1});
+        t.holder = engine.scene().CreateObject("holder", t.panel->transform);
+        t.holder->transform.SetLocalPosition({5, 7});
+        t.box = Element("box", t.panel->transform, {10, 20}, {80, 40}, {1, 0});
+        t.held = Element("held", &t.holder->transform, {-4, 3}, {20, 10}, {0.25f, 0.75f});
+        return t;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Tree&)> change;
+    } cases[] = {
+        {"the box moves",
+         [](Tree& t) {
+             t.box->transform->SetLocalPosition({12, -3});
+         }},
+        {"the panel moves",
+         [](Tree& t) {
+             t.panel->SetAnchoredPosition({-70, 15});
+         }},
+        {"the panel turns", [](Tree& t) { t.panel->transform->SetLocalRotation(30); }},
+        {"the canvas scales",
+         [](Tree& t) {
+             t.canvas->transform.SetLocalScale({0.5f, 2});
+         }},
+        {"the panel resizes",
+         [](Tree& t) {
+             t.panel->SetSizeDelta({250, 90});
+         }},
+        {"the panel's anchors stretch",
+         [](Tree& t) {
+             t.panel->SetAnchors({0, 0.2f}, {0.7f, 1});
+         }},
+        {"the panel's pivot moves",
+         [](Tree& t) {
+             t.panel->SetPivot({0, 1});
+         }},
+        {"the box's pivot moves",
+         [](Tree& t) {
+             t.box->SetPivot({0.2f, 0.9f});
+         }},
+        {"the box moves to another parent",
+         [](Tree& t) { t.box->transform->SetParent(t.other->transform, false); }},
+        {"the plain holder gains a rectangle", [](Tree& t) { t.holder->AddComponent<RectTransform>(); }},
+        {"the tree moves under another canvas",
+         [&](Tree& t) {
+             GameObject* outer = engine.scene().CreateObject("outer");
+             outer->AddComponent<Canvas>();
+             outer->transform.SetLocalPosition({100, 40});
+             t.canvas->transform.SetParent(&outer->transform, false);
+         }},
+        {"the window resizes", [](Tree&) { Screen::SetOutputSize(1000, 900); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Screen::SetOutputSize(1280, 720);
+        Tree warm = build(), cold = build();
+        for (const RectTransform* rt : {warm.box, warm.held}) {
+            Vector2 window;
+            RectTransformUtility::CentreToWindowPoint(*rt, window);
+        }
+        c.change(warm);
+        c.change(cold);
+        const std::pair<RectTransform*, RectTransform*> pairs[] = {{warm.box, cold.box},
+                                                                   {warm.held, cold.held}};
+        for (auto [kept, fresh] : pairs) {
+            ASSERT_EQ(kept->canvas() != nullptr, fresh->canvas() != nullptr);
+            const Transform& keptSpace = *kept->canvas()->transform;
+            const Transform& freshSpace = *fresh->canvas()->transform;
+            EXPECT_EQ(keptSpace.gameObject->name, freshSpace.gameObject->name);
+            const auto keptCorners = kept->CornersIn(keptSpace);
+            const auto freshCorners = fresh->CornersIn(freshSpace);
+            for (int i = 0; i < 4; ++i) {
+                EXPECT_EQ(keptCorners[i].x, freshCorners[i].x) << "corner " << i;
+                EXPECT_EQ(keptCorners[i].y, freshCorners[i].y) << "corner " << i;
+            }
+            Vector2 keptWindow, freshWindow;
+            ASSERT_TRUE(RectTransformUtility::CentreToWindowPoint(*kept, keptWindow));
+            ASSERT_TRUE(RectTransformUtility::CentreToWindowPoint(*fresh, freshWindow));
+            EXPECT_EQ(keptWindow.x, freshWindow.x);
+            EXPECT_EQ(keptWindow.y, freshWindow.y);
+        }
+        engine.scene().DestroyImmediate(warm.canvas->transform.root()->gameObject);
+        engine.scene().DestroyImmediate(cold.canvas->transform.root()->gameObject);
+    }
 }
 
 // ---- Conversions ----------------------------------------------------------------------------
