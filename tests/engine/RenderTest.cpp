@@ -673,3 +673,86 @@ TEST_F(RenderTest, ATextGrowingFrameByFrameIsRenderedOnlyAtASizeItKeeps) {
     }
 }
 }  // namespace
+
+namespace {
+// See-through fills (a dimmed screen under a window) are blended onto the software surface by the
+// backend itself: the pixels are exactly those of SDL's own blended fill, clipped the same way.
+TEST_F(RenderTest, SeeThroughFillsKeepSdlsOwnPixels) {
+    // Every red, blue and green level under the fills, so each rounding shows.
+    const std::string file = (dir / "levels.png").string();
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x)
+            static_cast<Uint32*>(picture->pixels)[y * 256 + x] =
+                SDL_MapRGBA(picture->format, static_cast<Uint8>(x), static_cast<Uint8>((x + y) % 256),
+                            static_cast<Uint8>(y), 255);
+    ASSERT_EQ(IMG_SavePNG(picture, file.c_str()), 0);
+    SDL_FreeSurface(picture);
+
+    OffscreenTarget target;
+    ASSERT_TRUE(target.ok());
+    RenderBackend& backend = target.backend();
+    const TextureId id = backend.LoadTexture(file);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, loaded);
+    SDL_FreeSurface(loaded);
+
+    struct Case {
+        Rect fill;
+        Color color;
+        Rect clip{0, 0, 1280, 720};
+    };
+    const Case cases[] = {
+        {{0, 0, 1280, 720}, {0, 0, 0, 0.55f}},                        // the dimmed screen
+        {{90.7f, 150.2f, 200.5f, 60.9f}, {0.9f, 0.3f, 0.6f, 0.35f}},  // between pixels
+        {{-20, -30, 400, 300}, {0.2f, 1, 0.4f, 0.8f}},                // past two edges
+        {{0, 0, 1280, 720}, {1, 1, 1, 0.1f}, {120, 130, 50, 40}},     // clipped
+        {{200, 200, 0.4f, 0.2f}, {0, 0, 1, 0.5f}},                    // under a pixel
+        {{150, 150, 100, 100}, {1, 0.5f, 0, 1}},                      // opaque
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "fill " << c.fill.x << "," << c.fill.y << " " << c.fill.width
+                                        << "x" << c.fill.height << " alpha " << c.color.a);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, 30, 60, 90, 255);
+        SDL_RenderClear(renderer);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        const SDL_Rect at{100, 100, 256, 256};
+        SDL_RenderCopy(renderer, texture, nullptr, &at);
+        const SDL_Rect clip{static_cast<int>(c.clip.x), static_cast<int>(c.clip.y),
+                            static_cast<int>(c.clip.width), static_cast<int>(c.clip.height)};
+        SDL_RenderSetClipRect(renderer, &clip);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        const auto channel = [](float v) { return static_cast<Uint8>(std::lround(v * 255)); };
+        SDL_SetRenderDrawColor(renderer, channel(c.color.r), channel(c.color.g), channel(c.color.b),
+                               channel(c.color.a));
+        const SDL_FRect rect{c.fill.x, c.fill.y, c.fill.width, c.fill.height};
+        SDL_RenderFillRectF(renderer, &rect);
+        SDL_RenderFlush(renderer);
+
+        backend.BeginFrame({30 / 255.0f, 60 / 255.0f, 90 / 255.0f, 1});
+        backend.DrawTexture(id, {0, 0, 256, 256}, {100, 100, 256, 256}, Color::White());
+        backend.PushClip(c.clip);
+        backend.FillRect(c.fill, c.color);
+        backend.PopClip();
+        backend.EndFrame();
+        int differing = 0;
+        for (int y = 0; y < 720; ++y)
+            for (int x = 0; x < 1280; ++x) {
+                Uint8 r, g, b;
+                const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+                SDL_GetRGB(reinterpret_cast<const Uint32*>(row)[x], surface->format, &r, &g, &b);
+                const uint32_t expected =
+                    (uint32_t(r) << 24) | (uint32_t(g) << 16) | (uint32_t(b) << 8) | 0xFF;
+                if (target.PixelAt(x, y) != expected) ++differing;
+            }
+        EXPECT_EQ(differing, 0);
+    }
+    SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+}  // namespace

@@ -79,8 +79,8 @@ std::vector<RowCover> RowCovers(SDL_Surface* surface) {
 }
 }  // namespace
 
-SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, bool present)
-    : renderer_(renderer), present_(present) {
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, bool present, SDL_Surface* surface)
+    : renderer_(renderer), surface_(surface), present_(present) {
     if (TTF_Init() == 0)
         ttfReady_ = true;
     else
@@ -234,15 +234,9 @@ void SdlRenderBackend::Run() {
                                    c.indexCount ? indices_.data() + c.firstIndex : nullptr, c.indexCount);
                 break;
             }
-            case Command::Kind::Fill: {
-                const Vector2 p = letterbox_.DesignToWindow({c.dest.x, c.dest.y});
-                const SDL_FRect r{p.x, p.y, c.dest.width * letterbox_.scale,
-                                  c.dest.height * letterbox_.scale};
-                SDL_SetRenderDrawColor(renderer_, Channel(c.color.r), Channel(c.color.g), Channel(c.color.b),
-                                       Channel(c.color.a));
-                SDL_RenderFillRectF(renderer_, &r);
+            case Command::Kind::Fill:
+                RunFill(c);
                 break;
-            }
             case Command::Kind::Text: {
                 SDL_SetTextureColorMod(c.text, Channel(c.color.r), Channel(c.color.g), Channel(c.color.b));
                 SDL_SetTextureAlphaMod(c.text, Channel(c.color.a));
@@ -253,6 +247,53 @@ void SdlRenderBackend::Run() {
             }
         }
     }
+}
+
+void SdlRenderBackend::RunFill(const Command& fill) {
+    const Vector2 p = letterbox_.DesignToWindow({fill.dest.x, fill.dest.y});
+    const SDL_FRect rect{p.x, p.y, fill.dest.width * letterbox_.scale, fill.dest.height * letterbox_.scale};
+    const Uint8 r = Channel(fill.color.r), g = Channel(fill.color.g), b = Channel(fill.color.b),
+                a = Channel(fill.color.a);
+    if (BlendFillOnSurface(rect, r, g, b, a)) return;
+    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+    SDL_RenderFillRectF(renderer_, &rect);
+}
+
+bool SdlRenderBackend::BlendFillOnSurface(const SDL_FRect& rect, Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
+    if (!surface_ || surface_->format->format != SDL_PIXELFORMAT_RGB888 || SDL_GetRenderTarget(renderer_))
+        return false;
+    // Where SDL's software renderer fills: the rectangle truncated to whole pixels, at least one
+    // across, inside the clip and the surface.
+    SDL_Rect at{static_cast<int>(rect.x), static_cast<int>(rect.y), std::max(static_cast<int>(rect.w), 1),
+                std::max(static_cast<int>(rect.h), 1)};
+    SDL_Rect bounds{0, 0, surface_->w, surface_->h};
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(renderer_, &clip);
+        if (!SDL_IntersectRect(&bounds, &clip, &bounds)) return true;
+    }
+    if (!SDL_IntersectRect(&at, &bounds, &at)) return true;
+    SDL_RenderFlush(renderer_);
+    // SDL blends each channel d as d * (255 - a) / 255 + c * a / 255, rounding down. The red and
+    // blue channels are worked together, one in each half of a word: v / 255 rounds down to
+    // (v + 1 + v / 256) / 256 for every v up to 255 * 255.
+    const Uint32 keep = 255u - a;
+    const Uint32 add = ((r * a / 255u) << 16) | ((g * a / 255u) << 8) | (b * a / 255u);
+    // Bounds held in locals: a store to a pixel may alias any int, so members would be read again.
+    auto* pixels = static_cast<Uint8*>(surface_->pixels) + static_cast<ptrdiff_t>(at.y) * surface_->pitch;
+    const ptrdiff_t pitch = surface_->pitch, width = at.w;
+    for (int y = 0; y < at.h; ++y, pixels += pitch) {
+        Uint32* row = reinterpret_cast<Uint32*>(pixels) + at.x;
+        for (ptrdiff_t x = 0; x < width; ++x) {
+            const Uint32 d = row[x];
+            Uint32 redBlue = (d & 0x00FF00FFu) * keep;
+            redBlue = ((redBlue + 0x00010001u + ((redBlue >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+            Uint32 green = ((d >> 8) & 0xFFu) * keep;
+            green = (green + 1 + (green >> 8)) >> 8;
+            row[x] = redBlue + (green << 8) + add;
+        }
+    }
+    return true;
 }
 
 void SdlRenderBackend::RestoreClip() {
@@ -556,25 +597,37 @@ bool SdlRenderBackend::DrawStretched(TextureId texture, const SDL_Rect& source, 
     const Uint32 stepX = (static_cast<Uint32>(source.w) << 16) / static_cast<Uint32>(at.w);
     const Uint32 stepY = (static_cast<Uint32>(source.h) << 16) / static_cast<Uint32>(at.h);
     const int left = visible.x - at.x, top = visible.y - at.y;
-    for (int j = 0; j < visible.h; ++j) {
-        const int y = flip & SDL_FLIP_VERTICAL ? at.h - 1 - (top + j) : top + j;
+    // Held in locals: a store to a pixel may alias any int, so the rectangles would be read again.
+    const int count = visible.w, rows = visible.h, tall = at.h;
+    const auto right = static_cast<Uint32>(at.w - 1 - left);  // a mirrored row's first pixel
+    const bool mirrored = flip & SDL_FLIP_HORIZONTAL, upsideDown = flip & SDL_FLIP_VERTICAL;
+    const size_t rowBytes = static_cast<size_t>(across) * static_cast<size_t>(count) * sizeof(uint32_t);
+    const uint32_t* last = nullptr;  // the row made last, and the picture's row it was made from
+    Uint32 lastY = 0;
+    for (int j = 0; j < rows; ++j) {
+        const int y = upsideDown ? tall - 1 - (top + j) : top + j;
         const Uint32 sourceY =
             static_cast<Uint32>(source.y) + ((stepY / 2 + static_cast<Uint32>(y) * stepY) >> 16);
+        auto* to = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(out) + static_cast<ptrdiff_t>(j) * pitch);
+        // Rows scaled from the same row of the picture are alike (a picture drawn larger).
+        if (last && sourceY == lastY) {
+            std::memcpy(to, last, rowBytes);
+            continue;
+        }
+        last = to;
+        lastY = sourceY;
         const uint32_t* from = pixels->data() + static_cast<size_t>(sourceY) * static_cast<size_t>(width) +
                                static_cast<size_t>(source.x);
-        auto* to = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(out) + static_cast<ptrdiff_t>(j) * pitch);
-        if (flip & SDL_FLIP_HORIZONTAL) {
-            for (int i = 0; i < visible.w; ++i) {
-                const auto x = static_cast<Uint32>(at.w - 1 - (left + i));
-                to[i] = from[(stepX / 2 + x * stepX) >> 16];
-            }
+        if (mirrored) {
+            for (int i = 0; i < count; ++i)
+                to[i] = from[(stepX / 2 + (right - static_cast<Uint32>(i)) * stepX) >> 16];
         } else if (doubled) {
             Uint32 position = stepX / 2 + static_cast<Uint32>(left) * stepX;
-            for (int i = 0; i < visible.w; ++i, position += stepX)
+            for (int i = 0; i < count; ++i, position += stepX)
                 to[2 * i] = to[2 * i + 1] = from[position >> 16];
         } else {
             Uint32 position = stepX / 2 + static_cast<Uint32>(left) * stepX;
-            for (int i = 0; i < visible.w; ++i, position += stepX) to[i] = from[position >> 16];
+            for (int i = 0; i < count; ++i, position += stepX) to[i] = from[position >> 16];
         }
     }
     SDL_UnlockTexture(made);

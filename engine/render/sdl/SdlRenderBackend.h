@@ -11,6 +11,7 @@
 #include "engine/render/RenderBackend.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
@@ -22,8 +23,10 @@ public:
     enum class RowCover : uint8_t { Clear, Mixed, Opaque };
 
     /// The renderer is not owned and must outlive this backend. With `present` EndFrame shows the
-    /// frame (a window). Resource paths are looked up under Resources::root().
-    SdlRenderBackend(SDL_Renderer* renderer, bool present);
+    /// frame (a window). `surface`, when not null, is the one a software renderer draws on (not
+    /// owned either), on which see-through fills are blended directly. Resource paths are looked
+    /// up under Resources::root().
+    SdlRenderBackend(SDL_Renderer* renderer, bool present, SDL_Surface* surface);
     ~SdlRenderBackend() override;
     SdlRenderBackend(const SdlRenderBackend&) = delete;
     SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
@@ -83,6 +86,10 @@ private:
     /// Draws the frame's commands.
     void Run();
     void RunPicture(const Command& draw);
+    void RunFill(const Command& fill);
+    /// Blends a fill straight onto the software renderer's surface with SDL's own arithmetic, a few
+    /// times faster than SDL does it; false when it cannot (no known surface or another layout).
+    bool BlendFillOnSurface(const struct SDL_FRect& rect, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
     struct RenderedText {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
@@ -155,6 +162,7 @@ private:
     void EvictCopies();
 
     SDL_Renderer* renderer_;
+    SDL_Surface* surface_;
     Letterbox letterbox_;
     std::vector<Picture> pictures_;
     std::unordered_map<std::string, TextureId, TextHash, std::equal_to<>> byPath_;
