@@ -807,3 +807,81 @@ TEST_F(PhysicsTest, AMovedObjectOnItsWayOutLeavesStaticTriggersAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// A body moved by code more than once between steps: whatever comes next must find it at the last
+// place it was set to.
+struct MoveThenCase {
+    const char* name;
+    void (*then)(Scene& scene, GameObject* mover);
+    bool atNewPlace;  // queries find the mover's collider at x = 10
+    Calls nearHears;  // the static trigger it left, at the next step
+};
+
+class MoveThen : public PhysicsTest, public ::testing::WithParamInterface<MoveThenCase> {};
+
+TEST_P(MoveThen, WhatComesNextFindsTheLastPlace) {
+    GameObject* mover = Actor("mover", {0, 0}, false);
+    GameObject* near = Actor("near", {0.9f, 0}, true, Body::None);
+    Step(3);
+    Log(near);
+    mover->transform.SetPosition({5, 0});
+    mover->transform.SetPosition({10, 0});
+    GetParam().then(engine.scene(), mover);
+    auto moverAt = [](Vector2 p) {
+        Collider2D* c = Physics2D::OverlapCircle(p, 0.1f);
+        return c && c->gameObject->name == "mover";
+    };
+    const RaycastHit2D hit = Physics2D::Raycast({8, 0}, {1, 0}, 5);
+    EXPECT_EQ(hit && hit.gameObject->name == "mover", GetParam().atNewPlace);
+    EXPECT_EQ(moverAt({10, 0}), GetParam().atNewPlace);
+    EXPECT_FALSE(moverAt({5, 0}));
+    EXPECT_FALSE(moverAt({0, 0}));
+    Step();
+    EXPECT_EQ(Log(near), GetParam().nearHears);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, MoveThen,
+    ::testing::Values(
+        MoveThenCase{"Nothing", [](Scene&, GameObject*) {}, true, {"exit mover"}},
+        MoveThenCase{"BodySwitchedOff",
+                     [](Scene&, GameObject* m) { m->GetComponent<Rigidbody2D>()->SetEnabled(false); },
+                     true,
+                     {"exit mover"}},
+        MoveThenCase{"MadeStatic",
+                     [](Scene&, GameObject* m) {
+                         m->GetComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Static);
+                     },
+                     true,
+                     {"exit mover"}},
+        MoveThenCase{
+            "ObjectSwitchedOff", [](Scene&, GameObject* m) { m->SetActive(false); }, false, {"exit mover"}},
+        MoveThenCase{"DestroyedAtOnce",
+                     [](Scene& s, GameObject* m) { s.DestroyImmediate(m); },
+                     false,
+                     {"exit mover"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Moved away and back between two steps, a body has not moved at all.
+TEST_F(PhysicsTest, AMoveAndAMoveBackLeaveTheOverlapAsItWas) {
+    GameObject* mover = Actor("mover", {0, 0}, false);
+    GameObject* near = Actor("near", {0.9f, 0}, true, Body::None);
+    Step(3);
+    Log(near);
+    mover->transform.SetPosition({10, 0});
+    mover->transform.SetPosition({0, 0});
+    EXPECT_EQ(Physics2D::OverlapCircle({0, 0}, 0.1f), mover->GetComponent<Collider2D>());
+    EXPECT_FALSE(Physics2D::OverlapCircle({10, 0}, 0.1f));
+    Step();
+    EXPECT_EQ(Log(near), Calls{"stay mover"});
+    // Away between two steps and back after: the step saw it away.
+    mover->transform.SetPosition({10, 0});
+    Step();
+    mover->transform.SetPosition({0, 0});
+    Step();
+    EXPECT_EQ(Log(near), (Calls{"exit mover", "enter mover"}));
+}
+
+}  // namespace
