@@ -15,7 +15,6 @@ inline constexpr TextureId NoTexture = -1;
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
     bool Contains(Vector2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
-    bool operator==(const Rect&) const = default;
 };
 
 /// One corner of a triangle: position in design pixels, colour (multiplies the texture), and
@@ -88,8 +87,8 @@ public:
     /// Where the design area sits on the output.
     virtual const Letterbox& letterbox() const = 0;
 
-    /// Writes the last frame drawn (the whole output, bars included) as a PNG, creating its folder.
-    /// A backend may draw a frame only at its EndFrame; an off-screen target keeps its last frame.
+    /// Writes what has been drawn so far (the whole output, bars included) as a PNG, creating its
+    /// folder. On a window call it before EndFrame; an off-screen target keeps its last frame.
     /// Returns false and logs the reason on failure.
     virtual bool SaveScreenshot(const std::string& file) = 0;
 };

@@ -58,7 +58,7 @@ bool SdlWindow::Open(int width, int height, bool fullscreen) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
-    backend_ = std::make_unique<SdlRenderBackend>(renderer_, true, nullptr);
+    backend_ = std::make_unique<SdlRenderBackend>(renderer_, true);
     windowedWidth_ = width;
     windowedHeight_ = height;
     return true;
