@@ -43,13 +43,16 @@ void Transform::MarkWorldChanged() {
 
 void Transform::NotifyChanged() {
     // Components that mirror the transform elsewhere (bodies, colliders) follow at once.
+    // The walk ends at the last of them: most of an actor's components come after its body.
     GameObject& object = *gameObject;
-    if (object.transformListeners_ > 0)
-        for (const auto& c : object.components()) {
-            if (c->ignoresTransformChanged_) continue;
-            c->OnTransformChanged();
-            if (c->ignoresTransformChanged_) --object.transformListeners_;
-        }
+    int left = object.transformListeners_;
+    for (auto c = object.components_.begin(); left > 0 && c != object.components_.end(); ++c) {
+        Component& component = **c;
+        if (component.ignoresTransformChanged_) continue;
+        --left;
+        component.OnTransformChanged();
+        if (component.ignoresTransformChanged_) --object.transformListeners_;
+    }
     for (Transform* child : children_)
         if (child->mayListen_) child->NotifyChanged();
     mayListen_ =
