@@ -20,10 +20,13 @@ const char* TypeName(AnimatorParameterType type) {
     return "?";
 }
 
-// Where `seconds` falls in a pass of a looping clip. Within the first pass that is `seconds` itself,
-// exactly what fmod gives, without its cost.
+// Where `seconds` falls in a pass of a looping clip: exactly what fmod gives, without its cost in
+// the first two passes (in the second, the difference is exact, both numbers being within a factor
+// of two).
 double InPass(double seconds, double length) {
-    return seconds >= 0 && seconds < length ? seconds : std::fmod(seconds, length);
+    if (seconds >= 0 && seconds < length) return seconds;
+    if (seconds >= length && seconds < 2 * length) return seconds - length;
+    return std::fmod(seconds, length);
 }
 }  // namespace
 
@@ -47,6 +50,11 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 int Animator::Parameter(std::string_view name, AnimatorParameterType type) const {
     const int index = controller_ ? controller_->FindParameter(name) : -1;
     if (index >= 0 && controller_->parameters[index].type == type) return index;
+    WarnParameter(name, type, index);
+    return -1;
+}
+
+void Animator::WarnParameter(std::string_view name, AnimatorParameterType type, int index) const {
     if (std::find(warned_.begin(), warned_.end(), name) == warned_.end()) {
         warned_.emplace_back(name);
         const std::string owner = gameObject ? gameObject->name : std::string("?");
@@ -57,7 +65,6 @@ int Animator::Parameter(std::string_view name, AnimatorParameterType type) const
             Log::Warn("Animator on '" + owner + "': parameter '" + std::string(name) + "' in " + source +
                       " is a " + TypeName(controller_->parameters[index].type) + ", not a " + TypeName(type));
     }
-    return -1;
 }
 
 void Animator::SetValue(int index, int value) {

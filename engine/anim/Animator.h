@@ -101,6 +101,8 @@ private:
     const AnimationClip* clip() const;
     void ShowFrame();
     int Parameter(std::string_view name, AnimatorParameterType type) const;
+    /// Logs, once per name, that `name` is no parameter of `type` (`index`: one of another type).
+    [[gnu::noinline]] void WarnParameter(std::string_view name, AnimatorParameterType type, int index) const;
 
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<int> values_;
