@@ -194,16 +194,15 @@ void Scene::Relist(std::vector<Component*>& list, Component& c, bool on) {
 
 template <bool kFrameStep>
 void Scene::RunSteps(std::vector<Component*>& list) {
-    // In the order attached; those attached during the pass wait for the next frame, while one
-    // switched on or off by an earlier step counts as it stands when its turn comes.
-    const uint64_t end = nextAttachOrder_;
+    // In the order attached; one switched on or off by an earlier step counts as it stands when its
+    // turn comes. Those attached during the pass join its end unstarted: they wait for the next
+    // frame, as starts run only between passes.
     size_t i = 0;
     while (i < list.size()) {
         Component* c = list[i];
-        const uint64_t order = c->attachOrder_;
-        if (order >= end) break;
         ++i;
         if (!c->started_) continue;
+        const uint64_t order = c->attachOrder_;
         const uint64_t changes = listChanges_;
         if constexpr (kFrameStep)
             c->Update();
