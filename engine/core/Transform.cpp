@@ -10,8 +10,14 @@
 #include "engine/core/Scene.h"
 
 Transform::Affine Transform::LocalMatrix() const {
-    const float r = localRotation_ * Mathf::Deg2Rad;
-    const float cs = std::cos(r), sn = std::sin(r);
+    // Most transforms never turn: a rotation of +0 has the cosine 1 and the sine +0 exactly, with
+    // no call to work them out (-0 keeps its signed sine).
+    float cs = 1, sn = 0;
+    if (std::bit_cast<uint32_t>(localRotation_) != 0) {
+        const float r = localRotation_ * Mathf::Deg2Rad;
+        cs = std::cos(r);
+        sn = std::sin(r);
+    }
     return {cs * localScale_.x, sn * localScale_.x, -sn * localScale_.y,
             cs * localScale_.y, localPosition_.x,   localPosition_.y};
 }
