@@ -16,15 +16,17 @@ namespace {
 constexpr const char* regularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* boldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
-// A see-through opaque picture covering at least this share of the output is drawn as a veil.
-constexpr float kVeilShare = 0.25f;
-// A veil made at a size within this share of the one asked for is drawn again, centred on the
-// asked-for place, instead of being made afresh every frame of a zoom.
-constexpr float kVeilSizeSlack = 0.03f;
-// Veils not drawn for this many frames are dropped.
-constexpr long kVeilKeepFrames = 60;
-
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+SurfaceCanvas::Tint TintOf(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+// A picture as the canvas reads it; `surface` is freed.
+SDL_Surface* CanvasPixels(SDL_Surface* surface) {
+    if (surface->format->format == SDL_PIXELFORMAT_ARGB8888) return surface;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    return converted;
+}
 
 bool HasExtension(std::string_view path) {
     size_t slash = path.find_last_of("/\\");
@@ -68,8 +70,8 @@ bool IsOpaque(SDL_Surface* surface) {
 }
 }  // namespace
 
-SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, bool present)
-    : renderer_(renderer), present_(present) {
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, bool present, SDL_Surface* surface)
+    : renderer_(renderer), surface_(surface), present_(present) {
     if (TTF_Init() == 0)
         ttfReady_ = true;
     else
@@ -79,7 +81,8 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, bool present)
     // screen, and Mesa then holds each frame's queued work (about half a megabyte) for good.
     // Finishing the frame retires it; a real window's swap does this by itself.
     SDL_RendererInfo info{};
-    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    drawDirect_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
+                  SurfaceCanvas::CanDrawInto(SoftwareTarget());
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver && std::string_view(driver) == "offscreen" && SDL_GetRendererInfo(renderer_, &info) == 0 &&
         std::string_view(info.name).starts_with("opengl"))
@@ -87,11 +90,16 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, bool present)
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
-    for (auto& [key, text] : texts_) SDL_DestroyTexture(text.texture);
+    for (auto& [key, text] : texts_) {
+        SDL_DestroyTexture(text.texture);
+        SDL_FreeSurface(text.pixels);
+    }
     for (SizedFont& sized : fonts_)
         if (sized.font) TTF_CloseFont(sized.font);
-    for (Picture& picture : pictures_) SDL_DestroyTexture(picture.texture);
-    for (Veil& veil : veils_) SDL_DestroyTexture(veil.copy);
+    for (Picture& picture : pictures_) {
+        SDL_DestroyTexture(picture.texture);
+        SDL_FreeSurface(picture.pixels);
+    }
     if (ttfReady_) TTF_Quit();
 }
 
@@ -112,16 +120,25 @@ TextureId SdlRenderBackend::LoadTexture(std::string_view path) {
     for (const std::string& file : candidates) {
         if (!std::filesystem::is_regular_file(file, ec)) continue;
         SDL_Surface* surface = IMG_Load(file.c_str());
-        SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
-        const bool opaque = surface && IsOpaque(surface);
-        if (surface) SDL_FreeSurface(surface);
-        if (!texture) {
+        Picture picture;
+        picture.opaque = surface && IsOpaque(surface);
+        if (surface && drawDirect_) {
+            picture.pixels = CanvasPixels(surface);
+        } else if (surface) {
+            picture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            SDL_FreeSurface(surface);
+        }
+        if (!picture.texture && !picture.pixels) {
             Log::Warn("Render: cannot read picture " + file + ": " + IMG_GetError());
             break;
         }
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        Picture picture{texture, 0, 0, opaque};
-        SDL_QueryTexture(texture, nullptr, nullptr, &picture.width, &picture.height);
+        if (picture.pixels) {
+            picture.width = picture.pixels->w;
+            picture.height = picture.pixels->h;
+        } else {
+            SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+            SDL_QueryTexture(picture.texture, nullptr, nullptr, &picture.width, &picture.height);
+        }
         id = static_cast<TextureId>(pictures_.size());
         pictures_.push_back(picture);
         break;
@@ -152,10 +169,20 @@ void SdlRenderBackend::BeginFrame(Color background) {
     ++frame_;
     if (frame_ % 60 == 0) {
         EvictTexts();
-        EvictVeils();
     }
     UpdateLetterbox();
     clips_.clear();
+    if (drawDirect_) {
+        // A window's surface is made anew when the window is resized.
+        SDL_Surface* target = SoftwareTarget();
+        canvas_.SetTarget(SurfaceCanvas::CanDrawInto(target) ? target : nullptr);
+        if (target)
+            canvas_.Fill({0, 0, static_cast<float>(target->w), static_cast<float>(target->h)}, {0, 0, 0});
+        canvas_.Fill({letterbox_.offsetX, letterbox_.offsetY, letterbox_.width(), letterbox_.height()},
+                     TintOf({background.r, background.g, background.b, 1}));
+        ApplyClip();
+        return;
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -180,6 +207,12 @@ void SdlRenderBackend::EndFrame() {
     if (present_) SDL_RenderPresent(renderer_);
 }
 
+SDL_Surface* SdlRenderBackend::SoftwareTarget() const {
+    if (surface_) return surface_;
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    return window ? SDL_GetWindowSurface(window) : nullptr;
+}
+
 void SdlRenderBackend::ApplyClip() {
     Rect clip{0, 0, Letterbox::designWidth, Letterbox::designHeight};
     if (!clips_.empty()) clip = Intersect(clip, clips_.back());
@@ -190,7 +223,10 @@ void SdlRenderBackend::ApplyClip() {
     pixels.h = static_cast<int>(std::lround(b.y)) - pixels.y;
     // An empty clip rectangle means "no clipping" to some renderers, so skip drawing instead.
     clipEmpty_ = pixels.w <= 0 || pixels.h <= 0;
-    if (!clipEmpty_) SDL_RenderSetClipRect(renderer_, &pixels);
+    if (drawDirect_)
+        canvas_.SetClip(pixels);
+    else if (!clipEmpty_)
+        SDL_RenderSetClipRect(renderer_, &pixels);
 }
 
 void SdlRenderBackend::PushClip(const Rect& rect) {
@@ -210,9 +246,9 @@ void SdlRenderBackend::PopClip() {
 void SdlRenderBackend::DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
                                      std::span<const int> indices) {
     if (clipEmpty_ || vertices.empty()) return;
-    SDL_Texture* sdlTexture = nullptr;
-    if (texture >= 0 && texture < static_cast<int>(pictures_.size()))
-        sdlTexture = pictures_[static_cast<size_t>(texture)].texture;
+    const Picture* picture = texture >= 0 && texture < static_cast<int>(pictures_.size())
+                                 ? &pictures_[static_cast<size_t>(texture)]
+                                 : nullptr;
     vertexBuffer_.resize(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];
@@ -222,8 +258,12 @@ void SdlRenderBackend::DrawTriangles(TextureId texture, std::span<const Vertex> 
                        {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
                        {v.uv.x, v.uv.y}};
     }
-    SDL_RenderGeometry(renderer_, sdlTexture, vertexBuffer_.data(), static_cast<int>(vertexBuffer_.size()),
-                       indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+    if (drawDirect_)
+        canvas_.Triangles(picture ? picture->pixels : nullptr, vertexBuffer_, indices);
+    else
+        SDL_RenderGeometry(renderer_, picture ? picture->texture : nullptr, vertexBuffer_.data(),
+                           static_cast<int>(vertexBuffer_.size()), indices.empty() ? nullptr : indices.data(),
+                           static_cast<int>(indices.size()));
 }
 
 void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& source, const Rect& dest, Color tint,
@@ -232,88 +272,31 @@ void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& source, const 
     const Picture& picture = pictures_[static_cast<size_t>(texture)];
     SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width),
                  static_cast<int>(source.height)};
+    Vector2 p = letterbox_.DesignToWindow({dest.x, dest.y});
+    SDL_FRect dst{p.x, p.y, dest.width * letterbox_.scale, dest.height * letterbox_.scale};
+    if (drawDirect_) {
+        canvas_.Copy(picture.pixels, src, dst, TintOf(tint), flipX, flipY, picture.opaque);
+        return;
+    }
     SDL_Texture* sdlTexture = picture.texture;
     SDL_SetTextureColorMod(sdlTexture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
     SDL_SetTextureAlphaMod(sdlTexture, Channel(tint.a));
-    // Blending a picture without a see-through pixel changes nothing but costs the most of a frame
-    // in software (the background tiles cover the screen).
+    // Blending a picture without a see-through pixel changes nothing but costs fill rate (the
+    // background tiles cover the screen).
     const bool copy = picture.opaque && Channel(tint.a) == 255;
     SDL_SetTextureBlendMode(sdlTexture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    Vector2 p = letterbox_.DesignToWindow({dest.x, dest.y});
-    SDL_FRect dst{p.x, p.y, dest.width * letterbox_.scale, dest.height * letterbox_.scale};
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    if (!copy && picture.opaque && DrawVeil(texture, src, dst, tint, flip)) return;
     SDL_RenderCopyExF(renderer_, sdlTexture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-}
-
-bool SdlRenderBackend::DrawVeil(TextureId texture, const SDL_Rect& source, const SDL_FRect& dest, Color tint,
-                                int flip) {
-    const int width = static_cast<int>(std::lround(dest.w)), height = static_cast<int>(std::lround(dest.h));
-    if (!software_ || width <= 0 || height <= 0 ||
-        static_cast<float>(width) * static_cast<float>(height) <
-            kVeilShare * static_cast<float>(letterbox_.outputWidth) *
-                static_cast<float>(letterbox_.outputHeight))
-        return false;
-    const Uint8 r = Channel(tint.r), g = Channel(tint.g), b = Channel(tint.b);
-    auto near = [](int made, int asked) {
-        return std::abs(made - asked) <= kVeilSizeSlack * static_cast<float>(asked);
-    };
-    auto same = [&](const Veil& v) {
-        return v.picture == texture && v.sx == source.x && v.sy == source.y && v.sw == source.w &&
-               v.sh == source.h && near(v.width, width) && near(v.height, height) && v.r == r && v.g == g &&
-               v.b == b && v.flip == flip;
-    };
-    auto it = std::find_if(veils_.begin(), veils_.end(), same);
-    if (it == veils_.end()) {
-        // A picture's older veil (another size of a zoom, another tint) is not drawn again: each
-        // holds a screenful of pixels.
-        std::erase_if(veils_, [texture](const Veil& v) {
-            if (v.picture != texture) return false;
-            SDL_DestroyTexture(v.copy);
-            return true;
-        });
-        // Made on a texture without an alpha channel: the renderer then blends it with the draw's
-        // alpha alone, its fastest way.
-        SDL_Texture* copy =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, width, height);
-        if (!copy) return false;
-        SDL_Texture* picture = pictures_[static_cast<size_t>(texture)].texture;
-        SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-        SDL_SetRenderTarget(renderer_, copy);
-        SDL_SetTextureColorMod(picture, r, g, b);
-        SDL_SetTextureAlphaMod(picture, 255);
-        SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
-        const SDL_Rect whole{0, 0, width, height};
-        SDL_RenderCopyEx(renderer_, picture, &source, &whole, 0, nullptr,
-                         static_cast<SDL_RendererFlip>(flip));
-        SDL_SetRenderTarget(renderer_, target);
-        ApplyClip();
-        SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
-        veils_.push_back(
-            {texture, source.x, source.y, source.w, source.h, width, height, r, g, b, flip, copy});
-        it = veils_.end() - 1;
-    }
-    it->lastUsed = frame_;
-    SDL_SetTextureAlphaMod(it->copy, Channel(tint.a));
-    const SDL_Rect at{static_cast<int>(std::lround(dest.x + (dest.w - static_cast<float>(it->width)) / 2)),
-                      static_cast<int>(std::lround(dest.y + (dest.h - static_cast<float>(it->height)) / 2)),
-                      it->width, it->height};
-    SDL_RenderCopy(renderer_, it->copy, nullptr, &at);
-    return true;
-}
-
-void SdlRenderBackend::EvictVeils() {
-    std::erase_if(veils_, [this](const Veil& v) {
-        if (frame_ - v.lastUsed <= kVeilKeepFrames) return false;
-        SDL_DestroyTexture(v.copy);
-        return true;
-    });
 }
 
 void SdlRenderBackend::FillRect(const Rect& rect, Color color) {
     if (clipEmpty_) return;
     Vector2 p = letterbox_.DesignToWindow({rect.x, rect.y});
     SDL_FRect r{p.x, p.y, rect.width * letterbox_.scale, rect.height * letterbox_.scale};
+    if (drawDirect_) {
+        canvas_.Fill(r, TintOf(color));
+        return;
+    }
     SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
     SDL_RenderFillRectF(renderer_, &r);
 }
@@ -361,14 +344,27 @@ SdlRenderBackend::RenderedText* SdlRenderBackend::Text(std::string_view text, in
                   : TTF_RenderUTF8_Blended(font, str.c_str(), white);
     TTF_SetFontOutline(font, 0);
     if (!surface) return nullptr;
-    RenderedText rendered{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h, frame_};
-    SDL_FreeSurface(surface);
-    if (!rendered.texture) return nullptr;
-    SDL_SetTextureBlendMode(rendered.texture, SDL_BLENDMODE_BLEND);
+    RenderedText rendered{nullptr, nullptr, surface->w, surface->h, frame_};
+    if (drawDirect_) {
+        rendered.pixels = CanvasPixels(surface);
+        if (!rendered.pixels) return nullptr;
+    } else {
+        rendered.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        SDL_FreeSurface(surface);
+        if (!rendered.texture) return nullptr;
+        SDL_SetTextureBlendMode(rendered.texture, SDL_BLENDMODE_BLEND);
+    }
     return &texts_.emplace(std::move(key), rendered).first->second;
 }
 
 void SdlRenderBackend::Blit(const RenderedText& text, int x, int y, Color tint) {
+    if (drawDirect_) {
+        canvas_.Copy(text.pixels, {0, 0, text.width, text.height},
+                     {static_cast<float>(x), static_cast<float>(y), static_cast<float>(text.width),
+                      static_cast<float>(text.height)},
+                     TintOf(tint), false, false, false);
+        return;
+    }
     SDL_SetTextureColorMod(text.texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
     SDL_SetTextureAlphaMod(text.texture, Channel(tint.a));
     SDL_Rect dst{x, y, text.width, text.height};
@@ -426,6 +422,7 @@ void SdlRenderBackend::EvictTexts() {
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.lastUsed > textKeepFrames) {
             SDL_DestroyTexture(it->second.texture);
+            SDL_FreeSurface(it->second.pixels);
             it = texts_.erase(it);
         } else {
             ++it;
