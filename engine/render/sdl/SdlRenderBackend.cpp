@@ -20,14 +20,6 @@ Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0
 
 SurfaceCanvas::Tint TintOf(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
-// A picture as the canvas reads it; `surface` is freed.
-SDL_Surface* CanvasPixels(SDL_Surface* surface) {
-    if (surface->format->format == SDL_PIXELFORMAT_ARGB8888) return surface;
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(surface);
-    return converted;
-}
-
 bool HasExtension(std::string_view path) {
     size_t slash = path.find_last_of("/\\");
     size_t dot = path.find_last_of('.');
@@ -90,16 +82,10 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, bool present, SDL_Sur
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
-    for (auto& [key, text] : texts_) {
-        SDL_DestroyTexture(text.texture);
-        SDL_FreeSurface(text.pixels);
-    }
+    for (auto& [key, text] : texts_) SDL_DestroyTexture(text.texture);
     for (SizedFont& sized : fonts_)
         if (sized.font) TTF_CloseFont(sized.font);
-    for (Picture& picture : pictures_) {
-        SDL_DestroyTexture(picture.texture);
-        SDL_FreeSurface(picture.pixels);
-    }
+    for (Picture& picture : pictures_) SDL_DestroyTexture(picture.texture);
     if (ttfReady_) TTF_Quit();
 }
 
@@ -121,26 +107,26 @@ TextureId SdlRenderBackend::LoadTexture(std::string_view path) {
         if (!std::filesystem::is_regular_file(file, ec)) continue;
         SDL_Surface* surface = IMG_Load(file.c_str());
         Picture picture;
-        picture.opaque = surface && IsOpaque(surface);
         if (surface && drawDirect_) {
-            picture.pixels = CanvasPixels(surface);
+            picture.pixels = CanvasPicture(surface);
         } else if (surface) {
+            picture.opaque = IsOpaque(surface);
             picture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
             SDL_FreeSurface(surface);
         }
-        if (!picture.texture && !picture.pixels) {
+        if (!picture.texture && !picture.pixels.ok()) {
             Log::Warn("Render: cannot read picture " + file + ": " + IMG_GetError());
             break;
         }
-        if (picture.pixels) {
-            picture.width = picture.pixels->w;
-            picture.height = picture.pixels->h;
+        if (picture.pixels.ok()) {
+            picture.width = picture.pixels.width();
+            picture.height = picture.pixels.height();
         } else {
             SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
             SDL_QueryTexture(picture.texture, nullptr, nullptr, &picture.width, &picture.height);
         }
         id = static_cast<TextureId>(pictures_.size());
-        pictures_.push_back(picture);
+        pictures_.push_back(std::move(picture));
         break;
     }
     if (id == NoTexture)
@@ -259,7 +245,7 @@ void SdlRenderBackend::DrawTriangles(TextureId texture, std::span<const Vertex> 
                        {v.uv.x, v.uv.y}};
     }
     if (drawDirect_)
-        canvas_.Triangles(picture ? picture->pixels : nullptr, vertexBuffer_, indices);
+        canvas_.Triangles(picture ? &picture->pixels : nullptr, vertexBuffer_, indices);
     else
         SDL_RenderGeometry(renderer_, picture ? picture->texture : nullptr, vertexBuffer_.data(),
                            static_cast<int>(vertexBuffer_.size()), indices.empty() ? nullptr : indices.data(),
@@ -275,7 +261,7 @@ void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& source, const 
     Vector2 p = letterbox_.DesignToWindow({dest.x, dest.y});
     SDL_FRect dst{p.x, p.y, dest.width * letterbox_.scale, dest.height * letterbox_.scale};
     if (drawDirect_) {
-        canvas_.Copy(picture.pixels, src, dst, TintOf(tint), flipX, flipY, picture.opaque);
+        canvas_.Copy(picture.pixels, src, dst, TintOf(tint), flipX, flipY);
         return;
     }
     SDL_Texture* sdlTexture = picture.texture;
@@ -344,17 +330,17 @@ SdlRenderBackend::RenderedText* SdlRenderBackend::Text(std::string_view text, in
                   : TTF_RenderUTF8_Blended(font, str.c_str(), white);
     TTF_SetFontOutline(font, 0);
     if (!surface) return nullptr;
-    RenderedText rendered{nullptr, nullptr, surface->w, surface->h, frame_};
+    RenderedText rendered{nullptr, {}, surface->w, surface->h, frame_};
     if (drawDirect_) {
-        rendered.pixels = CanvasPixels(surface);
-        if (!rendered.pixels) return nullptr;
+        rendered.pixels = CanvasPicture(surface);
+        if (!rendered.pixels.ok()) return nullptr;
     } else {
         rendered.texture = SDL_CreateTextureFromSurface(renderer_, surface);
         SDL_FreeSurface(surface);
         if (!rendered.texture) return nullptr;
         SDL_SetTextureBlendMode(rendered.texture, SDL_BLENDMODE_BLEND);
     }
-    return &texts_.emplace(std::move(key), rendered).first->second;
+    return &texts_.emplace(std::move(key), std::move(rendered)).first->second;
 }
 
 void SdlRenderBackend::Blit(const RenderedText& text, int x, int y, Color tint) {
@@ -362,7 +348,7 @@ void SdlRenderBackend::Blit(const RenderedText& text, int x, int y, Color tint) 
         canvas_.Copy(text.pixels, {0, 0, text.width, text.height},
                      {static_cast<float>(x), static_cast<float>(y), static_cast<float>(text.width),
                       static_cast<float>(text.height)},
-                     TintOf(tint), false, false, false);
+                     TintOf(tint), false, false);
         return;
     }
     SDL_SetTextureColorMod(text.texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
@@ -422,7 +408,6 @@ void SdlRenderBackend::EvictTexts() {
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.lastUsed > textKeepFrames) {
             SDL_DestroyTexture(it->second.texture);
-            SDL_FreeSurface(it->second.pixels);
             it = texts_.erase(it);
         } else {
             ++it;

@@ -55,13 +55,13 @@ private:
     // Drawn through SDL (a texture) or, with a software renderer, by the canvas (pixels).
     struct Picture {
         SDL_Texture* texture = nullptr;
-        SDL_Surface* pixels = nullptr;
+        CanvasPicture pixels;
         int width = 0, height = 0;
         bool opaque = false;  // every pixel fully covers what is behind it
     };
     struct RenderedText {
         SDL_Texture* texture = nullptr;
-        SDL_Surface* pixels = nullptr;
+        CanvasPicture pixels;
         int width = 0, height = 0;
         long lastUsed = 0;
     };

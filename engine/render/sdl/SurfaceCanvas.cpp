@@ -57,11 +57,6 @@ void CopyRow(uint32_t* dst, const uint32_t* src, const int* columns, int count, 
 
 using RowCopier = void (*)(uint32_t*, const uint32_t*, const int*, int, SurfaceCanvas::Tint);
 
-const uint32_t* PictureRow(const SDL_Surface* picture, int y) {
-    return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(picture->pixels) +
-                                             static_cast<ptrdiff_t>(y) * picture->pitch);
-}
-
 // The pixel of a row or column of `size` pixels at `f` pixels along it, the nearest end when `f`
 // is outside it (or not a number).
 int ToIndex(float f, int size) {
@@ -140,34 +135,56 @@ void SurfaceCanvas::Fill(const SDL_FRect& rect, Tint color) {
     }
 }
 
-void SurfaceCanvas::Copy(const SDL_Surface* picture, const SDL_Rect& source, const SDL_FRect& dest, Tint tint,
-                         bool flipX, bool flipY, bool opaque) {
-    if (!target_ || !picture || tint.a == 0 || !(dest.w > 0) || !(dest.h > 0)) return;
+void SurfaceCanvas::Copy(const CanvasPicture& picture, const SDL_Rect& source, const SDL_FRect& dest,
+                         Tint tint, bool flipX, bool flipY) {
+    if (!target_ || !picture.ok() || tint.a == 0 || !(dest.w > 0) || !(dest.h > 0)) return;
     // The source rectangle, within the picture.
     const int sx0 = std::max(source.x, 0), sy0 = std::max(source.y, 0);
-    const int sw = std::min(source.x + source.w, picture->w) - sx0;
-    const int sh = std::min(source.y + source.h, picture->h) - sy0;
+    const int sw = std::min(source.x + source.w, picture.width()) - sx0;
+    const int sh = std::min(source.y + source.h, picture.height()) - sy0;
     if (sw <= 0 || sh <= 0) return;
     const Span xs = Cover(dest.x, dest.x + dest.w, clipX0_, clipX1_);
     const Span ys = Cover(dest.y, dest.y + dest.h, clipY0_, clipY1_);
     if (xs.first >= xs.end || ys.first >= ys.end) return;
 
-    columns_.resize(static_cast<size_t>(xs.end - xs.first));
+    const int count = xs.end - xs.first;
+    columns_.resize(static_cast<size_t>(count));
     for (int x = xs.first; x < xs.end; ++x)
         columns_[static_cast<size_t>(x - xs.first)] = sx0 + SourceIndex(x, dest.x, dest.w, sw, flipX);
 
+    // Solid runs are copied when the draw is not see-through itself; see-through runs are blended.
     const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255;
-    const bool blend = !opaque || tint.a != 255;
     static constexpr RowCopier copiers[2][2] = {{CopyRow<false, false>, CopyRow<false, true>},
                                                 {CopyRow<true, false>, CopyRow<true, true>}};
-    const RowCopier copyRow = copiers[tinted][blend];
+    const RowCopier copySolid = copiers[tinted][tint.a != 255], blend = copiers[tinted][true];
+    const int* columns = columns_.data();
     for (int y = ys.first; y < ys.end; ++y) {
-        const uint32_t* src = PictureRow(picture, sy0 + SourceIndex(y, dest.y, dest.h, sh, flipY));
-        copyRow(Row(y) + xs.first, src, columns_.data(), xs.end - xs.first, tint);
+        const int sy = sy0 + SourceIndex(y, dest.y, dest.h, sh, flipY);
+        const uint32_t* src = picture.Row(sy);
+        const std::span<const CanvasPicture::Run> runs = picture.Runs(sy);
+        uint32_t* dst = Row(y) + xs.first;
+        // Output pixels in one stretch that sample one run are drawn alike.
+        for (int i = 0; i < count;) {
+            const int column = columns[i];
+            const auto run = std::upper_bound(runs.begin(), runs.end(), column,
+                                              [](int c, const CanvasPicture::Run& r) { return c < r.end; });
+            const int start = run == runs.begin() ? 0 : std::prev(run)->end;
+            // Columns rise along the row, or fall when mirrored: the stretch ends at the first
+            // column past the run.
+            const int* past = flipX ? std::lower_bound(columns + i, columns + count, start,
+                                                       [](int c, int v) { return c >= v; })
+                                    : std::lower_bound(columns + i, columns + count, int{run->end});
+            const int j = static_cast<int>(past - columns);
+            if (run->kind == CanvasPicture::Kind::Solid)
+                copySolid(dst + i, src, columns + i, j - i, tint);
+            else if (run->kind == CanvasPicture::Kind::SeeThrough)
+                blend(dst + i, src, columns + i, j - i, tint);
+            i = j;
+        }
     }
 }
 
-void SurfaceCanvas::Triangles(const SDL_Surface* picture, std::span<const SDL_Vertex> vertices,
+void SurfaceCanvas::Triangles(const CanvasPicture* picture, std::span<const SDL_Vertex> vertices,
                               std::span<const int> indices) {
     if (!target_) return;
     auto vertex = [&](size_t i) -> const SDL_Vertex* {
@@ -181,7 +198,7 @@ void SurfaceCanvas::Triangles(const SDL_Surface* picture, std::span<const SDL_Ve
     }
 }
 
-void SurfaceCanvas::Triangle(const SDL_Surface* picture, const SDL_Vertex& a, const SDL_Vertex& first,
+void SurfaceCanvas::Triangle(const CanvasPicture* picture, const SDL_Vertex& a, const SDL_Vertex& first,
                              const SDL_Vertex& second) {
     float area = Edge(a.position, first.position, second.position.x, second.position.y);
     if (!std::isfinite(area) || area == 0) return;
@@ -224,12 +241,12 @@ void SurfaceCanvas::Triangle(const SDL_Surface* picture, const SDL_Vertex& a, co
                         channel(wa, wb, wc, a.color.b, b.color.b, c.color.b),
                         channel(wa, wb, wc, a.color.a, b.color.a, c.color.a)};
             uint32_t s = 0xFFFFFFFFu;  // flat: the tint alone
-            if (picture) {
+            if (picture && picture->ok()) {
                 const float u = wa * a.tex_coord.x + wb * b.tex_coord.x + wc * c.tex_coord.x;
                 const float v = wa * a.tex_coord.y + wb * b.tex_coord.y + wc * c.tex_coord.y;
-                s = PictureRow(picture,
-                               ToIndex(v * static_cast<float>(picture->h),
-                                       picture->h))[ToIndex(u * static_cast<float>(picture->w), picture->w)];
+                const int w = picture->width(), h = picture->height();
+                s = picture->Row(
+                    ToIndex(v * static_cast<float>(h), h))[ToIndex(u * static_cast<float>(w), w)];
             }
             s = Modulate(s, tint);
             Put(row[x], s, Div255((s >> 24) * tint.a));

@@ -3,16 +3,18 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/sdl/CanvasPicture.h"
+
 struct SDL_Surface;
 struct SDL_Rect;
 struct SDL_FRect;
 struct SDL_Vertex;
 
 /// Draws straight into a 32-bit surface whose pixels read 0x??RRGGBB, as the software renderer's
-/// targets here do: scaled, tinted and mirrored copies of ARGB8888 pictures blended by their own
-/// alpha, filled rectangles and triangles, all inside one clip rectangle. SDL's software renderer
-/// does the same through general blitters and a temporary surface for each mirrored or clipped
-/// scaled draw; this does it in one pass with nothing allocated, the cost of a software frame.
+/// targets here do: scaled, tinted and mirrored copies of pictures blended by their own alpha, filled
+/// rectangles and triangles, all inside one clip rectangle. SDL's software renderer does the same through
+/// general blitters and a temporary surface for each mirrored or clipped scaled draw; this does it in one
+/// pass with nothing allocated, the cost of a software frame.
 ///
 /// A pixel is covered when its centre lies inside the shape, and takes the picture's pixel under
 /// that centre (nearest sampling), so shapes that share an edge neither overlap nor leave a gap.
@@ -32,13 +34,12 @@ public:
     void SetClip(const SDL_Rect& clip);
 
     void Fill(const SDL_FRect& rect, Tint color);
-    /// `source` of `picture` (ARGB8888) stretched over `dest`. `opaque`: no pixel of the picture is
-    /// see-through, so an untinted-alpha draw replaces what is behind without blending.
-    void Copy(const SDL_Surface* picture, const SDL_Rect& source, const SDL_FRect& dest, Tint tint,
-              bool flipX, bool flipY, bool opaque);
-    /// Triangles, three vertices each or through `indices`; colours multiply the picture (ARGB8888,
-    /// sampled at the texture coordinates, 0 to 1) or are drawn flat when `picture` is null.
-    void Triangles(const SDL_Surface* picture, std::span<const SDL_Vertex> vertices,
+    /// `source` of `picture` stretched over `dest`.
+    void Copy(const CanvasPicture& picture, const SDL_Rect& source, const SDL_FRect& dest, Tint tint,
+              bool flipX, bool flipY);
+    /// Triangles, three vertices each or through `indices`; colours multiply the picture (sampled at
+    /// the texture coordinates, 0 to 1) or are drawn flat when `picture` is null.
+    void Triangles(const CanvasPicture* picture, std::span<const SDL_Vertex> vertices,
                    std::span<const int> indices);
 
 private:
@@ -47,7 +48,8 @@ private:
     };
     /// Pixels whose centres lie in [from, to) along one axis, within the clip's [low, high).
     static Span Cover(float from, float to, int low, int high);
-    void Triangle(const SDL_Surface* picture, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c);
+    void Triangle(const CanvasPicture* picture, const SDL_Vertex& a, const SDL_Vertex& b,
+                  const SDL_Vertex& c);
     uint32_t* Row(int y) const;
 
     SDL_Surface* target_ = nullptr;
