@@ -32,6 +32,28 @@ inline uint32_t Modulate(uint32_t s, SurfaceCanvas::Tint t) {
     return (s & kOpaque) | (r << 16) | (g << 8) | b;
 }
 
+// One channel of a pixel with a colour's channel laid over it: `part` is that channel times the
+// colour's alpha, plus 128 to round; `rest` is 255 - alpha.
+inline uint8_t Over(uint8_t d, uint16_t part, uint16_t rest) {
+    const auto v = static_cast<uint16_t>(part + static_cast<uint16_t>(d * rest));
+    return static_cast<uint8_t>(static_cast<uint16_t>(v + (v >> 8)) >> 8);
+}
+
+// `count` pixels with `color` laid over them, `alpha` (0-255) of it showing. Four pixels at a
+// time byte by byte, which the compiler does in vector registers (a screenful of dimming).
+void FillRow(uint32_t* row, int count, uint32_t color, uint32_t alpha) {
+    constexpr int kBlock = 16;  // bytes, four pixels
+    const auto rest = static_cast<uint16_t>(255 - alpha);
+    uint16_t part[kBlock];
+    for (int k = 0; k < kBlock; ++k)
+        part[k] = static_cast<uint16_t>(((color >> (8 * (k % 4))) & 0xFF) * alpha + 128);
+    auto* bytes = reinterpret_cast<uint8_t*>(row);
+    const int size = 4 * count, blocks = size - size % kBlock;
+    for (int i = 0; i < blocks; i += kBlock)
+        for (int k = 0; k < kBlock; ++k) bytes[i + k] = Over(bytes[i + k], part[k], rest);
+    for (int i = blocks; i < size; ++i) bytes[i] = Over(bytes[i], part[i % 4], rest);
+}
+
 inline void Put(uint32_t& d, uint32_t s, uint32_t alpha) {
     if (alpha == 255)
         d = s | kOpaque;
@@ -112,7 +134,7 @@ uint32_t* SurfaceCanvas::Row(int y) const {
 
 SurfaceCanvas::Span SurfaceCanvas::Cover(float from, float to, int low, int high) {
     // Pixel i's centre is i + 0.5: inside when from <= i + 0.5 < to.
-    // The comparisons are written to take a NaN to the clip's edge.
+    if (!(from <= to)) return {low, low};  // also when either is not a number
     float first = std::ceil(from - 0.5f), end = std::ceil(to - 0.5f);
     if (!(first >= static_cast<float>(low))) first = static_cast<float>(low);
     if (!(first <= static_cast<float>(high))) first = static_cast<float>(high);
@@ -131,7 +153,7 @@ void SurfaceCanvas::Fill(const SDL_FRect& rect, Tint color) {
         if (color.a == 255)
             std::fill(row + xs.first, row + xs.end, s);
         else
-            for (int x = xs.first; x < xs.end; ++x) row[x] = Mix(row[x], s, color.a);
+            FillRow(row + xs.first, xs.end - xs.first, s, color.a);
     }
 }
 
@@ -158,28 +180,30 @@ void SurfaceCanvas::Copy(const CanvasPicture& picture, const SDL_Rect& source, c
                                                 {CopyRow<true, false>, CopyRow<true, true>}};
     const RowCopier copySolid = copiers[tinted][tint.a != 255], blend = copiers[tinted][true];
     const int* columns = columns_.data();
+    // edges_[c - sx0]: how many output pixels sample source columns before c, or from c on when
+    // mirrored (columns then fall along the row). A run of source columns [from, to) is then the
+    // stretch of output pixels [edges[from], edges[to]), mirrored [edges[to], edges[from]).
+    edges_.resize(static_cast<size_t>(sw) + 1);
+    for (int k = 0, i = 0; k <= sw; ++k) {
+        const int c = flipX ? sx0 + sw - k : sx0 + k;
+        while (i < count && (flipX ? columns[i] >= c : columns[i] < c)) ++i;
+        edges_[static_cast<size_t>(c - sx0)] = i;
+    }
+    const int* edges = edges_.data() - sx0;
     for (int y = ys.first; y < ys.end; ++y) {
         const int sy = sy0 + SourceIndex(y, dest.y, dest.h, sh, flipY);
         const uint32_t* src = picture.Row(sy);
         const std::span<const CanvasPicture::Run> runs = picture.Runs(sy);
         uint32_t* dst = Row(y) + xs.first;
-        // Output pixels in one stretch that sample one run are drawn alike.
-        for (int i = 0; i < count;) {
-            const int column = columns[i];
-            const auto run = std::upper_bound(runs.begin(), runs.end(), column,
-                                              [](int c, const CanvasPicture::Run& r) { return c < r.end; });
-            const int start = run == runs.begin() ? 0 : std::prev(run)->end;
-            // Columns rise along the row, or fall when mirrored: the stretch ends at the first
-            // column past the run.
-            const int* past = flipX ? std::lower_bound(columns + i, columns + count, start,
-                                                       [](int c, int v) { return c >= v; })
-                                    : std::lower_bound(columns + i, columns + count, int{run->end});
-            const int j = static_cast<int>(past - columns);
-            if (run->kind == CanvasPicture::Kind::Solid)
-                copySolid(dst + i, src, columns + i, j - i, tint);
-            else if (run->kind == CanvasPicture::Kind::SeeThrough)
-                blend(dst + i, src, columns + i, j - i, tint);
-            i = j;
+        auto run = std::upper_bound(runs.begin(), runs.end(), sx0,
+                                    [](int c, const CanvasPicture::Run& r) { return c < r.end; });
+        for (int start = run == runs.begin() ? 0 : std::prev(run)->end; run != runs.end() && start < sx0 + sw;
+             start = run->end, ++run) {
+            const int from = std::max(start, sx0), to = std::min(int{run->end}, sx0 + sw);
+            const int first = flipX ? edges[to] : edges[from], end = flipX ? edges[from] : edges[to];
+            if (first >= end || run->kind == CanvasPicture::Kind::Clear) continue;
+            (run->kind == CanvasPicture::Kind::Solid ? copySolid : blend)(dst + first, src, columns + first,
+                                                                          end - first, tint);
         }
     }
 }

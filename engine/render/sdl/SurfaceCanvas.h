@@ -53,6 +53,8 @@ private:
     uint32_t* Row(int y) const;
 
     SDL_Surface* target_ = nullptr;
-    std::vector<int> columns_;  // a copy's source column for each output column, kept between draws
+    // A copy's source column for each output column, and where each source column's output
+    // pixels begin; kept between draws.
+    std::vector<int> columns_, edges_;
     int clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;  // clip, pixels [x0, x1) x [y0, y1)
 };
