@@ -148,6 +148,43 @@ TEST(SurfaceCanvas, ShapesThatShareAnEdgeCoverEachPixelOnce) {
     EXPECT_EQ(fan.At(31, 23) | 0xFF000000u, grey);
 }
 
+// The clearing of a frame waits for its first draw; it is skipped only when that draw hides all of it.
+TEST(SurfaceCanvas, AFrameIsClearedUnlessItsFirstDrawCoversItAllSolidly) {
+    SDL_Surface* solid = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(solid, nullptr, 0xFF102030u);
+    const CanvasPicture sky(solid);
+    const CanvasPicture spotted(Picture());
+    const SDL_FRect area{8, 0, 48, kHeight};  // bars at the sides
+    const SDL_FRect all{0, 0, kWidth, kHeight};
+    const uint32_t black = 0xFF000000u, background = 0xFF405060u, skyBlue = 0xFF102030u;
+    enum class First { Nothing, SmallFill, WholeSky, SkyInArea, SpottedPicture };
+    struct Case {
+        First first;
+        uint32_t bar, inside;  // at (2, 30) and (30, 2)
+    };
+    // The spotted picture's top left pixel is clear: the bar's black shows through it at (0, 0).
+    for (const Case c : {Case{First::Nothing, black, background}, Case{First::SmallFill, black, background},
+                         Case{First::WholeSky, skyBlue, skyBlue}, Case{First::SkyInArea, black, skyBlue},
+                         Case{First::SpottedPicture, 0, 0}}) {
+        Surface target(kWidth, kHeight);
+        Paint(target);
+        SurfaceCanvas canvas;
+        canvas.SetTarget(target.s);
+        canvas.Clear(area, {0x40, 0x50, 0x60});
+        if (c.first == First::SmallFill) canvas.Fill({20, 20, 2, 2}, {255, 0, 0});
+        if (c.first == First::WholeSky) canvas.Copy(sky, {0, 0, 4, 4}, all, {}, false, false);
+        if (c.first == First::SkyInArea) canvas.Copy(sky, {0, 0, 4, 4}, area, {}, false, false);
+        if (c.first == First::SpottedPicture) canvas.Copy(spotted, {0, 0, 13, 9}, all, {}, false, false);
+        canvas.Finish();
+        if (c.first == First::SpottedPicture) {
+            EXPECT_EQ(target.At(0, 0) | black, black);
+            continue;
+        }
+        EXPECT_EQ(target.At(2, 30) | black, c.bar) << static_cast<int>(c.first);
+        EXPECT_EQ(target.At(30, 2) | black, c.inside) << static_cast<int>(c.first);
+    }
+}
+
 TEST(SurfaceCanvas, BadNumbersDrawNothing) {
     const CanvasPicture picture(Picture());
     Surface target(kWidth, kHeight);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -42,6 +43,7 @@ CanvasPicture::CanvasPicture(CanvasPicture&& other) noexcept
     : pixels_(std::exchange(other.pixels_, nullptr)),
       width_(other.width_),
       height_(other.height_),
+      solid_(other.solid_),
       runs_(std::move(other.runs_)),
       rowRuns_(std::move(other.rowRuns_)) {}
 
@@ -51,6 +53,7 @@ CanvasPicture& CanvasPicture::operator=(CanvasPicture&& other) noexcept {
         pixels_ = std::exchange(other.pixels_, nullptr);
         width_ = other.width_;
         height_ = other.height_;
+        solid_ = other.solid_;
         runs_ = std::move(other.runs_);
         rowRuns_ = std::move(other.rowRuns_);
     }
@@ -91,4 +94,5 @@ void CanvasPicture::CutRuns() {
         rowRuns_.push_back(static_cast<uint32_t>(runs_.size()));
     }
     runs_.shrink_to_fit();
+    solid_ = std::all_of(runs_.begin(), runs_.end(), [](const Run& run) { return run.kind == Kind::Solid; });
 }

@@ -30,6 +30,8 @@ public:
     bool ok() const { return pixels_ != nullptr; }
     int width() const { return width_; }
     int height() const { return height_; }
+    /// True when every pixel is fully opaque.
+    bool solid() const { return solid_; }
     /// Row `y` (0 <= y < height()), width() pixels 0xAARRGGBB.
     const uint32_t* Row(int y) const;
     /// Row `y`'s runs, left to right, the last ending at width().
@@ -40,6 +42,7 @@ private:
 
     SDL_Surface* pixels_ = nullptr;
     int width_ = 0, height_ = 0;
+    bool solid_ = false;
     std::vector<Run> runs_;
     std::vector<uint32_t> rowRuns_;  // row y's runs are runs_[rowRuns_[y]] .. runs_[rowRuns_[y + 1] - 1]
 };

@@ -162,10 +162,8 @@ void SdlRenderBackend::BeginFrame(Color background) {
         // A window's surface is made anew when the window is resized.
         SDL_Surface* target = SoftwareTarget();
         canvas_.SetTarget(SurfaceCanvas::CanDrawInto(target) ? target : nullptr);
-        if (target)
-            canvas_.Fill({0, 0, static_cast<float>(target->w), static_cast<float>(target->h)}, {0, 0, 0});
-        canvas_.Fill({letterbox_.offsetX, letterbox_.offsetY, letterbox_.width(), letterbox_.height()},
-                     TintOf({background.r, background.g, background.b, 1}));
+        canvas_.Clear({letterbox_.offsetX, letterbox_.offsetY, letterbox_.width(), letterbox_.height()},
+                      TintOf({background.r, background.g, background.b, 1}));
         ApplyClip();
         return;
     }
@@ -182,6 +180,7 @@ void SdlRenderBackend::BeginFrame(Color background) {
 }
 
 void SdlRenderBackend::EndFrame() {
+    if (drawDirect_) canvas_.Finish();
     if (!pendingScreenshot_.empty()) {
         SaveScreenshot(pendingScreenshot_);
         pendingScreenshot_.clear();
@@ -416,6 +415,7 @@ void SdlRenderBackend::EvictTexts() {
 }
 
 bool SdlRenderBackend::SaveScreenshot(const std::string& file) {
+    if (drawDirect_) canvas_.Finish();
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) {
         Log::Error(std::string("Render: screenshot failed: ") + SDL_GetError());

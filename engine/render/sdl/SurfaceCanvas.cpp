@@ -87,6 +87,13 @@ int ToIndex(float f, int size) {
     return static_cast<int>(f);
 }
 
+// `f` rounded down into [low, high] (low when it is not a number).
+int ToIndex(float f, int low, int high) {
+    if (!(f >= static_cast<float>(low))) return low;
+    if (f >= static_cast<float>(high)) return high;
+    return static_cast<int>(f);
+}
+
 // The source pixel under output pixel `pixel`'s centre, a span of `size` source pixels being
 // stretched over `length` output pixels from `at`.
 int SourceIndex(int pixel, float at, float length, int size, bool flip) {
@@ -114,6 +121,7 @@ bool SurfaceCanvas::CanDrawInto(const SDL_Surface* surface) {
 
 void SurfaceCanvas::SetTarget(SDL_Surface* surface) {
     target_ = surface;
+    clearPending_ = false;
     clipX0_ = clipY0_ = 0;
     clipX1_ = surface ? surface->w : 0;
     clipY1_ = surface ? surface->h : 0;
@@ -143,10 +151,42 @@ SurfaceCanvas::Span SurfaceCanvas::Cover(float from, float to, int low, int high
     return {static_cast<int>(first), static_cast<int>(end)};
 }
 
+void SurfaceCanvas::Clear(const SDL_FRect& area, Tint background) {
+    clearArea_ = area;
+    clearColor_ = background;
+    clearPending_ = target_ != nullptr;
+}
+
+void SurfaceCanvas::Finish() { Settle(false); }
+
+void SurfaceCanvas::Settle(bool coveredWhole) {
+    if (!clearPending_) return;
+    clearPending_ = false;
+    if (coveredWhole) return;
+    const int clip[4] = {clipX0_, clipY0_, clipX1_, clipY1_};
+    clipX0_ = clipY0_ = 0;
+    clipX1_ = target_->w;
+    clipY1_ = target_->h;
+    const SDL_FRect whole{0, 0, static_cast<float>(target_->w), static_cast<float>(target_->h)};
+    const Span xs = Cover(clearArea_.x, clearArea_.x + clearArea_.w, 0, target_->w);
+    const Span ys = Cover(clearArea_.y, clearArea_.y + clearArea_.h, 0, target_->h);
+    if (xs.first > 0 || ys.first > 0 || xs.end < target_->w || ys.end < target_->h) Fill(whole, {0, 0, 0});
+    Fill(clearArea_, clearColor_);
+    clipX0_ = clip[0];
+    clipY0_ = clip[1];
+    clipX1_ = clip[2];
+    clipY1_ = clip[3];
+}
+
+bool SurfaceCanvas::CoversWhole(Span xs, Span ys) const {
+    return target_ && xs.first == 0 && ys.first == 0 && xs.end == target_->w && ys.end == target_->h;
+}
+
 void SurfaceCanvas::Fill(const SDL_FRect& rect, Tint color) {
     if (!target_ || color.a == 0 || !(rect.w > 0) || !(rect.h > 0)) return;
     const Span xs = Cover(rect.x, rect.x + rect.w, clipX0_, clipX1_);
     const Span ys = Cover(rect.y, rect.y + rect.h, clipY0_, clipY1_);
+    Settle(color.a == 255 && CoversWhole(xs, ys));
     const uint32_t s = kOpaque | (uint32_t(color.r) << 16) | (uint32_t(color.g) << 8) | color.b;
     for (int y = ys.first; y < ys.end; ++y) {
         uint32_t* row = Row(y);
@@ -168,6 +208,7 @@ void SurfaceCanvas::Copy(const CanvasPicture& picture, const SDL_Rect& source, c
     const Span xs = Cover(dest.x, dest.x + dest.w, clipX0_, clipX1_);
     const Span ys = Cover(dest.y, dest.y + dest.h, clipY0_, clipY1_);
     if (xs.first >= xs.end || ys.first >= ys.end) return;
+    Settle(tint.a == 255 && picture.solid() && CoversWhole(xs, ys));
 
     const int count = xs.end - xs.first;
     columns_.resize(static_cast<size_t>(count));
@@ -211,6 +252,7 @@ void SurfaceCanvas::Copy(const CanvasPicture& picture, const SDL_Rect& source, c
 void SurfaceCanvas::Triangles(const CanvasPicture* picture, std::span<const SDL_Vertex> vertices,
                               std::span<const int> indices) {
     if (!target_) return;
+    Settle(false);
     auto vertex = [&](size_t i) -> const SDL_Vertex* {
         const size_t k = indices.empty() ? i : static_cast<size_t>(indices[i]);
         return k < vertices.size() ? &vertices[k] : nullptr;
@@ -229,7 +271,7 @@ void SurfaceCanvas::Triangle(const CanvasPicture* picture, const SDL_Vertex& a, 
     // Counter-clockwise on the screen, so the inside is where every edge function is positive.
     const SDL_Vertex& b = area > 0 ? first : second;
     const SDL_Vertex& c = area > 0 ? second : first;
-    area = std::fabs(area);
+    const float perArea = 1 / std::fabs(area);
 
     const float minX = std::min({a.position.x, b.position.x, c.position.x});
     const float maxX = std::max({a.position.x, b.position.x, c.position.x});
@@ -249,15 +291,32 @@ void SurfaceCanvas::Triangle(const CanvasPicture* picture, const SDL_Vertex& a, 
         return static_cast<uint8_t>(std::clamp(std::lround(wa * ca + wb * cb + wc * cc), 0L, 255L));
     };
 
+    // Where along a row of centres at height cy the triangle can be: each edge bounds it on one side.
+    // The span found is widened by a pixel at each end; the pixels in it are then tested exactly.
+    auto rowSpan = [&](float cy) {
+        float lo = static_cast<float>(xs.first), hi = static_cast<float>(xs.end);
+        for (const auto& [p, q] : {std::pair{&b.position, &c.position}, std::pair{&c.position, &a.position},
+                                   std::pair{&a.position, &b.position}}) {
+            // The edge function along the row: (q.x - p.x) (cy - p.y) - (q.y - p.y) (x - p.x).
+            const float dy = q->y - p->y, at = (q->x - p->x) * (cy - p->y);
+            if (dy > 0)
+                hi = std::min(hi, p->x + at / dy + 1.5f);
+            else if (dy < 0)
+                lo = std::max(lo, p->x + at / dy - 1.5f);
+        }
+        return Span{ToIndex(lo, xs.first, xs.end), ToIndex(hi, xs.first, xs.end)};
+    };
+
     for (int y = ys.first; y < ys.end; ++y) {
         const float cy = static_cast<float>(y) + 0.5f;
         uint32_t* row = Row(y);
-        for (int x = xs.first; x < xs.end; ++x) {
+        const Span span = rowSpan(cy);
+        for (int x = span.first; x < span.end; ++x) {
             const float cx = static_cast<float>(x) + 0.5f;
             const float ea = Edge(b.position, c.position, cx, cy), eb = Edge(c.position, a.position, cx, cy),
                         ec = Edge(a.position, b.position, cx, cy);
             if (!inside(ea, ownsA) || !inside(eb, ownsB) || !inside(ec, ownsC)) continue;
-            const float wa = ea / area, wb = eb / area, wc = ec / area;
+            const float wa = ea * perArea, wb = eb * perArea, wc = ec * perArea;
             Tint tint{a.color.r, a.color.g, a.color.b, a.color.a};
             if (!flat)
                 tint = {channel(wa, wb, wc, a.color.r, b.color.r, c.color.r),

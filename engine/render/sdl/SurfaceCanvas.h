@@ -1,4 +1,6 @@
 #pragma once
+#include <SDL_rect.h>
+
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -6,8 +8,6 @@
 #include "engine/render/sdl/CanvasPicture.h"
 
 struct SDL_Surface;
-struct SDL_Rect;
-struct SDL_FRect;
 struct SDL_Vertex;
 
 /// Draws straight into a 32-bit surface whose pixels read 0x??RRGGBB, as the software renderer's
@@ -33,6 +33,13 @@ public:
     /// Limits drawing to `clip` (pixels) within the target.
     void SetClip(const SDL_Rect& clip);
 
+    /// Makes the target black but for `area` (pixels), filled with `background`. That waits for the
+    /// next draw and is left out when the draw covers the whole target with solid pixels (a sky):
+    /// two screenfuls of writing a frame saved.
+    void Clear(const SDL_FRect& area, Tint background);
+    /// Does what is still waiting; before the target's pixels are read or shown.
+    void Finish();
+
     void Fill(const SDL_FRect& rect, Tint color);
     /// `source` of `picture` stretched over `dest`.
     void Copy(const CanvasPicture& picture, const SDL_Rect& source, const SDL_FRect& dest, Tint tint,
@@ -48,6 +55,9 @@ private:
     };
     /// Pixels whose centres lie in [from, to) along one axis, within the clip's [low, high).
     static Span Cover(float from, float to, int low, int high);
+    /// Does a waiting Clear, unless the draw about to be made covers the whole target with solid pixels.
+    void Settle(bool coveredWhole);
+    bool CoversWhole(Span xs, Span ys) const;
     void Triangle(const CanvasPicture* picture, const SDL_Vertex& a, const SDL_Vertex& b,
                   const SDL_Vertex& c);
     uint32_t* Row(int y) const;
@@ -56,5 +66,8 @@ private:
     // A copy's source column for each output column, and where each source column's output
     // pixels begin; kept between draws.
     std::vector<int> columns_, edges_;
+    bool clearPending_ = false;
+    SDL_FRect clearArea_{};
+    Tint clearColor_;
     int clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;  // clip, pixels [x0, x1) x [y0, y1)
 };
