@@ -420,6 +420,36 @@ TEST_F(RenderTest, ClipsNestAndTextsAreCachedThenDropped) {
     EXPECT_EQ(sdl.cachedTextCount(), 0);
 }
 
+// A text scaling with its panel is not rendered at every size it passes through: another size of
+// it stands in, scaled, until its size holds for a second frame.
+TEST_F(RenderTest, ATextChangingSizeEveryFrameIsRenderedOnlyOnceItHolds) {
+    OffscreenTarget target;
+    ASSERT_TRUE(target.ok());
+    RenderBackend& b = target.backend();
+    auto& sdl = static_cast<SdlRenderBackend&>(b);
+    TextStyle style;
+    auto frame = [&](float size) {
+        style.size = size;
+        b.BeginFrame(Color::Black());
+        b.DrawText("Potion", {100, 100, 400, 100}, style);
+        b.EndFrame();
+    };
+    frame(40);
+    EXPECT_EQ(sdl.cachedTextCount(), 1);
+    for (float size = 39; size >= 30; size -= 1) frame(size);  // shrinking, drawn from the 40
+    EXPECT_EQ(sdl.cachedTextCount(), 1);
+    frame(30);  // held: rendered at its size
+    EXPECT_EQ(sdl.cachedTextCount(), 2);
+    frame(45);  // much larger than any rendered: rendered at once, not enlarged
+    EXPECT_EQ(sdl.cachedTextCount(), 3);
+    // Drawn from the 40 while shrinking, the text still shows white where its glyphs are.
+    frame(38);
+    int lit = 0;
+    for (int x = 100; x < 300; ++x)
+        for (int y = 100; y < 160; ++y) lit += (target.PixelAt(x, y) >> 8) == 0xFFFFFFu;
+    EXPECT_GT(lit, 100);
+}
+
 // ---- window ----
 
 TEST(SdlWindowTest, FailsCleanlyWithoutADisplay) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
@@ -15,6 +16,9 @@
 namespace {
 constexpr const char* regularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* boldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+// A text rendered at one size stands in for a larger size of it enlarged at most this much.
+constexpr float kStandInLargest = 1.25f;
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
@@ -307,15 +311,45 @@ TTF_Font* SdlRenderBackend::Font(int pixelSize, bool bold) {
     return sized.font;
 }
 
-SdlRenderBackend::RenderedText* SdlRenderBackend::Text(std::string_view text, int pixelSize, bool bold,
-                                                       int outline, int wrapWidth, TextAlign align) {
+SdlRenderBackend::RenderedText* SdlRenderBackend::StandIn(const TextKey& key) {
+    const auto& [text, size, bold, outline, wrap, align] = key;
+    RenderedText* found = nullptr;
+    for (auto it = texts_.lower_bound({text, std::numeric_limits<int>::min(), false, 0, 0, 0});
+         it != texts_.end() && std::get<0>(it->first) == text; ++it) {
+        const auto& [otherText, otherSize, otherBold, otherOutline, otherWrap, otherAlign] = it->first;
+        RenderedText& other = it->second;
+        if (otherBold == bold && (otherOutline > 0) == (outline > 0) && otherAlign == align &&
+            other.lastUsed >= frame_ - 1 && (!found || other.lastUsed > found->lastUsed))
+            found = &other;
+    }
+    return found;
+}
+
+SdlRenderBackend::ShownText SdlRenderBackend::Text(std::string_view text, int pixelSize, bool bold,
+                                                   int outline, int wrapWidth, TextAlign align) {
     TextKey key{std::string(text), pixelSize, bold, outline, wrapWidth, static_cast<int>(align)};
     if (auto it = texts_.find(key); it != texts_.end()) {
         it->second.lastUsed = frame_;
-        return &it->second;
+        return {&it->second, 1};
+    }
+    // A text whose size changes from frame to frame (a panel scaling in or out) is drawn from a
+    // size of it already rendered, scaled, instead of being rendered at sizes never drawn again: a
+    // size is rendered once it is asked for two frames running, or when the stand-in would be
+    // enlarged too much to read well.
+    if (RenderedText* standIn = StandIn(key)) {
+        const bool settled = standIn->askedFrame == frame_ - 1 && standIn->askedSize == pixelSize &&
+                             standIn->askedWrap == wrapWidth;
+        const float scale = static_cast<float>(pixelSize) / static_cast<float>(standIn->pixelSize);
+        if (!settled && scale <= kStandInLargest) {
+            standIn->askedSize = pixelSize;
+            standIn->askedWrap = wrapWidth;
+            standIn->askedFrame = frame_;
+            standIn->lastUsed = frame_;
+            return {standIn, scale};
+        }
     }
     TTF_Font* font = Font(pixelSize, bold);
-    if (!font) return nullptr;
+    if (!font) return {};
     const std::string& str = std::get<0>(key);
     TTF_SetFontOutline(font, outline);
     TTF_SetFontWrappedAlign(font, align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
@@ -328,32 +362,37 @@ SdlRenderBackend::RenderedText* SdlRenderBackend::Text(std::string_view text, in
         multiline ? TTF_RenderUTF8_Blended_Wrapped(font, str.c_str(), white, static_cast<Uint32>(wrapWidth))
                   : TTF_RenderUTF8_Blended(font, str.c_str(), white);
     TTF_SetFontOutline(font, 0);
-    if (!surface) return nullptr;
-    RenderedText rendered{nullptr, {}, surface->w, surface->h, frame_};
+    if (!surface) return {};
+    RenderedText rendered;
+    rendered.width = surface->w;
+    rendered.height = surface->h;
+    rendered.pixelSize = pixelSize;
+    rendered.outline = outline;
+    rendered.lastUsed = frame_;
     if (drawDirect_) {
         rendered.pixels = CanvasPicture(surface);
-        if (!rendered.pixels.ok()) return nullptr;
+        if (!rendered.pixels.ok()) return {};
     } else {
         rendered.texture = SDL_CreateTextureFromSurface(renderer_, surface);
         SDL_FreeSurface(surface);
-        if (!rendered.texture) return nullptr;
+        if (!rendered.texture) return {};
         SDL_SetTextureBlendMode(rendered.texture, SDL_BLENDMODE_BLEND);
     }
-    return &texts_.emplace(std::move(key), std::move(rendered)).first->second;
+    return {&texts_.emplace(std::move(key), std::move(rendered)).first->second, 1};
 }
 
-void SdlRenderBackend::Blit(const RenderedText& text, int x, int y, Color tint) {
+void SdlRenderBackend::Blit(const ShownText& shown, float x, float y, Color tint) {
+    const RenderedText& text = *shown.text;
+    // Whole pixels at its own size, so a text is as sharp as it was rendered.
+    const SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(text.width) * shown.scale,
+                        static_cast<float>(text.height) * shown.scale};
     if (drawDirect_) {
-        canvas_.Copy(text.pixels, {0, 0, text.width, text.height},
-                     {static_cast<float>(x), static_cast<float>(y), static_cast<float>(text.width),
-                      static_cast<float>(text.height)},
-                     TintOf(tint), false, false);
+        canvas_.Copy(text.pixels, {0, 0, text.width, text.height}, dst, TintOf(tint), false, false);
         return;
     }
     SDL_SetTextureColorMod(text.texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
     SDL_SetTextureAlphaMod(text.texture, Channel(tint.a));
-    SDL_Rect dst{x, y, text.width, text.height};
-    SDL_RenderCopy(renderer_, text.texture, nullptr, &dst);
+    SDL_RenderCopyF(renderer_, text.texture, nullptr, &dst);
 }
 
 void SdlRenderBackend::DrawText(std::string_view text, const Rect& box, const TextStyle& style) {
@@ -361,28 +400,33 @@ void SdlRenderBackend::DrawText(std::string_view text, const Rect& box, const Te
     float scale = letterbox_.scale;
     int pixelSize = std::max(1, static_cast<int>(std::lround(style.size * scale)));
     int wrapWidth = style.wrap ? std::max(1, static_cast<int>(box.width * scale)) : 0;
-    RenderedText* main = Text(text, pixelSize, style.bold, 0, wrapWidth, style.align);
-    if (!main) return;
+    const ShownText main = Text(text, pixelSize, style.bold, 0, wrapWidth, style.align);
+    if (!main.text) return;
 
     Vector2 origin = letterbox_.DesignToWindow({box.x, box.y});
-    float freeX = box.width * scale - main->width, freeY = box.height * scale - main->height;
+    float freeX = box.width * scale - static_cast<float>(main.text->width) * main.scale,
+          freeY = box.height * scale - static_cast<float>(main.text->height) * main.scale;
     float x = origin.x + (style.align == TextAlign::Center  ? freeX / 2
                           : style.align == TextAlign::Right ? freeX
                                                             : 0);
     float y = origin.y + (style.verticalAlign == TextVerticalAlign::Middle   ? freeY / 2
                           : style.verticalAlign == TextVerticalAlign::Bottom ? freeY
                                                                              : 0);
-    int ix = static_cast<int>(std::lround(x)), iy = static_cast<int>(std::lround(y));
+    x = std::round(x);
+    y = std::round(y);
 
     if (style.effect == TextEffect::Outline) {
         int outline = std::max(1, static_cast<int>(std::lround(std::fabs(style.effectDistance.x) * scale)));
-        if (RenderedText* thick = Text(text, pixelSize, style.bold, outline, wrapWidth, style.align))
-            Blit(*thick, ix - outline, iy - outline, style.effectColor);
+        if (const ShownText thick = Text(text, pixelSize, style.bold, outline, wrapWidth, style.align);
+            thick.text) {
+            const float shift = static_cast<float>(thick.text->outline) * thick.scale;
+            Blit(thick, x - shift, y - shift, style.effectColor);
+        }
     } else if (style.effect == TextEffect::Shadow) {
-        Blit(*main, ix + static_cast<int>(std::lround(style.effectDistance.x * scale)),
-             iy + static_cast<int>(std::lround(style.effectDistance.y * scale)), style.effectColor);
+        Blit(main, x + std::round(style.effectDistance.x * scale),
+             y + std::round(style.effectDistance.y * scale), style.effectColor);
     }
-    Blit(*main, ix, iy, style.color);
+    Blit(main, x, y, style.color);
 }
 
 Vector2 SdlRenderBackend::MeasureText(std::string_view text, const TextStyle& style) {

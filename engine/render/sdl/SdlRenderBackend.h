@@ -63,7 +63,16 @@ private:
         SDL_Texture* texture = nullptr;
         CanvasPicture pixels;
         int width = 0, height = 0;
+        int pixelSize = 0, outline = 0;
         long lastUsed = 0;
+        // The last size this text stood in for, and in which frame (see Text).
+        int askedSize = 0, askedWrap = 0;
+        long askedFrame = -1;
+    };
+    // A rendered text and the scale it is drawn at: 1, or another size's while it stands in.
+    struct ShownText {
+        RenderedText* text = nullptr;
+        float scale = 1;
     };
     // Rendered white and tinted when drawn, so a fading or recoloured text reuses its texture.
     using TextKey = std::tuple<std::string, int, bool, int, int,
@@ -72,9 +81,11 @@ private:
     void UpdateLetterbox();
     void ApplyClip();
     TTF_Font* Font(int pixelSize, bool bold);
-    RenderedText* Text(std::string_view text, int pixelSize, bool bold, int outline, int wrapWidth,
-                       TextAlign align);
-    void Blit(const RenderedText& text, int x, int y, Color tint);
+    ShownText Text(std::string_view text, int pixelSize, bool bold, int outline, int wrapWidth,
+                   TextAlign align);
+    /// Another size of the text drawn in this frame or the last, the one used last; null if none.
+    RenderedText* StandIn(const TextKey& key);
+    void Blit(const ShownText& shown, float x, float y, Color tint);
     void EvictTexts();
     /// What the software renderer draws into: the given surface or the window's.
     SDL_Surface* SoftwareTarget() const;

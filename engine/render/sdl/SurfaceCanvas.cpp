@@ -87,13 +87,6 @@ int ToIndex(float f, int size) {
     return static_cast<int>(f);
 }
 
-// `f` rounded down into [low, high] (low when it is not a number).
-int ToIndex(float f, int low, int high) {
-    if (!(f >= static_cast<float>(low))) return low;
-    if (f >= static_cast<float>(high)) return high;
-    return static_cast<int>(f);
-}
-
 // The source pixel under output pixel `pixel`'s centre, a span of `size` source pixels being
 // stretched over `length` output pixels from `at`.
 int SourceIndex(int pixel, float at, float length, int size, bool flip) {
@@ -101,15 +94,29 @@ int SourceIndex(int pixel, float at, float length, int size, bool flip) {
     return flip ? size - 1 - k : k;
 }
 
-float Edge(const SDL_FPoint& p, const SDL_FPoint& q, float x, float y) {
-    return (q.x - p.x) * (y - p.y) - (q.y - p.y) * (x - p.x);
-}
+// One attribute of a triangle (a texture coordinate, a colour channel) as a plane over the screen:
+// its value at (x, y) is at + dx (x - origin.x) + dy (y - origin.y).
+struct Plane {
+    float at = 0, dx = 0, dy = 0;
+    SDL_FPoint origin{};
 
-// Pixels centred exactly on an edge belong to the triangle only across its top and left edges
-// (the triangle counter-clockwise on a y-down screen), so a fan of triangles blends each pixel once.
-bool OwnsBoundary(const SDL_FPoint& p, const SDL_FPoint& q) {
-    const float dx = q.x - p.x, dy = q.y - p.y;
-    return dy < 0 || (dy == 0 && dx > 0);
+    Plane(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c, float fa, float fb, float fc,
+          float area)
+        : at(fa), origin(a) {
+        dx = ((fb - fa) * (c.y - a.y) - (fc - fa) * (b.y - a.y)) / area;
+        dy = ((fc - fa) * (b.x - a.x) - (fb - fa) * (c.x - a.x)) / area;
+    }
+    float At(float x, float y) const { return at + dx * (x - origin.x) + dy * (y - origin.y); }
+};
+
+// Where an edge crosses the row of pixel centres at height cy, if it does. The edge is taken from
+// its upper end (the lower y, then the lower x) whichever triangle it belongs to, so two triangles
+// that share it find the same crossing to the last bit and share its pixels out exactly.
+bool Crossing(SDL_FPoint p, SDL_FPoint q, float cy, float& x) {
+    if (q.y < p.y || (q.y == p.y && q.x < p.x)) std::swap(p, q);
+    if (!(p.y <= cy && cy < q.y)) return false;
+    x = p.x + (cy - p.y) * (q.x - p.x) / (q.y - p.y);
+    return true;
 }
 }  // namespace
 
@@ -264,73 +271,71 @@ void SurfaceCanvas::Triangles(const CanvasPicture* picture, std::span<const SDL_
     }
 }
 
-void SurfaceCanvas::Triangle(const CanvasPicture* picture, const SDL_Vertex& a, const SDL_Vertex& first,
-                             const SDL_Vertex& second) {
-    float area = Edge(a.position, first.position, second.position.x, second.position.y);
+void SurfaceCanvas::Triangle(const CanvasPicture* picture, const SDL_Vertex& a, const SDL_Vertex& b,
+                             const SDL_Vertex& c) {
+    const SDL_FPoint &pa = a.position, &pb = b.position, &pc = c.position;
+    const float area = (pb.x - pa.x) * (pc.y - pa.y) - (pc.x - pa.x) * (pb.y - pa.y);
     if (!std::isfinite(area) || area == 0) return;
-    // Counter-clockwise on the screen, so the inside is where every edge function is positive.
-    const SDL_Vertex& b = area > 0 ? first : second;
-    const SDL_Vertex& c = area > 0 ? second : first;
-    const float perArea = 1 / std::fabs(area);
+    const Span ys = Cover(std::min({pa.y, pb.y, pc.y}), std::max({pa.y, pb.y, pc.y}), clipY0_, clipY1_);
+    if (ys.first >= ys.end) return;
 
-    const float minX = std::min({a.position.x, b.position.x, c.position.x});
-    const float maxX = std::max({a.position.x, b.position.x, c.position.x});
-    const float minY = std::min({a.position.y, b.position.y, c.position.y});
-    const float maxY = std::max({a.position.y, b.position.y, c.position.y});
-    const Span xs = Cover(minX, maxX + 1, clipX0_, clipX1_), ys = Cover(minY, maxY + 1, clipY0_, clipY1_);
-    if (xs.first >= xs.end || ys.first >= ys.end) return;
-
-    const bool ownsA = OwnsBoundary(b.position, c.position), ownsB = OwnsBoundary(c.position, a.position),
-               ownsC = OwnsBoundary(a.position, b.position);
-    auto inside = [](float e, bool owns) { return e > 0 || (e == 0 && owns); };
-    auto sameColor = [](const SDL_Color& p, const SDL_Color& q) {
+    auto same = [](const SDL_Color& p, const SDL_Color& q) {
         return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a;
     };
-    const bool flat = sameColor(a.color, b.color) && sameColor(a.color, c.color);
-    auto channel = [](float wa, float wb, float wc, Uint8 ca, Uint8 cb, Uint8 cc) {
-        return static_cast<uint8_t>(std::clamp(std::lround(wa * ca + wb * cb + wc * cc), 0L, 255L));
-    };
-
-    // Where along a row of centres at height cy the triangle can be: each edge bounds it on one side.
-    // The span found is widened by a pixel at each end; the pixels in it are then tested exactly.
-    auto rowSpan = [&](float cy) {
-        float lo = static_cast<float>(xs.first), hi = static_cast<float>(xs.end);
-        for (const auto& [p, q] : {std::pair{&b.position, &c.position}, std::pair{&c.position, &a.position},
-                                   std::pair{&a.position, &b.position}}) {
-            // The edge function along the row: (q.x - p.x) (cy - p.y) - (q.y - p.y) (x - p.x).
-            const float dy = q->y - p->y, at = (q->x - p->x) * (cy - p->y);
-            if (dy > 0)
-                hi = std::min(hi, p->x + at / dy + 1.5f);
-            else if (dy < 0)
-                lo = std::max(lo, p->x + at / dy - 1.5f);
-        }
-        return Span{ToIndex(lo, xs.first, xs.end), ToIndex(hi, xs.first, xs.end)};
-    };
+    const bool flat = same(a.color, b.color) && same(a.color, c.color);
+    const bool textured = picture && picture->ok();
+    const int w = textured ? picture->width() : 0, h = textured ? picture->height() : 0;
+    // Texture coordinates in picture pixels, and the colour channels when they vary.
+    auto plane = [&](float fa, float fb, float fc) { return Plane(pa, pb, pc, fa, fb, fc, area); };
+    const Plane u = plane(a.tex_coord.x * w, b.tex_coord.x * w, c.tex_coord.x * w);
+    const Plane v = plane(a.tex_coord.y * h, b.tex_coord.y * h, c.tex_coord.y * h);
+    const Plane channels[4] = {plane(a.color.r, b.color.r, c.color.r), plane(a.color.g, b.color.g, c.color.g),
+                               plane(a.color.b, b.color.b, c.color.b),
+                               plane(a.color.a, b.color.a, c.color.a)};
+    const Tint flatTint{a.color.r, a.color.g, a.color.b, a.color.a};
+    const uint32_t flatColor =
+        0xFF000000u | uint32_t(flatTint.r) << 16 | uint32_t(flatTint.g) << 8 | uint32_t(flatTint.b);
 
     for (int y = ys.first; y < ys.end; ++y) {
         const float cy = static_cast<float>(y) + 0.5f;
+        float crossings[3];
+        int found = 0;
+        for (const auto& [p, q] : {std::pair{pa, pb}, std::pair{pb, pc}, std::pair{pc, pa}})
+            if (Crossing(p, q, cy, crossings[found])) ++found;
+        if (found < 2) continue;
+        const Span xs = Cover(std::min(crossings[0], crossings[1]), std::max(crossings[0], crossings[1]),
+                              clipX0_, clipX1_);
+        if (xs.first >= xs.end) continue;
         uint32_t* row = Row(y);
-        const Span span = rowSpan(cy);
-        for (int x = span.first; x < span.end; ++x) {
-            const float cx = static_cast<float>(x) + 0.5f;
-            const float ea = Edge(b.position, c.position, cx, cy), eb = Edge(c.position, a.position, cx, cy),
-                        ec = Edge(a.position, b.position, cx, cy);
-            if (!inside(ea, ownsA) || !inside(eb, ownsB) || !inside(ec, ownsC)) continue;
-            const float wa = ea * perArea, wb = eb * perArea, wc = ec * perArea;
-            Tint tint{a.color.r, a.color.g, a.color.b, a.color.a};
-            if (!flat)
-                tint = {channel(wa, wb, wc, a.color.r, b.color.r, c.color.r),
-                        channel(wa, wb, wc, a.color.g, b.color.g, c.color.g),
-                        channel(wa, wb, wc, a.color.b, b.color.b, c.color.b),
-                        channel(wa, wb, wc, a.color.a, b.color.a, c.color.a)};
-            uint32_t s = 0xFFFFFFFFu;  // flat: the tint alone
-            if (picture && picture->ok()) {
-                const float u = wa * a.tex_coord.x + wb * b.tex_coord.x + wc * c.tex_coord.x;
-                const float v = wa * a.tex_coord.y + wb * b.tex_coord.y + wc * c.tex_coord.y;
-                const int w = picture->width(), h = picture->height();
-                s = picture->Row(
-                    ToIndex(v * static_cast<float>(h), h))[ToIndex(u * static_cast<float>(w), w)];
+        if (flat && !textured) {
+            if (flatTint.a == 255)
+                std::fill(row + xs.first, row + xs.end, flatColor);
+            else
+                FillRow(row + xs.first, xs.end - xs.first, flatColor, flatTint.a);
+            continue;
+        }
+        const float cx = static_cast<float>(xs.first) + 0.5f;
+        float tu = u.At(cx, cy), tv = v.At(cx, cy);
+        if (flat) {
+            // A textured triangle of one colour (a bar's fill, a cooldown's sweep).
+            const bool white = flatTint.r == 255 && flatTint.g == 255 && flatTint.b == 255;
+            for (int x = xs.first; x < xs.end; ++x, tu += u.dx, tv += v.dx) {
+                uint32_t s = picture->Row(ToIndex(tv, h))[ToIndex(tu, w)];
+                if (!white) s = Modulate(s, flatTint);
+                Put(row[x], s, flatTint.a == 255 ? s >> 24 : Div255((s >> 24) * flatTint.a));
             }
+            continue;
+        }
+        float shade[4] = {channels[0].At(cx, cy), channels[1].At(cx, cy), channels[2].At(cx, cy),
+                          channels[3].At(cx, cy)};
+        for (int x = xs.first; x < xs.end; ++x, tu += u.dx, tv += v.dx) {
+            Tint tint;
+            uint8_t* parts[4] = {&tint.r, &tint.g, &tint.b, &tint.a};
+            for (int k = 0; k < 4; ++k) {
+                *parts[k] = static_cast<uint8_t>(ToIndex(shade[k] + 0.5f, 256));
+                shade[k] += channels[k].dx;
+            }
+            uint32_t s = textured ? picture->Row(ToIndex(tv, h))[ToIndex(tu, w)] : 0xFFFFFFFFu;
             s = Modulate(s, tint);
             Put(row[x], s, Div255((s >> 24) * tint.a));
         }
