@@ -14,11 +14,9 @@ AudioSource::~AudioSource() {
     system_->Unregister(this);
 }
 
-AudioSystem& AudioSource::System() {
-    if (!system_) {
-        system_ = &AudioSystem::current();
-        system_->Register(this);
-    }
+AudioSystem& AudioSource::Join() {
+    system_ = &AudioSystem::current();
+    system_->Register(this);
     return *system_;
 }
 

@@ -62,7 +62,10 @@ private:
         int voice;
         float scale;
     };
-    AudioSystem& System();
+    /// The system this source plays through, joined on first use. Inline: sounding sources ask it
+    /// every frame.
+    AudioSystem& System() { return system_ ? *system_ : Join(); }
+    AudioSystem& Join();
     float BaseVolume() const;
     bool CanPlay(const char* what) const;
 

@@ -1,7 +1,6 @@
 #include "engine/audio/AudioSystem.h"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/HeadlessAudioBackend.h"
@@ -11,23 +10,11 @@ std::vector<AudioSystem*>& LiveSystems() {
     static std::vector<AudioSystem*> systems;
     return systems;
 }
-
-std::array<float, static_cast<size_t>(AudioGroup::Count)>& GroupVolumes() {
-    static std::array<float, static_cast<size_t>(AudioGroup::Count)> volumes = {1, 1};
-    return volumes;
-}
-
-size_t GroupIndex(AudioGroup group) {
-    const size_t i = static_cast<size_t>(group);
-    return i < GroupVolumes().size() ? i : 0;
-}
 }  // namespace
 
 void AudioSystem::SetGroupVolume(AudioGroup group, float volume) {
-    GroupVolumes()[GroupIndex(group)] = volume > 0 ? std::min(volume, 1.0f) : 0;  // NaN too
+    groupVolumes_[GroupIndex(group)] = volume > 0 ? std::min(volume, 1.0f) : 0;  // NaN too
 }
-
-float AudioSystem::GroupVolume(AudioGroup group) { return GroupVolumes()[GroupIndex(group)]; }
 
 AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)) {
     if (!backend_) backend_ = std::make_unique<HeadlessAudioBackend>();

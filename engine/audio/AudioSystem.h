@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -27,7 +29,7 @@ public:
     /// The player's volume (0..1, clamped) of every source of `group`; sounding voices follow
     /// within the frame. Process-wide, like the time scale; 1 until set.
     static void SetGroupVolume(AudioGroup group, float volume);
-    static float GroupVolume(AudioGroup group);
+    static float GroupVolume(AudioGroup group) { return groupVolumes_[GroupIndex(group)]; }
 
     /// After updates: pushes each source's loop, mute and volume to its voices.
     void Animate(float dt) override;
@@ -39,6 +41,12 @@ public:
     void Sounding(AudioSource* source);
 
 private:
+    static size_t GroupIndex(AudioGroup group) {
+        const size_t i = static_cast<size_t>(group);
+        return i < groupVolumes_.size() ? i : 0;
+    }
+    inline static std::array<float, static_cast<size_t>(AudioGroup::Count)> groupVolumes_ = {1, 1};
+
     std::unique_ptr<AudioBackend> backend_;
     std::vector<Weak<AudioSource>> sources_;
     // The sources with voices, in the order they started them. Most sources stand silent most of
