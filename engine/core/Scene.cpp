@@ -197,9 +197,12 @@ void Scene::RunSteps(std::vector<Component*>& list) {
     // In the order attached; one switched on or off by an earlier step counts as it stands when its
     // turn comes. Those attached during the pass join its end unstarted: they wait for the next
     // frame, as starts run only between passes.
+    // The list's storage changes only with listChanges_, so it is read again only then.
+    Component* const* members = list.data();
+    size_t count = list.size();
     size_t i = 0;
-    while (i < list.size()) {
-        Component* c = list[i];
+    while (i < count) {
+        Component* c = members[i];
         ++i;
         if (!c->started_) continue;
         const uint64_t order = c->attachOrder_;
@@ -213,10 +216,12 @@ void Scene::RunSteps(std::vector<Component*>& list) {
             if (!(kFrameStep ? c->noUpdate_ : c->noFixedUpdate_)) continue;
             Stepless(list, typeid(*c), kFrameStep ? kNoUpdate : kNoFixedUpdate);
         }
+        members = list.data();
+        count = list.size();
         i = static_cast<size_t>(
-            std::upper_bound(list.begin(), list.end(), order,
+            std::upper_bound(members, members + count, order,
                              [](uint64_t o, const Component* m) { return o < m->attachOrder_; }) -
-            list.begin());
+            members);
     }
 }
 
@@ -593,6 +598,7 @@ void Scene::Clear() {
     typed_.clear();
     updaters_.clear();
     fixedUpdaters_.clear();
+    ++listChanges_;
     liveHoles_ = objectHoles_ = 0;
     liveObjects_ = 0;
 }
