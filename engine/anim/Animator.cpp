@@ -32,6 +32,8 @@ double InPass(double seconds, double length) {
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     shownSprite_ = nullptr;
+    playing_ = nullptr;
+    clip_ = nullptr;
     controller_ = std::move(controller);
     values_.clear();
     warned_.clear();
@@ -131,11 +133,11 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
 AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int /*layer*/) const { return {}; }
 
 std::string_view Animator::currentStateName() const {
-    return state_ < 0 ? std::string_view() : controller_->states[state_].name;
+    return playing_ ? std::string_view(playing_->name) : std::string_view();
 }
 
 std::string_view Animator::currentStateTag() const {
-    return state_ < 0 ? std::string_view() : controller_->states[state_].tag;
+    return playing_ ? std::string_view(playing_->tag) : std::string_view();
 }
 
 const std::string& Animator::currentSprite() const {
@@ -146,12 +148,6 @@ const std::string& Animator::currentSprite() const {
 void Animator::OnEnable() { AnimationSystem::Add(*this); }
 
 void Animator::OnDisable() { AnimationSystem::Remove(*this); }
-
-const AnimationClip* Animator::clip() const {
-    if (state_ < 0) return nullptr;
-    const int c = controller_->states[state_].clip;
-    return c >= 0 ? &controller_->clips[c] : nullptr;
-}
 
 double Animator::NormalizedTime(double seconds) const {
     const AnimationClip* c = clip();
@@ -167,7 +163,7 @@ void Animator::Step(float dt) {
     if (entries_ != entries || !isActiveAndEnabled()) return;
 
     const double previous = time_;
-    const double delta = static_cast<double>(dt) * speed * controller_->states[state_].speed;
+    const double delta = static_cast<double>(dt) * speed * playing_->speed;
     if (delta > 0) time_ += delta;
     FireEventsBetween(previous, time_);
     // An event that switched the state or stopped this animator ends the step.
@@ -185,6 +181,8 @@ void Animator::Step(float dt) {
 
 void Animator::Enter(int state) {
     state_ = state;
+    playing_ = &controller_->states[state];
+    clip_ = playing_->clip >= 0 ? &controller_->clips[playing_->clip] : nullptr;
     time_ = 0;
     entryPending_ = true;
     ++entries_;
@@ -212,7 +210,7 @@ void Animator::FireEventsBetween(double from, double to) {
     const int entries = entries_;
     // An event sits at its frame's start in every pass of the clip; it fires when a step moves
     // past that moment, so a long step fires each event it crossed once per pass.
-    const bool loop = controller_->states[state_].loop;
+    const bool loop = playing_->loop;
     const double lastPass = loop ? std::floor(to / length) : 0.0;
     for (double pass = loop ? std::floor(from / length) : 0.0; pass <= lastPass; ++pass) {
         for (const AnimationEvent& e : c->events()) {
@@ -257,7 +255,7 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
 bool Animator::ExitTimeReached(const AnimatorTransition& t, double previousTime) const {
     if (!t.hasExitTime) return true;
     const double now = NormalizedTime(time_);
-    if (controller_->states[state_].loop && t.exitTime < 1) {
+    if (playing_->loop && t.exitTime < 1) {
         // Within each loop from the exit fraction to its end; crossing a loop's end counts, so a
         // long step cannot jump over that window.
         const double before = NormalizedTime(previousTime);
@@ -268,9 +266,9 @@ bool Animator::ExitTimeReached(const AnimatorTransition& t, double previousTime)
 
 double Animator::ExitOvershoot(const AnimatorTransition& t) const {
     const AnimationClip* c = clip();
-    const double speed = static_cast<double>(this->speed) * controller_->states[state_].speed;
+    const double speed = static_cast<double>(this->speed) * playing_->speed;
     // Only a clip that plays once (or a state with nothing to play) ends at a moment of its own.
-    if (!t.hasExitTime || speed <= 0 || controller_->states[state_].loop) return 0;
+    if (!t.hasExitTime || speed <= 0 || playing_->loop) return 0;
     const double exitAt = c ? t.exitTime * c->length() : 0.0;
     return std::max(0.0, (time_ - exitAt) / speed) * this->speed;
 }
@@ -315,7 +313,7 @@ bool Animator::TryTransitions(double previousTime) {
                 values_[c.parameter] = 0;
         const double rest = ExitOvershoot(t);
         Enter(t.to);
-        time_ = rest * controller_->states[state_].speed;
+        time_ = rest * playing_->speed;
         return true;
     }
     return false;
@@ -326,7 +324,7 @@ void Animator::ShowFrame() {
     int frame = -1;
     if (c && c->frameCount() > 0) {
         const double length = c->length();
-        const bool loop = controller_->states[state_].loop;
+        const bool loop = playing_->loop;
         frame = c->FrameAt(loop && length > 0 ? InPass(time_, length) : time_, shownFrame_);
     }
     shownFrame_ = frame;

@@ -98,7 +98,7 @@ private:
     /// of `t`; 0 for a transition that waits for no exit time or leaves a looping clip.
     double ExitOvershoot(const AnimatorTransition& t) const;
     double NormalizedTime(double seconds) const;
-    const AnimationClip* clip() const;
+    const AnimationClip* clip() const { return clip_; }
     void ShowFrame();
     int Parameter(std::string_view name, AnimatorParameterType type) const;
     /// Logs, once per name, that `name` is no parameter of `type` (`index`: one of another type).
@@ -115,6 +115,10 @@ private:
     std::vector<int> candidates_;
     bool candidatesKnown_ = false;
     int state_ = -1;
+    // The state playing and its clip, kept at each entry: the controller is shared read-only and
+    // held here, so they stay where they are while it plays.
+    const AnimatorState* playing_ = nullptr;
+    const AnimationClip* clip_ = nullptr;
     double time_ = 0;  // seconds into the state, growing past the clip's length
     bool entryPending_ = false;
     int entries_ = 0;  // counts state entries, so a step sees a switch made by an event
