@@ -206,6 +206,32 @@ INSTANTIATE_TEST_SUITE_P(
         ConditionCase{"IfNotTrue", "bool", "<IfNot parameter=\"p\"/>", 1, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(AnimTest, EveryStepSeesTheParametersAsTheyStandAfterAnyRunOfSettings) {
+    // A leaves for B while p is above 2, B for C once it has played half its loop with the bool
+    // up, and B goes back to A when p drops.
+    Use("<Parameter name=\"p\" type=\"int\"/><Parameter name=\"b\" type=\"bool\"/>" + Clip("a", true) +
+        "<State name=\"A\" clip=\"a\"/><State name=\"B\" clip=\"a\"/><State name=\"C\" clip=\"a\"/>"
+        "<Transition from=\"A\" to=\"B\"><Greater parameter=\"p\" value=\"2\"/></Transition>"
+        "<Transition from=\"B\" to=\"C\" exitTime=\"0.5\"><If parameter=\"b\"/></Transition>"
+        "<Transition from=\"B\" to=\"A\"><Less parameter=\"p\" value=\"3\"/></Transition>");
+    struct Step {
+        std::vector<int> ps;  // set in this order before the step
+        int b;                // -1 leaves the bool as it is
+        const char* state;
+    };
+    const Step steps[] = {
+        {{1}, -1, "A"}, {{}, -1, "A"},        {{5, 1}, -1, "A"}, {{1, 5}, -1, "B"},
+        {{}, -1, "B"},  {{1}, -1, "A"},       {{5}, -1, "B"},    {{}, -1, "B"},
+        {{}, 1, "B"},   {{5, 1, 5}, -1, "C"}, {{1}, -1, "C"},
+    };
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        for (int p : steps[i].ps) animator->SetInteger("p", p);
+        if (steps[i].b >= 0) animator->SetBool("b", steps[i].b != 0);
+        Run(1, 0.1f);
+        EXPECT_TRUE(Now().IsName(steps[i].state)) << "step " << i << ": " << Now().name;
+    }
+}
+
 TEST_F(AnimTest, TriggerIsConsumedByTheFirstTransitionThatTakesIt) {
     Use("<Parameter name=\"t\" type=\"trigger\"/>" + Clip("a", true) +
         "<State name=\"A\" clip=\"a\"/><State name=\"B\" clip=\"a\"/><State name=\"C\" clip=\"a\"/>"
