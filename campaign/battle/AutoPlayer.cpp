@@ -20,6 +20,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
@@ -54,6 +55,9 @@ constexpr float kKeepTarget = 1.0f;
 constexpr float kFeetAhead = 0.5f;
 constexpr float kFeetHeight = 0.15f;
 constexpr float kCaskLook = 0.3f;
+// A ray passing farther than this from every cask's outline cannot meet its box, world units: far
+// more than the rounding between the outline and the shape the physics world holds.
+constexpr float kCaskClear = 0.05f;
 
 float Sign(float v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
 
@@ -87,6 +91,18 @@ const std::vector<std::string> kSlotPaths = CellPaths(kQuickSlots, PackGrid::kFi
 constexpr int32_t kButtonSkills[] = {SkillId::kSkill1, SkillId::kSkill2, SkillId::kSkill3};
 // The story chat boxes: while one hangs in view the bot reads it, tapping once per line.
 constexpr const char* kChatBoxes[] = {"Canvas/ChatWindow/box", "Canvas/ChatSystem/box"};
+
+// Whether the outline reaches into the box from `low` to `high`.
+bool Reaches(const Collider2D::Outline& outline, Vector2 low, Vector2 high) {
+    Vector2 min = outline.center - Vector2{outline.radius, outline.radius};
+    Vector2 max = outline.center + Vector2{outline.radius, outline.radius};
+    if (!outline.points.empty()) min = max = outline.points.front();
+    for (Vector2 p : outline.points) {
+        min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+        max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+    }
+    return max.x >= low.x && min.x <= high.x && max.y >= low.y && min.y <= high.y;
+}
 
 // Where a finger presses to press `object`; empty when it is no UI object on a canvas.
 std::optional<Vector2> WindowPoint(const GameObject* object) {
@@ -179,11 +195,8 @@ void AutoPlayer::Update() {
 void AutoPlayer::Walk(GameObject* hero, float h, float v) {
     const Vector2 at = hero->transform.position();
     const RaycastHit2D ahead =
-        h != 0 ? Physics2D::Raycast(at + Vector2{h * kFeetAhead, kFeetHeight}, {h, 0}, kCaskLook, casksLayer)
-               : RaycastHit2D{};
-    const RaycastHit2D across =
-        v != 0 ? Physics2D::Raycast(at + Vector2{0, kFeetHeight}, {0, v}, kCaskLook, casksLayer)
-               : RaycastHit2D{};
+        h != 0 ? CaskRay(at + Vector2{h * kFeetAhead, kFeetHeight}, {h, 0}) : RaycastHit2D{};
+    const RaycastHit2D across = v != 0 ? CaskRay(at + Vector2{0, kFeetHeight}, {0, v}) : RaycastHit2D{};
     if (ahead.collider) {
         const Casks* cask = ahead.gameObject->GetComponent<Casks>();
         if (cask && !cask->isBreake) {
@@ -203,6 +216,20 @@ void AutoPlayer::Walk(GameObject* hero, float h, float v) {
     // A cask straight up or down the band: sidestep along the road.
     if (across.collider && h == 0) h = 1;
     Steer(h, across.collider ? 0 : v);
+}
+
+RaycastHit2D AutoPlayer::CaskRay(Vector2 origin, Vector2 dir) {
+    const Vector2 end = origin + dir * kCaskLook;
+    const Vector2 low{std::min(origin.x, end.x) - kCaskClear, std::min(origin.y, end.y) - kCaskClear};
+    const Vector2 high{std::max(origin.x, end.x) + kCaskClear, std::max(origin.y, end.y) + kCaskClear};
+    // The casks' boxes are all the layer holds: a ray clear of each of them meets nothing there.
+    for (Component* cask : gameObject->scene().ComponentsOfType<Casks>()) {
+        const Collider2D* box = cask->gameObject->GetComponent<Collider2D>();
+        if (box && (!box->WorldOutline(caskOutline_) || Reaches(caskOutline_, low, high)))
+            return Physics2D::Raycast(origin, dir, kCaskLook, casksLayer);
+    }
+    Physics2D::SyncTransforms();
+    return {};
 }
 
 void AutoPlayer::Fight(GameObject* hero, Vector2 heroPos, Vector2 enemyPos) {

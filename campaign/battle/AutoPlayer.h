@@ -10,6 +10,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/TextHash.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/ui/Image.h"
 
 class GameObject;
@@ -121,6 +123,9 @@ private:
     /// Walks toward (h, v), breaking a whole cask that stands in the way (facing it and striking)
     /// or stepping around one that is breaking.
     void Walk(GameObject* hero, float h, float v);
+    // Physics2D::Raycast from `origin` along `dir` for kCaskLook on the layer "Casks", cast only when
+    // a cask stands near enough for the ray to meet it.
+    RaycastHit2D CaskRay(Vector2 origin, Vector2 dir);
 
     const char* doing = "wait";
     float stickH = 0, stickV = 0;
@@ -131,6 +136,7 @@ private:
     std::vector<GameObject*> enemies_;  // the awake enemies of this frame (NearestEnemy)
     float attackWait = 0;               // seconds until the next press
     int casksLayer = 0;                 // mask of the layer "Casks", taken before the first frame
+    Collider2D::Outline caskOutline_;   // a cask's outline, kept to reuse its storage
     std::deque<Gesture> gestures;
     int touchStep = -1;    // frames into touching with the first gesture; -1 before it touches
     int settleFrames = 0;  // frames its object has been on the screen
