@@ -113,11 +113,26 @@ std::optional<Vector2> WindowPoint(const GameObject* object) {
 }
 
 // A panel waiting shrunk to nothing for its pop-in is not on screen yet.
-bool Visible(const GameObject* panel) {
+[[gnu::always_inline]] inline bool Visible(const GameObject* panel) {
     return panel && panel->activeInHierarchy() && std::fabs(panel->transform.lossyScale().x) > 0.05f;
 }
 
 }  // namespace
+
+// Kept's usual answer is the object kept, still there and not on its way out: asked of a dozen
+// objects a frame, it is inline; Refind answers the rest.
+[[gnu::always_inline]] inline GameObject* AutoPlayer::Kept(std::string_view path,
+                                                           Weak<GameObject>& known) const {
+    GameObject* object = known.Get();
+    if (object && !object->IsDestroying()) return object->activeInHierarchy() ? object : nullptr;
+    return Refind(path, known);
+}
+
+[[gnu::always_inline]] inline GameObject* AutoPlayer::Shown(Watched& watched) const {
+    if (!watched.known) [[unlikely]]
+        watched.known = &known_.try_emplace(std::string(watched.path)).first->second;
+    return Kept(watched.path, *watched.known);
+}
 
 AutoPlayer::AutoPlayer()
     : resultPanel_{"Canvas/GameResult"},
@@ -494,6 +509,13 @@ bool AutoPlayer::InView(Watched& watched) const {
 }
 
 std::string_view AutoPlayer::PotionIn(Cell& cell) const {
+    // A cell seen before that holds nothing shows no potion, on the screen or not: most cells, most
+    // frames, answered without walking up the tree to learn whether they are shown.
+    if (const GameObject* kept = cell.place.known ? cell.place.known->Get() : nullptr;
+        kept && !kept->IsDestroying() && cell.seen.Get() == kept) {
+        const PackGrid* grid = cell.grid.Get();
+        if (!grid || grid->isNull) return {};
+    }
     GameObject* object = Shown(cell.place);
     if (!object) return {};
     // The cell's component is looked up once for each object seen there.
@@ -512,12 +534,7 @@ GameObject* AutoPlayer::Shown(std::string_view path) const {
     return Kept(path, kept->second);
 }
 
-GameObject* AutoPlayer::Shown(Watched& watched) const {
-    if (!watched.known) watched.known = &known_.try_emplace(std::string(watched.path)).first->second;
-    return Kept(watched.path, *watched.known);
-}
-
-GameObject* AutoPlayer::Kept(std::string_view path, Weak<GameObject>& known) const {
+GameObject* AutoPlayer::Refind(std::string_view path, Weak<GameObject>& known) const {
     GameObject* object = known.Get();
     if (!object) {
         object = AtPath(path);

@@ -109,6 +109,8 @@ private:
     GameObject* Shown(Watched& watched) const;
     // Shown for `path`, whose object found earlier is kept in `known`.
     GameObject* Kept(std::string_view path, Weak<GameObject>& known) const;
+    // Kept when the object kept is gone or on its way out, or none is kept yet.
+    GameObject* Refind(std::string_view path, Weak<GameObject>& known) const;
     // The object at `path`, shown or hidden; null when there is none.
     GameObject* AtPath(std::string_view path) const;
     bool OnScreen(std::string_view path) const;
