@@ -209,9 +209,12 @@ void AutoPlayer::Update() {
 
 void AutoPlayer::Walk(GameObject* hero, float h, float v) {
     const Vector2 at = hero->transform.position();
+    const std::vector<Component*> casks =
+        h != 0 || v != 0 ? gameObject->scene().ComponentsOfType<Casks>() : std::vector<Component*>{};
     const RaycastHit2D ahead =
-        h != 0 ? CaskRay(at + Vector2{h * kFeetAhead, kFeetHeight}, {h, 0}) : RaycastHit2D{};
-    const RaycastHit2D across = v != 0 ? CaskRay(at + Vector2{0, kFeetHeight}, {0, v}) : RaycastHit2D{};
+        h != 0 ? CaskRay(casks, at + Vector2{h * kFeetAhead, kFeetHeight}, {h, 0}) : RaycastHit2D{};
+    const RaycastHit2D across =
+        v != 0 ? CaskRay(casks, at + Vector2{0, kFeetHeight}, {0, v}) : RaycastHit2D{};
     if (ahead.collider) {
         const Casks* cask = ahead.gameObject->GetComponent<Casks>();
         if (cask && !cask->isBreake) {
@@ -233,12 +236,12 @@ void AutoPlayer::Walk(GameObject* hero, float h, float v) {
     Steer(h, across.collider ? 0 : v);
 }
 
-RaycastHit2D AutoPlayer::CaskRay(Vector2 origin, Vector2 dir) {
+RaycastHit2D AutoPlayer::CaskRay(const std::vector<Component*>& casks, Vector2 origin, Vector2 dir) {
     const Vector2 end = origin + dir * kCaskLook;
     const Vector2 low{std::min(origin.x, end.x) - kCaskClear, std::min(origin.y, end.y) - kCaskClear};
     const Vector2 high{std::max(origin.x, end.x) + kCaskClear, std::max(origin.y, end.y) + kCaskClear};
     // The casks' boxes are all the layer holds: a ray clear of each of them meets nothing there.
-    for (Component* cask : gameObject->scene().ComponentsOfType<Casks>()) {
+    for (Component* cask : casks) {
         const Collider2D* box = cask->gameObject->GetComponent<Collider2D>();
         if (box && (!box->WorldOutline(caskOutline_) || Reaches(caskOutline_, low, high)))
             return Physics2D::Raycast(origin, dir, kCaskLook, casksLayer);
@@ -510,11 +513,12 @@ bool AutoPlayer::InView(Watched& watched) const {
 
 std::string_view AutoPlayer::PotionIn(Cell& cell) const {
     // A cell seen before that holds nothing shows no potion, on the screen or not: most cells, most
-    // frames, answered without walking up the tree to learn whether they are shown.
+    // frames, answered without walking up the tree to learn whether they are shown. (The component
+    // kept belongs to the object seen there.)
     if (const GameObject* kept = cell.place.known ? cell.place.known->Get() : nullptr;
-        kept && !kept->IsDestroying() && cell.seen.Get() == kept) {
+        kept && !kept->IsDestroying()) {
         const PackGrid* grid = cell.grid.Get();
-        if (!grid || grid->isNull) return {};
+        if (grid && grid->gameObject == kept && grid->isNull) return {};
     }
     GameObject* object = Shown(cell.place);
     if (!object) return {};

@@ -126,8 +126,8 @@ private:
     /// or stepping around one that is breaking.
     void Walk(GameObject* hero, float h, float v);
     // Physics2D::Raycast from `origin` along `dir` for kCaskLook on the layer "Casks", cast only when
-    // a cask stands near enough for the ray to meet it.
-    RaycastHit2D CaskRay(Vector2 origin, Vector2 dir);
+    // one of the scene's `casks` stands near enough for the ray to meet it.
+    RaycastHit2D CaskRay(const std::vector<Component*>& casks, Vector2 origin, Vector2 dir);
 
     const char* doing = "wait";
     float stickH = 0, stickV = 0;
