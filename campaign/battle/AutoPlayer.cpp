@@ -145,7 +145,13 @@ AutoPlayer::AutoPlayer()
     for (const std::string& cell : kCellPaths) cells_.push_back({{cell}});
 }
 
-void AutoPlayer::Start() { casksLayer = LayerMask::GetMask({"Casks"}); }
+void AutoPlayer::Start() {
+    casksLayer = LayerMask::GetMask({"Casks"});
+    Scene& scene = gameObject->scene();
+    heroes_ = &scene.TaggedObjects(Tags::Hero);
+    tagged_ = &scene.TaggedObjects(Tags::Enemy);
+    cameras_ = &scene.TaggedObjects("MainCamera");
+}
 
 void AutoPlayer::Update() {
     ReleaseKeys();
@@ -181,7 +187,7 @@ void AutoPlayer::Update() {
         Steer(0, 0);
         return;
     }
-    GameObject* hero = gameObject->scene().FindWithTag(Tags::Hero);
+    GameObject* hero = gameObject->scene().FindWithTag(*heroes_);
     if (!hero) {
         Steer(0, 0);
         return;
@@ -256,7 +262,7 @@ void AutoPlayer::Fight(GameObject* hero, Vector2 heroPos, Vector2 enemyPos) {
     // edge leaves no room there (the hero cannot walk past the edge of the view).
     float side = dx >= 0 ? -1.0f : 1.0f;
     float left = -1e9f, right = 1e9f;
-    if (GameObject* cameraObject = gameObject->scene().FindWithTag("MainCamera"))
+    if (GameObject* cameraObject = gameObject->scene().FindWithTag(*cameras_))
         if (const Camera* camera = cameraObject->GetComponent<Camera>()) {
             left = cameraObject->transform.position().x - camera->halfWidth();
             right = cameraObject->transform.position().x + camera->halfWidth();
@@ -471,7 +477,7 @@ GameObject* AutoPlayer::NearestEnemy(Vector2 hero) {
     };
     GameObject* best = nullptr;
     float bestCost = 0;
-    gameObject->scene().FindGameObjectsWithTag(Tags::Enemy, enemies_);
+    gameObject->scene().FindGameObjectsWithTag(*tagged_, enemies_);
     for (GameObject* enemy : enemies_) {
         const float c = cost(enemy);
         if (!best || c < bestCost) {

@@ -53,7 +53,7 @@ public:
     /// Seconds between two potions.
     float drinkEvery = 2.0f;
 
-    /// Takes the "Casks" mask.
+    /// Takes the "Casks" mask and the scene's lists of the hero, the enemies and the main camera.
     void Start() override;
     void Update() override;
     void OnDisable() override;
@@ -136,9 +136,13 @@ private:
     bool striking = false;              // lined up and hitting the target last frame
     Weak<GameObject> target_;           // the enemy fought, kept until another is clearly nearer
     std::vector<GameObject*> enemies_;  // the awake enemies of this frame (NearestEnemy)
-    float attackWait = 0;               // seconds until the next press
-    int casksLayer = 0;                 // mask of the layer "Casks", taken before the first frame
-    Collider2D::Outline caskOutline_;   // a cask's outline, kept to reuse its storage
+    // The objects tagged "Hero", "Enemy" and "MainCamera" (Scene::TaggedObjects), taken at Start.
+    const std::vector<GameObject*>* heroes_ = nullptr;
+    const std::vector<GameObject*>* tagged_ = nullptr;
+    const std::vector<GameObject*>* cameras_ = nullptr;
+    float attackWait = 0;              // seconds until the next press
+    int casksLayer = 0;                // mask of the layer "Casks", taken before the first frame
+    Collider2D::Outline caskOutline_;  // a cask's outline, kept to reuse its storage
     std::deque<Gesture> gestures;
     int touchStep = -1;    // frames into touching with the first gesture; -1 before it touches
     int settleFrames = 0;  // frames its object has been on the screen
