@@ -33,40 +33,70 @@ constexpr float kLongestRay = 1e5f;
 }  // namespace
 
 namespace {
-// Calls hit(collider, point, normal) for every shape on the ray, in the order the world finds them:
-// first those the ray starts inside (at the origin: Box2D's own cast skips them), then the others
-// where the ray meets them. `dir` is of unit length.
+// Calls hit(collider, point, normal, inside) for every shape on the ray whose layer is in `layerMask`:
+// with `inside` set for one the ray starts inside (at the origin: Box2D's own cast skips them), and
+// without it where the ray meets one. The broad phase is walked as the world's own ray cast walks
+// it, but a shape on another layer is passed over before its shape is tested. `dir` is of unit length.
 template <class Hit>
-void CastRay(b2World& world, Vector2 origin, Vector2 dir, float length, Hit& hit) {
-    struct Inside : b2QueryCallback {
+void CastRay(const b2World& world, Vector2 origin, Vector2 dir, float length, int layerMask, Hit& hit) {
+    struct Walk {
+        const b2BroadPhase* broadPhase;
         Hit* hit;
+        int mask;
         Vector2 origin, back;
         b2Vec2 at;
-        bool ReportFixture(b2Fixture* f) override {
-            if (f->TestPoint(at)) (*hit)(ColliderOf(f), origin, back);
+        // The proxy's fixture when its layer is looked for, else nullptr.
+        const b2FixtureProxy* Wanted(int32 proxyId) const {
+            const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+            return InMask(ColliderOf(proxy->fixture), mask) ? proxy : nullptr;
+        }
+        void Inside(b2Fixture* f) {
+            if (f->TestPoint(at)) (*hit)(ColliderOf(f), origin, back, true);
+        }
+        bool QueryCallback(int32 proxyId) {
+            if (const b2FixtureProxy* proxy = Wanted(proxyId)) Inside(proxy->fixture);
             return true;
         }
-    } inside;
-    inside.hit = &hit;
-    inside.origin = origin;
-    inside.back = -dir;
-    inside.at = ToB2(origin);
-    b2AABB box;
-    box.lowerBound = inside.at - b2Vec2(1e-4f, 1e-4f);
-    box.upperBound = inside.at + b2Vec2(1e-4f, 1e-4f);
-    world.QueryAABB(&inside, box);
-
-    if (length > 0) {
-        struct Ray : b2RayCastCallback {
-            Hit* hit;
-            float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float) override {
-                (*hit)(ColliderOf(f), Vector2{p.x, p.y}, Vector2{n.x, n.y});
-                return 1;
+        float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+            const b2FixtureProxy* proxy = Wanted(proxyId);
+            if (!proxy) return input.maxFraction;
+            b2Fixture* f = proxy->fixture;
+            // A shape the ray starts inside holds the origin, so the walk along the ray reaches it.
+            Inside(f);
+            b2RayCastOutput out;
+            if (f->RayCast(&out, input, proxy->childIndex)) {
+                // The world's own arithmetic for the point met.
+                const b2Vec2 p = (1.0f - out.fraction) * input.p1 + out.fraction * input.p2;
+                (*hit)(ColliderOf(f), Vector2{p.x, p.y}, Vector2{out.normal.x, out.normal.y}, false);
             }
-        } ray;
-        ray.hit = &hit;
-        world.RayCast(&ray, inside.at, ToB2(origin + dir * length));
+            // The whole ray is walked: every shape on it is reported.
+            return input.maxFraction;
+        }
+    } walk;
+    walk.broadPhase = &world.GetContactManager().m_broadPhase;
+    walk.hit = &hit;
+    walk.mask = layerMask;
+    walk.origin = origin;
+    walk.back = -dir;
+    walk.at = ToB2(origin);
+    if (length > 0) {
+        b2RayCastInput input;
+        input.p1 = walk.at;
+        input.p2 = ToB2(origin + dir * length);
+        input.maxFraction = 1;
+        walk.broadPhase->RayCast(&walk, input);
+        return;
     }
+    b2AABB box;
+    box.lowerBound = walk.at - b2Vec2(1e-4f, 1e-4f);
+    box.upperBound = walk.at + b2Vec2(1e-4f, 1e-4f);
+    walk.broadPhase->Query(&walk, box);
+}
+
+// Whether a hit of a shape at `d` counts before the one kept of that shape: nearer, or at the
+// origin from inside where the one kept met its outline there (being inside is found first).
+bool Before(float d, bool inside, const RaycastHit2D& kept, bool keptInside) {
+    return d < kept.distance || (d == kept.distance && inside && !keptInside);
 }
 }  // namespace
 
@@ -80,18 +110,21 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 directio
 
     // A shape met more than once counts where the ray first comes nearest to its start.
     std::vector<RaycastHit2D> hits;
-    auto record = [&](Collider2D* c, Vector2 point, Vector2 normal) {
-        if (!InMask(c, layerMask)) return;
+    std::vector<bool> inside;
+    auto record = [&](Collider2D* c, Vector2 point, Vector2 normal, bool in) {
         const float d = std::max(0.0f, Vector2::Dot(point - origin, dir));
-        for (RaycastHit2D& h : hits)
-            if (h.collider == c) {
-                if (d < h.distance)
-                    h = {c, c->gameObject, c->transform, point, normal, d, length > 0 ? d / length : 0};
+        for (size_t i = 0; i < hits.size(); ++i)
+            if (hits[i].collider == c) {
+                if (Before(d, in, hits[i], inside[i])) {
+                    hits[i] = {c, c->gameObject, c->transform, point, normal, d, length > 0 ? d / length : 0};
+                    inside[i] = in;
+                }
                 return;
             }
         hits.push_back({c, c->gameObject, c->transform, point, normal, d, length > 0 ? d / length : 0});
+        inside.push_back(in);
     };
-    CastRay(*system->world_, origin, dir, length, record);
+    CastRay(*system->world_, origin, dir, length, layerMask, record);
     std::sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
         if (a.distance != b.distance) return a.distance < b.distance;
         return a.collider->GetInstanceID() < b.collider->GetInstanceID();
@@ -107,17 +140,20 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
     const float length = std::min(distance, kLongestRay);
 
     // The first of RaycastAll's hits, without the list: the nearest, the lower instance id on a tie,
-    // and of one shape's hits at that distance the first found.
+    // and of one shape's hits at that distance the one RaycastAll keeps.
     RaycastHit2D best;
-    auto record = [&](Collider2D* c, Vector2 point, Vector2 normal) {
-        if (!InMask(c, layerMask)) return;
+    bool bestInside = false;
+    auto record = [&](Collider2D* c, Vector2 point, Vector2 normal, bool in) {
         const float d = std::max(0.0f, Vector2::Dot(point - origin, dir));
-        if (best && !(d < best.distance ||
-                      (d == best.distance && c->GetInstanceID() < best.collider->GetInstanceID())))
+        if (best && !(c == best.collider
+                          ? Before(d, in, best, bestInside)
+                          : d < best.distance ||
+                                (d == best.distance && c->GetInstanceID() < best.collider->GetInstanceID())))
             return;
         best = {c, c->gameObject, c->transform, point, normal, d, length > 0 ? d / length : 0};
+        bestInside = in;
     };
-    CastRay(*system->world_, origin, dir, length, record);
+    CastRay(*system->world_, origin, dir, length, layerMask, record);
     return best;
 }
 
