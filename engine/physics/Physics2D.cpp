@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/ColliderPiece.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsSystem.h"
 
@@ -21,7 +22,11 @@ bool IsLayer(int layer) { return layer >= 0 && layer < LayerMask::kLayerCount; }
 
 b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
 
-Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+// The piece a leaf of the broad phase stands for.
+const ColliderPiece& PieceAt(const b2DynamicTree& tree, const std::vector<ColliderPiece>& pieces,
+                             int32 leaf) {
+    return pieces[static_cast<size_t>(reinterpret_cast<intptr_t>(tree.GetUserData(leaf)))];
+}
 
 bool InMask(const Collider2D* c, int layerMask) {
     const int layer = c->gameObject->layer;
@@ -38,42 +43,45 @@ namespace {
 // without it where the ray meets one. The broad phase is walked as the world's own ray cast walks
 // it, but a shape on another layer is passed over before its shape is tested. `dir` is of unit length.
 template <class Hit>
-void CastRay(const b2World& world, Vector2 origin, Vector2 dir, float length, int layerMask, Hit& hit) {
+void CastRay(const b2DynamicTree& tree, const std::vector<ColliderPiece>& pieces, Vector2 origin, Vector2 dir,
+             float length, int layerMask, Hit& hit) {
     struct Walk {
-        const b2BroadPhase* broadPhase;
+        const b2DynamicTree* tree;
+        const std::vector<ColliderPiece>* pieces;
         Hit* hit;
         int mask;
         Vector2 origin, back;
         b2Vec2 at;
-        // The proxy's fixture when its layer is looked for, else nullptr.
-        const b2FixtureProxy* Wanted(int32 proxyId) const {
-            const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
-            return InMask(ColliderOf(proxy->fixture), mask) ? proxy : nullptr;
+        // The leaf's piece when its layer is looked for, else nullptr.
+        const ColliderPiece* Wanted(int32 leaf) const {
+            const ColliderPiece& piece = PieceAt(*tree, *pieces, leaf);
+            return InMask(piece.collider, mask) ? &piece : nullptr;
         }
-        void Inside(b2Fixture* f) {
-            if (f->TestPoint(at)) (*hit)(ColliderOf(f), origin, back, true);
+        void Inside(const ColliderPiece& piece) {
+            if (piece.shape().TestPoint(piece.body->GetTransform(), at))
+                (*hit)(piece.collider, origin, back, true);
         }
-        bool QueryCallback(int32 proxyId) {
-            if (const b2FixtureProxy* proxy = Wanted(proxyId)) Inside(proxy->fixture);
+        bool QueryCallback(int32 leaf) {
+            if (const ColliderPiece* piece = Wanted(leaf)) Inside(*piece);
             return true;
         }
-        float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
-            const b2FixtureProxy* proxy = Wanted(proxyId);
-            if (!proxy) return input.maxFraction;
-            b2Fixture* f = proxy->fixture;
+        float RayCastCallback(const b2RayCastInput& input, int32 leaf) {
+            const ColliderPiece* piece = Wanted(leaf);
+            if (!piece) return input.maxFraction;
             // A shape the ray starts inside holds the origin, so the walk along the ray reaches it.
-            Inside(f);
+            Inside(*piece);
             b2RayCastOutput out;
-            if (f->RayCast(&out, input, proxy->childIndex)) {
+            if (piece->shape().RayCast(&out, input, piece->body->GetTransform(), 0)) {
                 // The world's own arithmetic for the point met.
                 const b2Vec2 p = (1.0f - out.fraction) * input.p1 + out.fraction * input.p2;
-                (*hit)(ColliderOf(f), Vector2{p.x, p.y}, Vector2{out.normal.x, out.normal.y}, false);
+                (*hit)(piece->collider, Vector2{p.x, p.y}, Vector2{out.normal.x, out.normal.y}, false);
             }
             // The whole ray is walked: every shape on it is reported.
             return input.maxFraction;
         }
     } walk;
-    walk.broadPhase = &world.GetContactManager().m_broadPhase;
+    walk.tree = &tree;
+    walk.pieces = &pieces;
     walk.hit = &hit;
     walk.mask = layerMask;
     walk.origin = origin;
@@ -84,13 +92,13 @@ void CastRay(const b2World& world, Vector2 origin, Vector2 dir, float length, in
         input.p1 = walk.at;
         input.p2 = ToB2(origin + dir * length);
         input.maxFraction = 1;
-        walk.broadPhase->RayCast(&walk, input);
+        walk.tree->RayCast(&walk, input);
         return;
     }
     b2AABB box;
     box.lowerBound = walk.at - b2Vec2(1e-4f, 1e-4f);
     box.upperBound = walk.at + b2Vec2(1e-4f, 1e-4f);
-    walk.broadPhase->Query(&walk, box);
+    walk.tree->Query(&walk, box);
 }
 
 // Whether a hit of a shape at `d` counts before the one kept of that shape: nearer, or at the
@@ -124,7 +132,7 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 directio
         hits.push_back({c, c->gameObject, c->transform, point, normal, d, length > 0 ? d / length : 0});
         inside.push_back(in);
     };
-    CastRay(*system->world_, origin, dir, length, layerMask, record);
+    CastRay(*system->tree_, system->pieces_, origin, dir, length, layerMask, record);
     std::sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
         if (a.distance != b.distance) return a.distance < b.distance;
         return a.collider->GetInstanceID() < b.collider->GetInstanceID();
@@ -153,7 +161,7 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
         best = {c, c->gameObject, c->transform, point, normal, d, length > 0 ? d / length : 0};
         bestInside = in;
     };
-    CastRay(*system->world_, origin, dir, length, layerMask, record);
+    CastRay(*system->tree_, system->pieces_, origin, dir, length, layerMask, record);
     return best;
 }
 
@@ -161,28 +169,33 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 center, float radiu
     PhysicsSystem* system = PhysicsSystem::current();
     if (!system || !(radius >= 0)) return {};
     system->Sync();
-    struct Query : b2QueryCallback {
+    struct Query {
+        const b2DynamicTree* tree;
+        const std::vector<ColliderPiece>* pieces;
         b2CircleShape circle;
         int mask;
         std::vector<Collider2D*> found;
-        bool ReportFixture(b2Fixture* f) override {
-            Collider2D* c = ColliderOf(f);
+        bool QueryCallback(int32 leaf) {
+            const ColliderPiece& piece = PieceAt(*tree, *pieces, leaf);
+            Collider2D* c = piece.collider;
             if (!InMask(c, mask)) return true;
             if (std::find(found.begin(), found.end(), c) != found.end()) return true;
             b2Transform identity;
             identity.SetIdentity();
-            if (b2TestOverlap(&circle, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform()))
+            if (b2TestOverlap(&circle, 0, &piece.shape(), 0, identity, piece.body->GetTransform()))
                 found.push_back(c);
             return true;
         }
     } q;
+    q.tree = system->tree_.get();
+    q.pieces = &system->pieces_;
     q.circle.m_p = ToB2(center);
     q.circle.m_radius = radius;
     q.mask = layerMask;
     b2AABB box;
     box.lowerBound = q.circle.m_p - b2Vec2(radius, radius);
     box.upperBound = q.circle.m_p + b2Vec2(radius, radius);
-    system->world_->QueryAABB(&q, box);
+    system->tree_->Query(&q, box);
     std::sort(q.found.begin(), q.found.end(), [](const Collider2D* a, const Collider2D* b) {
         return a->GetInstanceID() < b->GetInstanceID();
     });
