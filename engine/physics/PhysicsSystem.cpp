@@ -145,6 +145,17 @@ bool Apart(const b2AABB& a, const b2AABB& b) {
     return gap > kApart * (1 + reach);
 }
 
+// Room a leaf of the broad phase leaves around its shape, on top of Box2D's own, so that a shape
+// moving a little each step is put in a new leaf only every few steps (world units).
+constexpr float kLeafRoom = 0.25f;
+
+b2AABB Widened(const b2AABB& box) {
+    b2AABB wide;
+    wide.lowerBound = box.lowerBound - b2Vec2(kLeafRoom, kLeafRoom);
+    wide.upperBound = box.upperBound + b2Vec2(kLeafRoom, kLeafRoom);
+    return wide;
+}
+
 b2Body* CreateBody(b2World& world, b2BodyType type, const Transform& t, std::vector<int32_t>& pieces) {
     b2BodyDef def;
     def.type = type;
@@ -370,7 +381,7 @@ void PhysicsSystem::AddPiece(Collider2D& c, b2Body& body, const b2Shape& shape) 
         piece.polygon = static_cast<const b2PolygonShape&>(shape);
     piece.moved = false;
     piece.shape().ComputeAABB(&piece.box, body.GetTransform(), 0);
-    piece.proxy = tree_->CreateProxy(piece.box, reinterpret_cast<void*>(static_cast<intptr_t>(id)));
+    piece.proxy = tree_->CreateProxy(Widened(piece.box), reinterpret_cast<void*>(static_cast<intptr_t>(id)));
     newLeaves_.push_back(id);
     c.pieces_.push_back(id);
     if (std::vector<int32_t>& onBody = PiecesOn(body); &onBody != &c.pieces_) onBody.push_back(id);
@@ -410,11 +421,14 @@ void PhysicsSystem::SyncProxies() {
         piece.moved = false;
         b2AABB box;
         piece.shape().ComputeAABB(&box, piece.body->GetTransform(), 0);
-        // Its leaf stretches ahead the way it went, as the world's own steps stretch it.
         const b2Vec2 displacement = box.GetCenter() - piece.box.GetCenter();
         piece.box = box;
         ++piece.moves;
-        if (tree_->MoveProxy(piece.proxy, box, displacement)) newLeaves_.push_back(id);
+        // Its leaf stays while it holds the shape; a new one has room around the shape and
+        // stretches ahead the way it went.
+        if (tree_->GetFatAABB(piece.proxy).Contains(box)) continue;
+        tree_->MoveProxy(piece.proxy, Widened(box), displacement);
+        newLeaves_.push_back(id);
     }
     movedPieces_.clear();
 }
