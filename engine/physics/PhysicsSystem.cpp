@@ -124,7 +124,9 @@ bool SameShape(const Collider2D::Outline& a, const Collider2D::Outline& b, float
 // Whether a collider whose outline reaches `reach` from its body stands where rounding stays small.
 bool InExactRange(const Collider2D& c, const b2Body& body, float reach) {
     const b2Vec2 at = body.GetPosition();
-    const Vector2 own = c.transform->TransformPoint({0, 0});
+    // An object without a parent stands at its local position, found without its matrix.
+    const Transform& t = *c.transform;
+    const Vector2 own = t.parent() ? t.TransformPoint({0, 0}) : t.localPosition();
     return std::fabs(at.x) + reach < kExactReach && std::fabs(at.y) + reach < kExactReach &&
            Near(own, {at.x, at.y}, kMaxDrift);
 }
@@ -676,6 +678,12 @@ void PhysicsSystem::Collide() {
         Contact& contact = contacts_[k];
         const ColliderPiece& a = pieces_[static_cast<size_t>(contact.a)];
         const ColliderPiece& b = pieces_[static_cast<size_t>(contact.b)];
+        // Pieces where they were last tested keep their leaves, which met then, and the overlap
+        // test finds for them what it found.
+        if (contact.tested && contact.movesA == a.moves && contact.movesB == b.moves) {
+            ++k;
+            continue;
+        }
         const bool activeA = a.body->IsAwake() && a.body->GetType() != b2_staticBody;
         const bool activeB = b.body->IsAwake() && b.body->GetType() != b2_staticBody;
         if (!activeA && !activeB) {
@@ -684,11 +692,6 @@ void PhysicsSystem::Collide() {
         }
         if (!b2TestOverlap(tree_->GetFatAABB(a.proxy), tree_->GetFatAABB(b.proxy))) {
             DestroyContact(k);
-            continue;
-        }
-        // The overlap test finds the same for pieces where they were last tested.
-        if (contact.tested && contact.movesA == a.moves && contact.movesB == b.moves) {
-            ++k;
             continue;
         }
         contact.tested = true;
