@@ -19,19 +19,22 @@ void CheckOrder::Awake() {
     body = gameObject->GetComponent<SpriteRenderer>();
 }
 
-void CheckOrder::Start() { isPlayer = gameObject->CompareTag(Tags::Hero); }
+void CheckOrder::Start() {
+    isPlayer = gameObject->CompareTag(Tags::Hero);
+    animator_ = gameObject->GetComponent<Animator>();
+}
 
-void CheckOrder::SetCarrier(Component* carrier, std::function<bool()> isJump) {
+void CheckOrder::SetCarrier(Component* carrier, const bool* isJump) {
     if (gameObject->CompareTag(Tags::Hero))
         _heroMove = carrier;
     else
         _enemy = carrier;
-    isJump_ = std::move(isJump);
+    isJump_ = isJump;
 }
 
 bool CheckOrder::CarrierJumping() const {
     const bool live = isPlayer ? static_cast<bool>(_heroMove) : static_cast<bool>(_enemy);
-    return live && isJump_ && isJump_();
+    return live && isJump_ && *isJump_;
 }
 
 void CheckOrder::Update() {
@@ -71,7 +74,7 @@ void CheckOrder::CheckPos() {
     const Vector2 before = p;
     if (p.y >= GameSetting::UpMaxPos) p.y = GameSetting::UpMaxPos;
     if (isPlayer) {
-        const Animator* animator = gameObject->GetComponent<Animator>();
+        const Animator* animator = animator_.Get();
         const bool idle = animator && animator->currentStateName() == "idle";
         if (cam && !idle) {
             float left = 0, right = 0;

@@ -103,8 +103,7 @@ void Enemy::Awake() {
     hitStop_ = gameObject->GetComponent<HitStop>();
     if (Transform* shadow = transform->Find("shadow"))
         myshadow = shadow->gameObject->GetComponent<MyShadow>();
-    if (CheckOrder* order = gameObject->GetComponent<CheckOrder>())
-        order->SetCarrier(this, [this] { return isJump; });
+    if (CheckOrder* order = gameObject->GetComponent<CheckOrder>()) order->SetCarrier(this, &isJump);
 }
 
 void Enemy::Start() {

@@ -51,8 +51,7 @@ void HeroMove::Awake() {
         myshadow = shadow->gameObject->GetComponent<MyShadow>();
     hitStop_ = gameObject->GetComponent<HitStop>();
     if (!myshadow) Log::Warn("HeroMove: no child \"shadow\" with a MyShadow; hops move no shadow");
-    if (CheckOrder* order = gameObject->GetComponent<CheckOrder>())
-        order->SetCarrier(this, [this] { return isJump; });
+    if (CheckOrder* order = gameObject->GetComponent<CheckOrder>()) order->SetCarrier(this, &isJump);
 }
 
 void HeroMove::Start() {

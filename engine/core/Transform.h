@@ -24,7 +24,9 @@ public:
 
     /// World position, rotation in degrees, and the product of every scale up the tree. Inline, as
     /// the world matrix's kept answer: actors ask for positions many times a frame.
-    Vector2 position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+    [[gnu::always_inline]] Vector2 position() const {
+        return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    }
     void SetPosition(Vector2 p);
     float rotation() const;
     void SetRotation(float degrees);
