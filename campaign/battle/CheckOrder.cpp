@@ -43,22 +43,24 @@ void CheckOrder::Update() {
 }
 
 void CheckOrder::CheckDepth() {
-    MainCamera* cam = MainCamera::share();
-    CharacterManager* registry = CharacterManager::share();
-    SpriteRenderer* own = body.Get();
-    if (!cam || !registry || !own) return;
+    const CharacterManager* registry = CharacterManager::share();
+    if (!registry) return;
+    const GameObject* const self = gameObject;
     const Vector2 me = mTransform->position();
     for (const Weak<GameObject>& entry : registry->characterList) {
-        GameObject* other = entry.Get();
-        if (!other || other == gameObject) continue;
+        const GameObject* other = entry.Get();
+        if (!other || other == self) continue;
         const Vector2 there = other->transform.position();
         // A unit apart along x alone is already far enough, and cheaper to tell.
         if (std::fabs(there.x - me.x) >= kOverlap || Vector2::Distance(me, there) >= kOverlap) continue;
         const SpriteRenderer* sr = other->GetComponent<SpriteRenderer>();
         if (!sr) continue;
-        // Only a fighter in view sorts; asked last, as most fighters have nobody near to sort
-        // against and the view's edges cost more than the search.
-        if (!cam->isCameraShot(mTransform)) return;
+        // Only a fighter in view sorts. The camera, the own sprite and the view are asked only
+        // now: most fighters have nobody near to sort against, and the view's edges cost more
+        // than the search.
+        const MainCamera* cam = MainCamera::share();
+        SpriteRenderer* own = body.Get();
+        if (!cam || !own || !cam->isCameraShot(mTransform)) return;
         if (there.y < me.y)
             own->sortingOrder = sr->sortingOrder - 1;
         else if (there.y > me.y)
