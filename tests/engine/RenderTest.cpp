@@ -2,7 +2,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -420,6 +422,36 @@ TEST_F(RenderTest, ClipsNestAndTextsAreCachedThenDropped) {
     EXPECT_EQ(sdl.cachedTextCount(), 0);
 }
 
+// A text scaling with its panel is not rendered at every size it passes through: another size of
+// it stands in, scaled, until its size holds for a second frame.
+TEST_F(RenderTest, ATextChangingSizeEveryFrameIsRenderedOnlyOnceItHolds) {
+    OffscreenTarget target;
+    ASSERT_TRUE(target.ok());
+    RenderBackend& b = target.backend();
+    auto& sdl = static_cast<SdlRenderBackend&>(b);
+    TextStyle style;
+    auto frame = [&](float size) {
+        style.size = size;
+        b.BeginFrame(Color::Black());
+        b.DrawText("Potion", {100, 100, 400, 100}, style);
+        b.EndFrame();
+    };
+    frame(40);
+    EXPECT_EQ(sdl.cachedTextCount(), 1);
+    for (float size = 39; size >= 30; size -= 1) frame(size);  // shrinking, drawn from the 40
+    EXPECT_EQ(sdl.cachedTextCount(), 1);
+    frame(30);  // held: rendered at its size
+    EXPECT_EQ(sdl.cachedTextCount(), 2);
+    frame(45);  // much larger than any rendered: rendered at once, not enlarged
+    EXPECT_EQ(sdl.cachedTextCount(), 3);
+    // Drawn from the 40 while shrinking, the text still shows white where its glyphs are.
+    frame(38);
+    int lit = 0;
+    for (int x = 100; x < 300; ++x)
+        for (int y = 100; y < 160; ++y) lit += (target.PixelAt(x, y) >> 8) == 0xFFFFFFu;
+    EXPECT_GT(lit, 100);
+}
+
 // ---- window ----
 
 TEST(SdlWindowTest, FailsCleanlyWithoutADisplay) {
@@ -464,8 +496,22 @@ TEST(SdlWindowTest, PumpHandsOverEveryEventTakesScreenshotsAndReportsClose) {
     window.backend().EndFrame();
     int shots = 0;
     for (const auto& entry :
-         std::filesystem::directory_iterator(dir, std::filesystem::directory_options::none))
-        shots += entry.path().extension() == ".png";
+         std::filesystem::directory_iterator(dir, std::filesystem::directory_options::none)) {
+        if (entry.path().extension() != ".png") continue;
+        ++shots;
+        // The frame as drawn: red all over its middle.
+        SDL_Surface* shot = IMG_Load(entry.path().c_str());
+        ASSERT_NE(shot, nullptr);
+        Uint8 r = 0, g = 0, b = 0;
+        SDL_LockSurface(shot);
+        const auto* row = static_cast<const Uint8*>(shot->pixels) + shot->h / 2 * shot->pitch;
+        Uint32 pixel = 0;
+        std::memcpy(&pixel, row + shot->w / 2 * shot->format->BytesPerPixel, shot->format->BytesPerPixel);
+        SDL_GetRGB(pixel, shot->format, &r, &g, &b);
+        SDL_UnlockSurface(shot);
+        SDL_FreeSurface(shot);
+        EXPECT_EQ((std::array<int, 3>{r, g, b}), (std::array<int, 3>{255, 0, 0}));
+    }
     EXPECT_EQ(shots, 1);
     std::filesystem::remove_all(dir);
 
@@ -481,8 +527,8 @@ TEST(SdlWindowTest, PumpHandsOverEveryEventTakesScreenshotsAndReportsClose) {
 }  // namespace
 
 namespace {
-// A large see-through draw of an opaque picture (the smoke of a skill) goes through the software
-// renderer's prepared copy: flipped, tinted and blended as the plain draw would be.
+// A large see-through draw of an opaque picture (the smoke of a skill): flipped, tinted and blended
+// over what is behind it, the first frame and the next.
 TEST_F(RenderTest, LargeSeeThroughOpaquePicturesBlendFlipAndTint) {
     OffscreenTarget target;
     ASSERT_TRUE(target.ok());
@@ -494,7 +540,7 @@ TEST_F(RenderTest, LargeSeeThroughOpaquePicturesBlendFlipAndTint) {
         return std::abs(channel(24) - r) <= 2 && std::abs(channel(16) - g) <= 2 &&
                std::abs(channel(8) - b) <= 2;
     };
-    for (int frame = 0; frame < 2; ++frame) {  // made ready, then drawn again from the copy
+    for (int frame = 0; frame < 2; ++frame) {
         backend.BeginFrame(Color::White());
         backend.DrawTexture(halves, {0, 0, 100, 100}, whole, {1, 1, 1, 0.5f}, true);
         backend.EndFrame();

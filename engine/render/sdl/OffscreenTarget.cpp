@@ -12,7 +12,7 @@ OffscreenTarget::OffscreenTarget(int width, int height) {
         Log::Error(std::string("Render: cannot make the off-screen surface: ") + SDL_GetError());
         return;
     }
-    backend_ = std::make_unique<SdlRenderBackend>(renderer_, false);
+    backend_ = std::make_unique<SdlRenderBackend>(renderer_, false, surface_);
 }
 
 OffscreenTarget::~OffscreenTarget() {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
@@ -16,15 +17,12 @@ namespace {
 constexpr const char* regularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* boldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
-// A see-through opaque picture covering at least this share of the output is drawn as a veil.
-constexpr float kVeilShare = 0.25f;
-// A veil made at a size within this share of the one asked for is drawn again, centred on the
-// asked-for place, instead of being made afresh every frame of a zoom.
-constexpr float kVeilSizeSlack = 0.03f;
-// Veils not drawn for this many frames are dropped.
-constexpr long kVeilKeepFrames = 60;
+// A text rendered at one size stands in for a larger size of it enlarged at most this much.
+constexpr float kStandInLargest = 1.25f;
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+SurfaceCanvas::Tint TintOf(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
 bool HasExtension(std::string_view path) {
     size_t slash = path.find_last_of("/\\");
@@ -68,8 +66,8 @@ bool IsOpaque(SDL_Surface* surface) {
 }
 }  // namespace
 
-SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, bool present)
-    : renderer_(renderer), present_(present) {
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, bool present, SDL_Surface* surface)
+    : renderer_(renderer), surface_(surface), present_(present) {
     if (TTF_Init() == 0)
         ttfReady_ = true;
     else
@@ -79,7 +77,8 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, bool present)
     // screen, and Mesa then holds each frame's queued work (about half a megabyte) for good.
     // Finishing the frame retires it; a real window's swap does this by itself.
     SDL_RendererInfo info{};
-    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    drawDirect_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
+                  SurfaceCanvas::CanDrawInto(SoftwareTarget());
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver && std::string_view(driver) == "offscreen" && SDL_GetRendererInfo(renderer_, &info) == 0 &&
         std::string_view(info.name).starts_with("opengl"))
@@ -91,7 +90,6 @@ SdlRenderBackend::~SdlRenderBackend() {
     for (SizedFont& sized : fonts_)
         if (sized.font) TTF_CloseFont(sized.font);
     for (Picture& picture : pictures_) SDL_DestroyTexture(picture.texture);
-    for (Veil& veil : veils_) SDL_DestroyTexture(veil.copy);
     if (ttfReady_) TTF_Quit();
 }
 
@@ -112,18 +110,27 @@ TextureId SdlRenderBackend::LoadTexture(std::string_view path) {
     for (const std::string& file : candidates) {
         if (!std::filesystem::is_regular_file(file, ec)) continue;
         SDL_Surface* surface = IMG_Load(file.c_str());
-        SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
-        const bool opaque = surface && IsOpaque(surface);
-        if (surface) SDL_FreeSurface(surface);
-        if (!texture) {
+        Picture picture;
+        if (surface && drawDirect_) {
+            picture.pixels = CanvasPicture(surface);
+        } else if (surface) {
+            picture.opaque = IsOpaque(surface);
+            picture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            SDL_FreeSurface(surface);
+        }
+        if (!picture.texture && !picture.pixels.ok()) {
             Log::Warn("Render: cannot read picture " + file + ": " + IMG_GetError());
             break;
         }
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        Picture picture{texture, 0, 0, opaque};
-        SDL_QueryTexture(texture, nullptr, nullptr, &picture.width, &picture.height);
+        if (picture.pixels.ok()) {
+            picture.width = picture.pixels.width();
+            picture.height = picture.pixels.height();
+        } else {
+            SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+            SDL_QueryTexture(picture.texture, nullptr, nullptr, &picture.width, &picture.height);
+        }
         id = static_cast<TextureId>(pictures_.size());
-        pictures_.push_back(picture);
+        pictures_.push_back(std::move(picture));
         break;
     }
     if (id == NoTexture)
@@ -152,10 +159,18 @@ void SdlRenderBackend::BeginFrame(Color background) {
     ++frame_;
     if (frame_ % 60 == 0) {
         EvictTexts();
-        EvictVeils();
     }
     UpdateLetterbox();
     clips_.clear();
+    if (drawDirect_) {
+        // A window's surface is made anew when the window is resized.
+        SDL_Surface* target = SoftwareTarget();
+        canvas_.SetTarget(SurfaceCanvas::CanDrawInto(target) ? target : nullptr);
+        canvas_.Clear({letterbox_.offsetX, letterbox_.offsetY, letterbox_.width(), letterbox_.height()},
+                      TintOf({background.r, background.g, background.b, 1}));
+        ApplyClip();
+        return;
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -169,6 +184,7 @@ void SdlRenderBackend::BeginFrame(Color background) {
 }
 
 void SdlRenderBackend::EndFrame() {
+    if (drawDirect_) canvas_.Finish();
     if (!pendingScreenshot_.empty()) {
         SaveScreenshot(pendingScreenshot_);
         pendingScreenshot_.clear();
@@ -178,6 +194,12 @@ void SdlRenderBackend::EndFrame() {
         finishFrame_();
     }
     if (present_) SDL_RenderPresent(renderer_);
+}
+
+SDL_Surface* SdlRenderBackend::SoftwareTarget() const {
+    if (surface_) return surface_;
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    return window ? SDL_GetWindowSurface(window) : nullptr;
 }
 
 void SdlRenderBackend::ApplyClip() {
@@ -190,7 +212,10 @@ void SdlRenderBackend::ApplyClip() {
     pixels.h = static_cast<int>(std::lround(b.y)) - pixels.y;
     // An empty clip rectangle means "no clipping" to some renderers, so skip drawing instead.
     clipEmpty_ = pixels.w <= 0 || pixels.h <= 0;
-    if (!clipEmpty_) SDL_RenderSetClipRect(renderer_, &pixels);
+    if (drawDirect_)
+        canvas_.SetClip(pixels);
+    else if (!clipEmpty_)
+        SDL_RenderSetClipRect(renderer_, &pixels);
 }
 
 void SdlRenderBackend::PushClip(const Rect& rect) {
@@ -210,9 +235,9 @@ void SdlRenderBackend::PopClip() {
 void SdlRenderBackend::DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
                                      std::span<const int> indices) {
     if (clipEmpty_ || vertices.empty()) return;
-    SDL_Texture* sdlTexture = nullptr;
-    if (texture >= 0 && texture < static_cast<int>(pictures_.size()))
-        sdlTexture = pictures_[static_cast<size_t>(texture)].texture;
+    const Picture* picture = texture >= 0 && texture < static_cast<int>(pictures_.size())
+                                 ? &pictures_[static_cast<size_t>(texture)]
+                                 : nullptr;
     vertexBuffer_.resize(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];
@@ -222,8 +247,12 @@ void SdlRenderBackend::DrawTriangles(TextureId texture, std::span<const Vertex> 
                        {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
                        {v.uv.x, v.uv.y}};
     }
-    SDL_RenderGeometry(renderer_, sdlTexture, vertexBuffer_.data(), static_cast<int>(vertexBuffer_.size()),
-                       indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+    if (drawDirect_)
+        canvas_.Triangles(picture ? &picture->pixels : nullptr, vertexBuffer_, indices);
+    else
+        SDL_RenderGeometry(renderer_, picture ? picture->texture : nullptr, vertexBuffer_.data(),
+                           static_cast<int>(vertexBuffer_.size()), indices.empty() ? nullptr : indices.data(),
+                           static_cast<int>(indices.size()));
 }
 
 void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& source, const Rect& dest, Color tint,
@@ -232,88 +261,31 @@ void SdlRenderBackend::DrawTexture(TextureId texture, const Rect& source, const 
     const Picture& picture = pictures_[static_cast<size_t>(texture)];
     SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width),
                  static_cast<int>(source.height)};
+    Vector2 p = letterbox_.DesignToWindow({dest.x, dest.y});
+    SDL_FRect dst{p.x, p.y, dest.width * letterbox_.scale, dest.height * letterbox_.scale};
+    if (drawDirect_) {
+        canvas_.Copy(picture.pixels, src, dst, TintOf(tint), flipX, flipY);
+        return;
+    }
     SDL_Texture* sdlTexture = picture.texture;
     SDL_SetTextureColorMod(sdlTexture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
     SDL_SetTextureAlphaMod(sdlTexture, Channel(tint.a));
-    // Blending a picture without a see-through pixel changes nothing but costs the most of a frame
-    // in software (the background tiles cover the screen).
+    // Blending a picture without a see-through pixel changes nothing but costs fill rate (the
+    // background tiles cover the screen).
     const bool copy = picture.opaque && Channel(tint.a) == 255;
     SDL_SetTextureBlendMode(sdlTexture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    Vector2 p = letterbox_.DesignToWindow({dest.x, dest.y});
-    SDL_FRect dst{p.x, p.y, dest.width * letterbox_.scale, dest.height * letterbox_.scale};
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    if (!copy && picture.opaque && DrawVeil(texture, src, dst, tint, flip)) return;
     SDL_RenderCopyExF(renderer_, sdlTexture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-}
-
-bool SdlRenderBackend::DrawVeil(TextureId texture, const SDL_Rect& source, const SDL_FRect& dest, Color tint,
-                                int flip) {
-    const int width = static_cast<int>(std::lround(dest.w)), height = static_cast<int>(std::lround(dest.h));
-    if (!software_ || width <= 0 || height <= 0 ||
-        static_cast<float>(width) * static_cast<float>(height) <
-            kVeilShare * static_cast<float>(letterbox_.outputWidth) *
-                static_cast<float>(letterbox_.outputHeight))
-        return false;
-    const Uint8 r = Channel(tint.r), g = Channel(tint.g), b = Channel(tint.b);
-    auto near = [](int made, int asked) {
-        return std::abs(made - asked) <= kVeilSizeSlack * static_cast<float>(asked);
-    };
-    auto same = [&](const Veil& v) {
-        return v.picture == texture && v.sx == source.x && v.sy == source.y && v.sw == source.w &&
-               v.sh == source.h && near(v.width, width) && near(v.height, height) && v.r == r && v.g == g &&
-               v.b == b && v.flip == flip;
-    };
-    auto it = std::find_if(veils_.begin(), veils_.end(), same);
-    if (it == veils_.end()) {
-        // A picture's older veil (another size of a zoom, another tint) is not drawn again: each
-        // holds a screenful of pixels.
-        std::erase_if(veils_, [texture](const Veil& v) {
-            if (v.picture != texture) return false;
-            SDL_DestroyTexture(v.copy);
-            return true;
-        });
-        // Made on a texture without an alpha channel: the renderer then blends it with the draw's
-        // alpha alone, its fastest way.
-        SDL_Texture* copy =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, width, height);
-        if (!copy) return false;
-        SDL_Texture* picture = pictures_[static_cast<size_t>(texture)].texture;
-        SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-        SDL_SetRenderTarget(renderer_, copy);
-        SDL_SetTextureColorMod(picture, r, g, b);
-        SDL_SetTextureAlphaMod(picture, 255);
-        SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
-        const SDL_Rect whole{0, 0, width, height};
-        SDL_RenderCopyEx(renderer_, picture, &source, &whole, 0, nullptr,
-                         static_cast<SDL_RendererFlip>(flip));
-        SDL_SetRenderTarget(renderer_, target);
-        ApplyClip();
-        SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
-        veils_.push_back(
-            {texture, source.x, source.y, source.w, source.h, width, height, r, g, b, flip, copy});
-        it = veils_.end() - 1;
-    }
-    it->lastUsed = frame_;
-    SDL_SetTextureAlphaMod(it->copy, Channel(tint.a));
-    const SDL_Rect at{static_cast<int>(std::lround(dest.x + (dest.w - static_cast<float>(it->width)) / 2)),
-                      static_cast<int>(std::lround(dest.y + (dest.h - static_cast<float>(it->height)) / 2)),
-                      it->width, it->height};
-    SDL_RenderCopy(renderer_, it->copy, nullptr, &at);
-    return true;
-}
-
-void SdlRenderBackend::EvictVeils() {
-    std::erase_if(veils_, [this](const Veil& v) {
-        if (frame_ - v.lastUsed <= kVeilKeepFrames) return false;
-        SDL_DestroyTexture(v.copy);
-        return true;
-    });
 }
 
 void SdlRenderBackend::FillRect(const Rect& rect, Color color) {
     if (clipEmpty_) return;
     Vector2 p = letterbox_.DesignToWindow({rect.x, rect.y});
     SDL_FRect r{p.x, p.y, rect.width * letterbox_.scale, rect.height * letterbox_.scale};
+    if (drawDirect_) {
+        canvas_.Fill(r, TintOf(color));
+        return;
+    }
     SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
     SDL_RenderFillRectF(renderer_, &r);
 }
@@ -339,15 +311,45 @@ TTF_Font* SdlRenderBackend::Font(int pixelSize, bool bold) {
     return sized.font;
 }
 
-SdlRenderBackend::RenderedText* SdlRenderBackend::Text(std::string_view text, int pixelSize, bool bold,
-                                                       int outline, int wrapWidth, TextAlign align) {
+SdlRenderBackend::RenderedText* SdlRenderBackend::StandIn(const TextKey& key) {
+    const auto& [text, size, bold, outline, wrap, align] = key;
+    RenderedText* found = nullptr;
+    for (auto it = texts_.lower_bound({text, std::numeric_limits<int>::min(), false, 0, 0, 0});
+         it != texts_.end() && std::get<0>(it->first) == text; ++it) {
+        const auto& [otherText, otherSize, otherBold, otherOutline, otherWrap, otherAlign] = it->first;
+        RenderedText& other = it->second;
+        if (otherBold == bold && (otherOutline > 0) == (outline > 0) && otherAlign == align &&
+            other.lastUsed >= frame_ - 1 && (!found || other.lastUsed > found->lastUsed))
+            found = &other;
+    }
+    return found;
+}
+
+SdlRenderBackend::ShownText SdlRenderBackend::Text(std::string_view text, int pixelSize, bool bold,
+                                                   int outline, int wrapWidth, TextAlign align) {
     TextKey key{std::string(text), pixelSize, bold, outline, wrapWidth, static_cast<int>(align)};
     if (auto it = texts_.find(key); it != texts_.end()) {
         it->second.lastUsed = frame_;
-        return &it->second;
+        return {&it->second, 1};
+    }
+    // A text whose size changes from frame to frame (a panel scaling in or out) is drawn from a
+    // size of it already rendered, scaled, instead of being rendered at sizes never drawn again: a
+    // size is rendered once it is asked for two frames running, or when the stand-in would be
+    // enlarged too much to read well.
+    if (RenderedText* standIn = StandIn(key)) {
+        const bool settled = standIn->askedFrame == frame_ - 1 && standIn->askedSize == pixelSize &&
+                             standIn->askedWrap == wrapWidth;
+        const float scale = static_cast<float>(pixelSize) / static_cast<float>(standIn->pixelSize);
+        if (!settled && scale <= kStandInLargest) {
+            standIn->askedSize = pixelSize;
+            standIn->askedWrap = wrapWidth;
+            standIn->askedFrame = frame_;
+            standIn->lastUsed = frame_;
+            return {standIn, scale};
+        }
     }
     TTF_Font* font = Font(pixelSize, bold);
-    if (!font) return nullptr;
+    if (!font) return {};
     const std::string& str = std::get<0>(key);
     TTF_SetFontOutline(font, outline);
     TTF_SetFontWrappedAlign(font, align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
@@ -360,19 +362,37 @@ SdlRenderBackend::RenderedText* SdlRenderBackend::Text(std::string_view text, in
         multiline ? TTF_RenderUTF8_Blended_Wrapped(font, str.c_str(), white, static_cast<Uint32>(wrapWidth))
                   : TTF_RenderUTF8_Blended(font, str.c_str(), white);
     TTF_SetFontOutline(font, 0);
-    if (!surface) return nullptr;
-    RenderedText rendered{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h, frame_};
-    SDL_FreeSurface(surface);
-    if (!rendered.texture) return nullptr;
-    SDL_SetTextureBlendMode(rendered.texture, SDL_BLENDMODE_BLEND);
-    return &texts_.emplace(std::move(key), rendered).first->second;
+    if (!surface) return {};
+    RenderedText rendered;
+    rendered.width = surface->w;
+    rendered.height = surface->h;
+    rendered.pixelSize = pixelSize;
+    rendered.outline = outline;
+    rendered.lastUsed = frame_;
+    if (drawDirect_) {
+        rendered.pixels = CanvasPicture(surface);
+        if (!rendered.pixels.ok()) return {};
+    } else {
+        rendered.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        SDL_FreeSurface(surface);
+        if (!rendered.texture) return {};
+        SDL_SetTextureBlendMode(rendered.texture, SDL_BLENDMODE_BLEND);
+    }
+    return {&texts_.emplace(std::move(key), std::move(rendered)).first->second, 1};
 }
 
-void SdlRenderBackend::Blit(const RenderedText& text, int x, int y, Color tint) {
+void SdlRenderBackend::Blit(const ShownText& shown, float x, float y, Color tint) {
+    const RenderedText& text = *shown.text;
+    // Whole pixels at its own size, so a text is as sharp as it was rendered.
+    const SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(text.width) * shown.scale,
+                        static_cast<float>(text.height) * shown.scale};
+    if (drawDirect_) {
+        canvas_.Copy(text.pixels, {0, 0, text.width, text.height}, dst, TintOf(tint), false, false);
+        return;
+    }
     SDL_SetTextureColorMod(text.texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
     SDL_SetTextureAlphaMod(text.texture, Channel(tint.a));
-    SDL_Rect dst{x, y, text.width, text.height};
-    SDL_RenderCopy(renderer_, text.texture, nullptr, &dst);
+    SDL_RenderCopyF(renderer_, text.texture, nullptr, &dst);
 }
 
 void SdlRenderBackend::DrawText(std::string_view text, const Rect& box, const TextStyle& style) {
@@ -380,28 +400,33 @@ void SdlRenderBackend::DrawText(std::string_view text, const Rect& box, const Te
     float scale = letterbox_.scale;
     int pixelSize = std::max(1, static_cast<int>(std::lround(style.size * scale)));
     int wrapWidth = style.wrap ? std::max(1, static_cast<int>(box.width * scale)) : 0;
-    RenderedText* main = Text(text, pixelSize, style.bold, 0, wrapWidth, style.align);
-    if (!main) return;
+    const ShownText main = Text(text, pixelSize, style.bold, 0, wrapWidth, style.align);
+    if (!main.text) return;
 
     Vector2 origin = letterbox_.DesignToWindow({box.x, box.y});
-    float freeX = box.width * scale - main->width, freeY = box.height * scale - main->height;
+    float freeX = box.width * scale - static_cast<float>(main.text->width) * main.scale,
+          freeY = box.height * scale - static_cast<float>(main.text->height) * main.scale;
     float x = origin.x + (style.align == TextAlign::Center  ? freeX / 2
                           : style.align == TextAlign::Right ? freeX
                                                             : 0);
     float y = origin.y + (style.verticalAlign == TextVerticalAlign::Middle   ? freeY / 2
                           : style.verticalAlign == TextVerticalAlign::Bottom ? freeY
                                                                              : 0);
-    int ix = static_cast<int>(std::lround(x)), iy = static_cast<int>(std::lround(y));
+    x = std::round(x);
+    y = std::round(y);
 
     if (style.effect == TextEffect::Outline) {
         int outline = std::max(1, static_cast<int>(std::lround(std::fabs(style.effectDistance.x) * scale)));
-        if (RenderedText* thick = Text(text, pixelSize, style.bold, outline, wrapWidth, style.align))
-            Blit(*thick, ix - outline, iy - outline, style.effectColor);
+        if (const ShownText thick = Text(text, pixelSize, style.bold, outline, wrapWidth, style.align);
+            thick.text) {
+            const float shift = static_cast<float>(thick.text->outline) * thick.scale;
+            Blit(thick, x - shift, y - shift, style.effectColor);
+        }
     } else if (style.effect == TextEffect::Shadow) {
-        Blit(*main, ix + static_cast<int>(std::lround(style.effectDistance.x * scale)),
-             iy + static_cast<int>(std::lround(style.effectDistance.y * scale)), style.effectColor);
+        Blit(main, x + std::round(style.effectDistance.x * scale),
+             y + std::round(style.effectDistance.y * scale), style.effectColor);
     }
-    Blit(*main, ix, iy, style.color);
+    Blit(main, x, y, style.color);
 }
 
 Vector2 SdlRenderBackend::MeasureText(std::string_view text, const TextStyle& style) {
@@ -434,6 +459,7 @@ void SdlRenderBackend::EvictTexts() {
 }
 
 bool SdlRenderBackend::SaveScreenshot(const std::string& file) {
+    if (drawDirect_) canvas_.Finish();
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) {
         Log::Error(std::string("Render: screenshot failed: ") + SDL_GetError());

@@ -9,8 +9,10 @@
 
 #include "engine/core/TextHash.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/sdl/SurfaceCanvas.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
@@ -19,8 +21,9 @@ typedef struct _TTF_Font TTF_Font;
 class SdlRenderBackend : public RenderBackend {
 public:
     /// The renderer is not owned and must outlive this backend. With `present` EndFrame shows the
-    /// frame (a window). Resource paths are looked up under Resources::root().
-    SdlRenderBackend(SDL_Renderer* renderer, bool present);
+    /// frame (a window). `surface` is the one a software renderer was made on, if it was. Resource
+    /// paths are looked up under Resources::root().
+    SdlRenderBackend(SDL_Renderer* renderer, bool present, SDL_Surface* surface = nullptr);
     ~SdlRenderBackend() override;
     SdlRenderBackend(const SdlRenderBackend&) = delete;
     SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
@@ -49,15 +52,27 @@ public:
     int cachedTextCount() const { return static_cast<int>(texts_.size()); }
 
 private:
+    // Drawn through SDL (a texture) or, with a software renderer, by the canvas (pixels).
     struct Picture {
         SDL_Texture* texture = nullptr;
+        CanvasPicture pixels;
         int width = 0, height = 0;
         bool opaque = false;  // every pixel fully covers what is behind it
     };
     struct RenderedText {
         SDL_Texture* texture = nullptr;
+        CanvasPicture pixels;
         int width = 0, height = 0;
+        int pixelSize = 0, outline = 0;
         long lastUsed = 0;
+        // The last size this text stood in for, and in which frame (see Text).
+        int askedSize = 0, askedWrap = 0;
+        long askedFrame = -1;
+    };
+    // A rendered text and the scale it is drawn at: 1, or another size's while it stands in.
+    struct ShownText {
+        RenderedText* text = nullptr;
+        float scale = 1;
     };
     // Rendered white and tinted when drawn, so a fading or recoloured text reuses its texture.
     using TextKey = std::tuple<std::string, int, bool, int, int,
@@ -66,26 +81,14 @@ private:
     void UpdateLetterbox();
     void ApplyClip();
     TTF_Font* Font(int pixelSize, bool bold);
-    RenderedText* Text(std::string_view text, int pixelSize, bool bold, int outline, int wrapWidth,
-                       TextAlign align);
-    void Blit(const RenderedText& text, int x, int y, Color tint);
+    ShownText Text(std::string_view text, int pixelSize, bool bold, int outline, int wrapWidth,
+                   TextAlign align);
+    /// Another size of the text drawn in this frame or the last, the one used last; null if none.
+    RenderedText* StandIn(const TextKey& key);
+    void Blit(const ShownText& shown, float x, float y, Color tint);
     void EvictTexts();
-    // A see-through draw of a large opaque picture, made ready once at its size on the screen with
-    // its tint's colour and flip in it: the software renderer blends such a copy several times
-    // faster than it scales, tints and blends the picture itself (a fading full-screen veil).
-    struct Veil {
-        TextureId picture = NoTexture;
-        int sx = 0, sy = 0, sw = 0, sh = 0;  // source rectangle, picture pixels
-        int width = 0, height = 0;           // on the output, pixels
-        uint8_t r = 0, g = 0, b = 0;
-        int flip = 0;
-        SDL_Texture* copy = nullptr;
-        long lastUsed = 0;
-    };
-    /// Draws through a veil when the draw is one; false when it is not (or the copy cannot be made).
-    bool DrawVeil(TextureId texture, const struct SDL_Rect& source, const struct SDL_FRect& dest, Color tint,
-                  int flip);
-    void EvictVeils();
+    /// What the software renderer draws into: the given surface or the window's.
+    SDL_Surface* SoftwareTarget() const;
 
     SDL_Renderer* renderer_;
     Letterbox letterbox_;
@@ -101,8 +104,11 @@ private:
     };
     SizedFont fonts_[2];  // regular, bold
     std::map<TextKey, RenderedText> texts_;
-    std::vector<Veil> veils_;
-    bool software_ = false;
+    SDL_Surface* surface_;
+    // Set with a software renderer whose target the canvas can draw into: every draw then goes to
+    // the canvas, several times faster than SDL's software drawing.
+    bool drawDirect_ = false;
+    SurfaceCanvas canvas_;
     std::vector<Rect> clips_;
     bool clipEmpty_ = false;
     std::string pendingScreenshot_;
