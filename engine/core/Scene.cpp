@@ -692,8 +692,17 @@ GameObject* Scene::FindWithTag(std::string_view tag) const {
         return nullptr;
     }
     const auto list = tagged_.find(tag);
-    if (list == tagged_.end()) return nullptr;
-    for (GameObject* o : list->second)
+    return list == tagged_.end() ? nullptr : FindWithTag(list->second);
+}
+
+const std::vector<GameObject*>& Scene::TaggedObjects(std::string_view tag) {
+    auto list = tagged_.find(tag);
+    if (list == tagged_.end()) list = tagged_.emplace(std::string(tag), std::vector<GameObject*>{}).first;
+    return list->second;
+}
+
+GameObject* Scene::FindWithTag(const std::vector<GameObject*>& tagged) const {
+    for (GameObject* o : tagged)
         if (!o->gone_ && o->activeInHierarchy()) return o;
     return nullptr;
 }
@@ -712,7 +721,12 @@ void Scene::FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*
         return;
     }
     const auto list = tagged_.find(tag);
-    if (list == tagged_.end()) return;
-    for (GameObject* o : list->second)
+    if (list != tagged_.end()) FindGameObjectsWithTag(list->second, out);
+}
+
+void Scene::FindGameObjectsWithTag(const std::vector<GameObject*>& tagged,
+                                   std::vector<GameObject*>& out) const {
+    out.clear();
+    for (GameObject* o : tagged)
         if (!o->gone_ && o->activeInHierarchy()) out.push_back(o);
 }

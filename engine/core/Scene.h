@@ -56,6 +56,12 @@ public:
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
     /// The same into `out` (emptied first), for a caller that asks every frame without allocating.
     void FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
+    /// The objects carrying `tag` (not the default one) as the two searches above go through them,
+    /// looked up once: a caller that searches every frame keeps it and passes it to the two below,
+    /// which answer as those above without looking the tag up. Valid until the scene is cleared.
+    const std::vector<GameObject*>& TaggedObjects(std::string_view tag);
+    GameObject* FindWithTag(const std::vector<GameObject*>& tagged) const;
+    void FindGameObjectsWithTag(const std::vector<GameObject*>& tagged, std::vector<GameObject*>& out) const;
     const std::vector<Transform*>& roots() const { return roots_; }
     size_t objectCount() const { return liveObjects_; }
 

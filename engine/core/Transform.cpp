@@ -41,8 +41,15 @@ void Transform::Changed() {
     if (mayListen_) NotifyChanged();
 }
 
+Vector2 Transform::ComputePosition() const {
+    position_ = parent_->TransformPoint(localPosition_);
+    positionKnown_ = true;
+    return position_;
+}
+
 void Transform::MarkWorldChanged() {
     worldKnown_ = false;
+    positionKnown_ = false;
     changedAt_ = changes_;
     for (Transform* child : children_) child->MarkWorldChanged();
 }
