@@ -73,7 +73,9 @@ private:
     Affine ComputeWorldMatrix() const;
     Vector2 ComputePosition() const;
     void Changed();
-    void MarkWorldChanged();
+    /// Not inlined into itself: trees are shallow, and each inlined level costs more in juggled
+    /// registers than the call it saves.
+    [[gnu::noinline]] void MarkWorldChanged();
     void NotifyChanged();
     /// Marks this transform and those above it as holding a component that may mirror it.
     void MayListen();
