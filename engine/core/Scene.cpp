@@ -159,7 +159,9 @@ void Scene::RootChanged(Transform& t, bool isRoot) {
 }
 
 void Scene::RunStarts() {
-    std::vector<Weak<Component>> due;
+    if (pendingStarts_.empty()) return;
+    // The two lists trade places, so neither gives up its room: starts queue up most frames.
+    std::vector<Weak<Component>>& due = startsDue_;
     due.swap(pendingStarts_);
     for (auto& weak : due) {
         Component* c = weak.Get();
@@ -170,6 +172,7 @@ void Scene::RunStarts() {
         c->started_ = true;
         c->Start();
     }
+    due.clear();
 }
 
 void Scene::SetEnableDelivered(Component& c, bool on) {

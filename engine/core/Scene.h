@@ -200,6 +200,7 @@ private:
     std::unordered_map<const std::type_info*, Typed> typed_;  // by the address of the list's typeid
     void Untag(GameObject& object, std::string_view tag);
     std::vector<Weak<Component>> pendingStarts_;
+    std::vector<Weak<Component>> startsDue_;  // the starts RunStarts is running; empty between
     int buildDepth_ = 0;
     std::vector<Weak<Component>> pendingAwake_;
     std::vector<Invocation> invokes_;
