@@ -249,10 +249,9 @@ void TweenSystem::Pose(TweenRecord& r) {
 }
 
 void TweenSystem::Apply(TweenRecord& r, float p) {
+    // All four lanes, whatever the tween uses: a fixed count unrolls, and unused lanes read zeros.
     float v[4];
-    for (int i = 0; i < r.dims; ++i) {
-        v[i] = r.from[i] + (r.to[i] - r.from[i]) * p;
-    }
+    for (int i = 0; i < 4; ++i) v[i] = r.from[i] + (r.to[i] - r.from[i]) * p;
     if (r.kind == TweenKind::LocalJump) v[1] += r.jumpPower * Arc(p * static_cast<float>(r.jumpCount));
     if (r.kind == TweenKind::Shake) {
         const size_t n = r.shakePoints.size();
