@@ -41,10 +41,7 @@ Vector2 Transform::ComputePosition() const {
     return position_;
 }
 
-void Transform::MarkWorldChanged() {
-    worldKnown_ = false;
-    positionKnown_ = false;
-    changedAt_ = changes_;
+void Transform::MarkChildrenChanged() {
     for (Transform* child : children_) child->MarkWorldChanged();
 }
 
