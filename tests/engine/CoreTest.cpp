@@ -393,6 +393,9 @@ TEST(Scenes, ABackgroundLoadRunsTheScenesPreloadStepsOneAFrameBeforeItIsBuilt) {
 TEST(Hierarchy, SearchesByTagFollowRetaggingInCreationOrder) {
     Engine engine;
     Scene& s = engine.scene();
+    // Taken before any object carries the tag, as a bot takes them once.
+    const std::vector<GameObject*>& enemies = s.TaggedObjects("Enemy");
+    const std::vector<GameObject*>& heroes = s.TaggedObjects("Hero");
     GameObject* first = s.CreateObject("first");
     GameObject* second = s.CreateObject("second");
     GameObject* third = s.CreateObject("third");
@@ -417,6 +420,11 @@ TEST(Hierarchy, SearchesByTagFollowRetaggingInCreationOrder) {
     std::vector<GameObject*> kept{first, second};
     s.FindGameObjectsWithTag("Enemy", kept);
     EXPECT_EQ(kept, (std::vector<GameObject*>{third, later})) << "a kept list holds only what is found now";
+    s.FindGameObjectsWithTag(enemies, kept);
+    EXPECT_EQ(kept, (std::vector<GameObject*>{third, later})) << "a tag's list taken early searches alike";
+    EXPECT_EQ(s.FindWithTag(heroes), second);
+    second->SetActive(false);
+    EXPECT_EQ(s.FindWithTag(heroes), nullptr);
 }
 
 TEST(Hierarchy, ComponentsOfTypesComeInCreationOrderAsTheyJoinAndLeave) {
