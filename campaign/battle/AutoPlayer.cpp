@@ -513,7 +513,16 @@ bool AutoPlayer::NearestPickup(Vector2 hero, Vector2& at) const {
 bool AutoPlayer::InView(Watched& watched) const {
     const GameObject* object = Shown(watched);
     if (!Visible(object)) return false;
-    const std::optional<Vector2> at = WindowPoint(object);
+    // Where an object shows follows only from its transform and those above it, the rectangles'
+    // layout and the output: kept while none of them changes, as a parked box hangs for minutes.
+    const Watched::Place now{object->GetInstanceID(), object->transform.changeStamp(),
+                             RectTransform::layoutChanges(), Screen::letterbox().outputWidth,
+                             Screen::letterbox().outputHeight};
+    if (watched.placedBy != now) {
+        watched.placedBy = now;
+        watched.placedAt = WindowPoint(object);
+    }
+    const std::optional<Vector2>& at = watched.placedAt;
     return at && at->y >= 0 && at->y <= Screen::height();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -78,6 +80,17 @@ private:
     struct Watched {
         std::string_view path;
         Weak<GameObject>* known = nullptr;
+        // InView's window point of the object, kept with what it was worked out from: which object,
+        // its transform's change stamp, RectTransform::layoutChanges() and the output's size.
+        struct Place {
+            uint64_t object;  // instance id
+            uint64_t stamp;
+            uint64_t layout;
+            int width, height;
+            bool operator==(const Place&) const = default;
+        };
+        std::optional<Place> placedBy{};
+        std::optional<Vector2> placedAt{};
     };
     // A bag cell or quick slot, with the cell component of the object last seen there.
     struct Cell {
