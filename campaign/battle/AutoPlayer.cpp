@@ -151,6 +151,7 @@ void AutoPlayer::Start() {
     heroes_ = &scene.TaggedObjects(Tags::Hero);
     tagged_ = &scene.TaggedObjects(Tags::Enemy);
     cameras_ = &scene.TaggedObjects("MainCamera");
+    taggedCasks_ = &scene.TaggedObjects(Tags::Casks);
 }
 
 void AutoPlayer::Update() {
@@ -215,12 +216,10 @@ void AutoPlayer::Update() {
 
 void AutoPlayer::Walk(GameObject* hero, float h, float v) {
     const Vector2 at = hero->transform.position();
-    const std::vector<Component*> casks =
-        h != 0 || v != 0 ? gameObject->scene().ComponentsOfType<Casks>() : std::vector<Component*>{};
+    if (h != 0 || v != 0) gameObject->scene().FindGameObjectsWithTag(*taggedCasks_, casks_);
     const RaycastHit2D ahead =
-        h != 0 ? CaskRay(casks, at + Vector2{h * kFeetAhead, kFeetHeight}, {h, 0}) : RaycastHit2D{};
-    const RaycastHit2D across =
-        v != 0 ? CaskRay(casks, at + Vector2{0, kFeetHeight}, {0, v}) : RaycastHit2D{};
+        h != 0 ? CaskRay(at + Vector2{h * kFeetAhead, kFeetHeight}, {h, 0}) : RaycastHit2D{};
+    const RaycastHit2D across = v != 0 ? CaskRay(at + Vector2{0, kFeetHeight}, {0, v}) : RaycastHit2D{};
     if (ahead.collider) {
         const Casks* cask = ahead.gameObject->GetComponent<Casks>();
         if (cask && !cask->isBreake) {
@@ -242,13 +241,14 @@ void AutoPlayer::Walk(GameObject* hero, float h, float v) {
     Steer(h, across.collider ? 0 : v);
 }
 
-RaycastHit2D AutoPlayer::CaskRay(const std::vector<Component*>& casks, Vector2 origin, Vector2 dir) {
+RaycastHit2D AutoPlayer::CaskRay(Vector2 origin, Vector2 dir) {
     const Vector2 end = origin + dir * kCaskLook;
     const Vector2 low{std::min(origin.x, end.x) - kCaskClear, std::min(origin.y, end.y) - kCaskClear};
     const Vector2 high{std::max(origin.x, end.x) + kCaskClear, std::max(origin.y, end.y) + kCaskClear};
-    // The casks' boxes are all the layer holds: a ray clear of each of them meets nothing there.
-    for (Component* cask : casks) {
-        const Collider2D* box = cask->gameObject->GetComponent<Collider2D>();
+    // The layer holds only the boxes of casks, each on its object tagged "Casks"; an inactive one
+    // takes part in nothing. A ray clear of every active cask's box meets nothing there.
+    for (const GameObject* cask : casks_) {
+        const Collider2D* box = cask->GetComponent<Collider2D>();
         if (box && (!box->WorldOutline(caskOutline_) || Reaches(caskOutline_, low, high)))
             return Physics2D::Raycast(origin, dir, kCaskLook, casksLayer);
     }
