@@ -134,6 +134,28 @@ std::optional<Vector2> WindowPoint(const GameObject* object) {
     return Kept(watched.path, *watched.known);
 }
 
+// Inline, as the dozen cells are asked every frame the hero's health runs low.
+[[gnu::always_inline]] inline std::string_view AutoPlayer::PotionIn(Cell& cell) const {
+    // A cell seen before that holds nothing shows no potion, on the screen or not: most cells, most
+    // frames, answered without walking up the tree to learn whether they are shown. (The component
+    // kept belongs to the object seen there.)
+    if (const GameObject* kept = cell.place.known ? cell.place.known->Get() : nullptr;
+        kept && !kept->IsDestroying()) {
+        const PackGrid* grid = cell.grid.Get();
+        if (grid && grid->gameObject == kept && grid->isNull) return {};
+    }
+    GameObject* object = Shown(cell.place);
+    if (!object) return {};
+    // The cell's component is looked up once for each object seen there.
+    if (cell.seen.Get() != object) {
+        cell.seen = object;
+        cell.grid = object->GetComponent<PackGrid>();
+    }
+    const PackGrid* grid = cell.grid.Get();
+    const PackItem* item = grid && !grid->isNull ? grid->Item() : nullptr;
+    return item ? std::string_view(item->type) : std::string_view{};
+}
+
 AutoPlayer::AutoPlayer()
     : resultPanel_{"Canvas/GameResult"},
       reviveOffer_{"Canvas/ShowVedioWindow"},
@@ -524,27 +546,6 @@ bool AutoPlayer::InView(Watched& watched) const {
     }
     const std::optional<Vector2>& at = watched.placedAt;
     return at && at->y >= 0 && at->y <= Screen::height();
-}
-
-std::string_view AutoPlayer::PotionIn(Cell& cell) const {
-    // A cell seen before that holds nothing shows no potion, on the screen or not: most cells, most
-    // frames, answered without walking up the tree to learn whether they are shown. (The component
-    // kept belongs to the object seen there.)
-    if (const GameObject* kept = cell.place.known ? cell.place.known->Get() : nullptr;
-        kept && !kept->IsDestroying()) {
-        const PackGrid* grid = cell.grid.Get();
-        if (grid && grid->gameObject == kept && grid->isNull) return {};
-    }
-    GameObject* object = Shown(cell.place);
-    if (!object) return {};
-    // The cell's component is looked up once for each object seen there.
-    if (cell.seen.Get() != object) {
-        cell.seen = object;
-        cell.grid = object->GetComponent<PackGrid>();
-    }
-    const PackGrid* grid = cell.grid.Get();
-    const PackItem* item = grid && !grid->isNull ? grid->Item() : nullptr;
-    return item ? std::string_view(item->type) : std::string_view{};
 }
 
 GameObject* AutoPlayer::Shown(std::string_view path) const {
