@@ -156,6 +156,26 @@ std::optional<Vector2> WindowPoint(const GameObject* object) {
     return item ? std::string_view(item->type) : std::string_view{};
 }
 
+[[gnu::always_inline]] inline bool AutoPlayer::OnScreen(Watched& watched) const {
+    return Visible(Shown(watched));
+}
+
+[[gnu::always_inline]] inline bool AutoPlayer::InView(Watched& watched) const {
+    const GameObject* object = Shown(watched);
+    if (!Visible(object)) return false;
+    // Where an object shows follows only from its transform and those above it, the rectangles'
+    // layout and the output: kept while none of them changes, as a parked box hangs for minutes.
+    const Watched::Place now{object->GetInstanceID(), object->transform.changeStamp(),
+                             RectTransform::layoutChanges(), Screen::letterbox().outputWidth,
+                             Screen::letterbox().outputHeight};
+    if (watched.placedBy != now) {
+        watched.placedBy = now;
+        watched.placedAt = WindowPoint(object);
+    }
+    const std::optional<Vector2>& at = watched.placedAt;
+    return at && at->y >= 0 && at->y <= Screen::height();
+}
+
 AutoPlayer::AutoPlayer()
     : resultPanel_{"Canvas/GameResult"},
       reviveOffer_{"Canvas/ShowVedioWindow"},
@@ -532,22 +552,6 @@ bool AutoPlayer::NearestPickup(Vector2 hero, Vector2& at) const {
     return found;
 }
 
-bool AutoPlayer::InView(Watched& watched) const {
-    const GameObject* object = Shown(watched);
-    if (!Visible(object)) return false;
-    // Where an object shows follows only from its transform and those above it, the rectangles'
-    // layout and the output: kept while none of them changes, as a parked box hangs for minutes.
-    const Watched::Place now{object->GetInstanceID(), object->transform.changeStamp(),
-                             RectTransform::layoutChanges(), Screen::letterbox().outputWidth,
-                             Screen::letterbox().outputHeight};
-    if (watched.placedBy != now) {
-        watched.placedBy = now;
-        watched.placedAt = WindowPoint(object);
-    }
-    const std::optional<Vector2>& at = watched.placedAt;
-    return at && at->y >= 0 && at->y <= Screen::height();
-}
-
 GameObject* AutoPlayer::Shown(std::string_view path) const {
     auto kept = known_.find(path);
     if (kept == known_.end()) kept = known_.try_emplace(std::string(path)).first;
@@ -579,8 +583,6 @@ GameObject* AutoPlayer::AtPath(std::string_view path) const {
 }
 
 bool AutoPlayer::OnScreen(std::string_view path) const { return Visible(Shown(path)); }
-
-bool AutoPlayer::OnScreen(Watched& watched) const { return Visible(Shown(watched)); }
 
 void AutoPlayer::Steer(float h, float v) {
     stickH = h;
