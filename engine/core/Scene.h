@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -202,6 +203,10 @@ private:
     int buildDepth_ = 0;
     std::vector<Weak<Component>> pendingAwake_;
     std::vector<Invocation> invokes_;
+    // The soonest any delayed call or delayed destruction may fall due (at most that): a frame
+    // before it passes the lists by.
+    double callsDue_ = std::numeric_limits<double>::infinity();
+    double destroysDue_ = std::numeric_limits<double>::infinity();
     uint64_t invokeOrder_ = 0;
     std::vector<Running> routines_;
     uint64_t nextRoutineId_ = 1;

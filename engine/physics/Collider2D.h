@@ -1,11 +1,11 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
 class b2Body;
-class b2Fixture;
 class PhysicsSystem;
 class Rigidbody2D;
 
@@ -54,11 +54,11 @@ private:
     bool inWorld_ = false;             // registered and taking part
     bool dirty_ = false;               // queued for a rebuild
     b2Body* ownBody_ = nullptr;        // the static body of a collider without a rigid body
-    b2Body* body_ = nullptr;           // the body its fixtures hang on
+    b2Body* body_ = nullptr;           // the body its pieces hang on
     Rigidbody2D* attached_ = nullptr;  // valid while body_ is its body
-    std::vector<b2Fixture*> fixtures_;
-    Outline built_;              // in the body's frame, to skip rebuilds that change nothing
-    bool builtTrigger_ = false;  // what its fixtures pair with follows isTrigger and the layer
+    std::vector<int32_t> pieces_;      // ids of its pieces in the system; also its own body's
+    Outline built_;                    // in the body's frame, to skip rebuilds that change nothing
+    bool builtTrigger_ = false;        // what its pieces pair with follows isTrigger and the layer
     int builtLayer_ = 0;
     // The turn and scale of its object and of every one above it when its outline, on a body of its
     // own object, was last found as built_: while they stay, a move only shifts it by rounding.

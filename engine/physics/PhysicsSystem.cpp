@@ -9,19 +9,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/ColliderPiece.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace {
-// Solver passes per world step: velocities, then positions (Box2D's recommended counts).
-constexpr int kVelocityIterations = 8;
-constexpr int kPositionIterations = 3;
-
 PhysicsSystem* running = nullptr;
 
 b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
 
-Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+// Each body keeps the list of the pieces that hang on it.
+std::vector<int32_t>& PiecesOn(b2Body& body) {
+    return *reinterpret_cast<std::vector<int32_t>*>(body.GetUserData().pointer);
+}
 
 float Cross(b2Vec2 o, b2Vec2 a, b2Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 
@@ -87,11 +87,6 @@ std::vector<std::array<b2Vec2, 3>> Triangulate(std::vector<b2Vec2> p) {
     return out;
 }
 
-// Fixture categories: Box2D pairs a trigger with anything, and never two solid colliders, since
-// only overlaps that involve a trigger are reported and nothing collides.
-constexpr uint16_t kSolidCategory = 0x0001;
-constexpr uint16_t kTriggerCategory = 0x0002;
-
 // The outline is found in world space and taken back into its body's frame, so a body that moved
 // gives the same shape only up to rounding; closer than this is the same shape (world units).
 constexpr float kSameShape = 1e-4f;
@@ -129,14 +124,44 @@ bool SameShape(const Collider2D::Outline& a, const Collider2D::Outline& b, float
 // Whether a collider whose outline reaches `reach` from its body stands where rounding stays small.
 bool InExactRange(const Collider2D& c, const b2Body& body, float reach) {
     const b2Vec2 at = body.GetPosition();
-    const Vector2 own = c.transform->TransformPoint({0, 0});
+    // An object without a parent stands at its local position, found without its matrix.
+    const Transform& t = *c.transform;
+    const Vector2 own = t.parent() ? t.TransformPoint({0, 0}) : t.localPosition();
     return std::fabs(at.x) + reach < kExactReach && std::fabs(at.y) + reach < kExactReach &&
            Near(own, {at.x, at.y}, kMaxDrift);
 }
 
-b2Body* CreateBody(b2World& world, b2BodyType type, const Transform& t) {
+// The overlap test (b2TestOverlap) finds two shapes overlapping only within 10 float epsilons of
+// touching, and its rounding stays far below this part of the largest coordinate involved: boxes
+// further apart than that hold shapes it finds apart.
+constexpr float kApart = 1e-3f;
+
+// Whether the shapes in these tight boxes are surely apart.
+bool Apart(const b2AABB& a, const b2AABB& b) {
+    const float gap = std::max({a.lowerBound.x - b.upperBound.x, b.lowerBound.x - a.upperBound.x,
+                                a.lowerBound.y - b.upperBound.y, b.lowerBound.y - a.upperBound.y});
+    const float reach =
+        std::max({std::fabs(a.lowerBound.x), std::fabs(a.upperBound.x), std::fabs(a.lowerBound.y),
+                  std::fabs(a.upperBound.y), std::fabs(b.lowerBound.x), std::fabs(b.upperBound.x),
+                  std::fabs(b.lowerBound.y), std::fabs(b.upperBound.y)});
+    return gap > kApart * (1 + reach);
+}
+
+// Room a leaf of the broad phase leaves around its shape, on top of Box2D's own, so that a shape
+// moving a little each step is put in a new leaf only every few steps (world units).
+constexpr float kLeafRoom = 0.25f;
+
+b2AABB Widened(const b2AABB& box) {
+    b2AABB wide;
+    wide.lowerBound = box.lowerBound - b2Vec2(kLeafRoom, kLeafRoom);
+    wide.upperBound = box.upperBound + b2Vec2(kLeafRoom, kLeafRoom);
+    return wide;
+}
+
+b2Body* CreateBody(b2World& world, b2BodyType type, const Transform& t, std::vector<int32_t>& pieces) {
     b2BodyDef def;
     def.type = type;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&pieces);
     def.position = ToB2(t.position());
     def.angle = t.rotation() * Mathf::Deg2Rad;
     def.fixedRotation = true;
@@ -145,27 +170,7 @@ b2Body* CreateBody(b2World& world, b2BodyType type, const Transform& t) {
 }
 }  // namespace
 
-// Box2D asks whether two fixtures may pair and reports when a pair starts and stops touching,
-// during its step and when a fixture goes.
-class PhysicsSystem::ContactEvents : public b2ContactListener, public b2ContactFilter {
-public:
-    explicit ContactEvents(PhysicsSystem& system) : system_(system) {}
-    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-        return b2ContactFilter::ShouldCollide(a, b) &&
-               !Physics2D::GetIgnoreLayerCollision(ColliderOf(a)->builtLayer_, ColliderOf(b)->builtLayer_);
-    }
-    void BeginContact(b2Contact* c) override {
-        system_.ContactChanged(c->GetFixtureA(), c->GetFixtureB(), true);
-    }
-    void EndContact(b2Contact* c) override {
-        system_.ContactChanged(c->GetFixtureA(), c->GetFixtureB(), false);
-    }
-
-private:
-    PhysicsSystem& system_;
-};
-
-PhysicsSystem::PhysicsSystem() : events_(std::make_unique<ContactEvents>(*this)), previous_(running) {
+PhysicsSystem::PhysicsSystem() : previous_(running) {
     running = this;
     CreateWorld();
 }
@@ -180,8 +185,7 @@ PhysicsSystem* PhysicsSystem::current() { return running; }
 void PhysicsSystem::CreateWorld() {
     world_ = std::make_unique<b2World>(ToB2(gravity));
     world_->SetAllowSleeping(false);
-    world_->SetContactListener(events_.get());
-    world_->SetContactFilter(events_.get());
+    tree_ = std::make_unique<b2DynamicTree>();
 }
 
 void PhysicsSystem::DetachAll() {
@@ -191,7 +195,7 @@ void PhysicsSystem::DetachAll() {
             c->inWorld_ = c->dirty_ = false;
             c->ownBody_ = c->body_ = nullptr;
             c->attached_ = nullptr;
-            c->fixtures_.clear();
+            c->pieces_.clear();
             c->built_ = {};
             c->builtPose_.clear();
         }
@@ -200,6 +204,7 @@ void PhysicsSystem::DetachAll() {
             rb->velocity_ = rb->velocity();
             rb->force_ = {};
             rb->body_ = nullptr;
+            rb->pieces_.clear();
             rb->system_ = nullptr;
         }
     colliders_.clear();
@@ -207,6 +212,11 @@ void PhysicsSystem::DetachAll() {
     dirty_.clear();
     touching_.clear();
     changes_.clear();
+    pieces_.clear();
+    freePieces_.clear();
+    movedPieces_.clear();
+    newLeaves_.clear();
+    contacts_.clear();
 }
 
 void PhysicsSystem::SceneCleared() {
@@ -227,7 +237,7 @@ void PhysicsSystem::AddBody(Rigidbody2D& rb) {
     rb.system_ = this;
     // Kinematic bodies are dynamic ones without gravity or forces, so they meet static colliders.
     const bool isStatic = rb.type_ == RigidbodyType2D::Static;
-    rb.body_ = CreateBody(*world_, isStatic ? b2_staticBody : b2_dynamicBody, *rb.transform);
+    rb.body_ = CreateBody(*world_, isStatic ? b2_staticBody : b2_dynamicBody, *rb.transform, rb.pieces_);
     rb.body_->SetGravityScale(rb.type_ == RigidbodyType2D::Dynamic ? rb.gravityScale_ : 0.0f);
     if (!isStatic) rb.body_->SetLinearVelocity(ToB2(rb.velocity_));
     KeepUnitMass(rb.body_);
@@ -243,7 +253,7 @@ void PhysicsSystem::RemoveBody(Rigidbody2D& rb) {
         rb.force_ = {};
         for (auto& weak : colliders_)
             if (Collider2D* c = weak.Get(); c && c->body_ == rb.body_) {
-                DropFixtures(*c);
+                DropPieces(*c);
                 MarkDirty(*c);
             }
         world_->DestroyBody(rb.body_);
@@ -259,7 +269,26 @@ void PhysicsSystem::PlaceBody(b2Body* body, const Transform& t) {
     // Setting the place it has would move nothing in the broad phase and find no new pair.
     if (p == body->GetPosition() && angle == body->GetAngle()) return;
     body->SetTransform(p, angle);
+    BodyMoved(*body);
     Wake(*body);
+}
+
+void PhysicsSystem::BodyMoved(b2Body& body) {
+    for (const int32_t id : PiecesOn(body)) {
+        ColliderPiece& piece = pieces_[static_cast<size_t>(id)];
+        if (piece.moved) continue;
+        piece.moved = true;
+        movedPieces_.push_back(id);
+    }
+}
+
+void PhysicsSystem::Retouch(b2Body& body) {
+    // As the world does when a body changes type: its contacts end, and its leaves pair anew.
+    for (const int32_t id : PiecesOn(body)) {
+        ColliderPiece& piece = pieces_[static_cast<size_t>(id)];
+        while (!piece.contacts.empty()) DestroyContact(piece.contacts.back());
+        newLeaves_.push_back(id);
+    }
 }
 
 void PhysicsSystem::Wake(b2Body& body) {
@@ -289,7 +318,7 @@ void PhysicsSystem::AddCollider(Collider2D& c) {
 
 void PhysicsSystem::RemoveCollider(Collider2D& c) {
     const bool wasInWorld = c.inWorld_;
-    DropFixtures(c);
+    DropPieces(c);
     c.inWorld_ = c.dirty_ = false;
     c.system_ = nullptr;
     if (!wasInWorld) return;
@@ -322,10 +351,10 @@ void PhysicsSystem::MarkDirty(Collider2D& c) {
     dirty_.push_back(&c);
 }
 
-void PhysicsSystem::DropFixtures(Collider2D& c) {
-    for (b2Fixture* f : c.fixtures_) c.body_->DestroyFixture(f);
+void PhysicsSystem::DropPieces(Collider2D& c) {
+    for (const int32_t id : c.pieces_) DropPiece(id);
     KeepUnitMass(c.body_);
-    c.fixtures_.clear();
+    c.pieces_.clear();
     c.builtPose_.clear();
     c.body_ = nullptr;
     c.attached_ = nullptr;
@@ -335,23 +364,82 @@ void PhysicsSystem::DropFixtures(Collider2D& c) {
     }
 }
 
-void PhysicsSystem::Sync() {
-    if (dirty_.empty()) return;
-    due_.swap(dirty_);
-    for (auto& weak : due_) {
-        Collider2D* c = weak.Get();
-        if (!c || !c->inWorld_ || !c->dirty_) continue;
-        c->dirty_ = false;
-        Rebuild(*c);
+void PhysicsSystem::AddPiece(Collider2D& c, b2Body& body, const b2Shape& shape) {
+    int32_t id;
+    if (freePieces_.empty()) {
+        id = static_cast<int32_t>(pieces_.size());
+        pieces_.emplace_back();
+    } else {
+        id = freePieces_.back();
+        freePieces_.pop_back();
     }
-    due_.clear();
+    ColliderPiece& piece = pieces_[static_cast<size_t>(id)];
+    piece.collider = &c;
+    piece.body = &body;
+    piece.round = shape.GetType() == b2Shape::e_circle;
+    if (piece.round)
+        piece.circle = static_cast<const b2CircleShape&>(shape);
+    else
+        piece.polygon = static_cast<const b2PolygonShape&>(shape);
+    piece.moved = false;
+    piece.shape().ComputeAABB(&piece.box, body.GetTransform(), 0);
+    piece.proxy = tree_->CreateProxy(Widened(piece.box), reinterpret_cast<void*>(static_cast<intptr_t>(id)));
+    newLeaves_.push_back(id);
+    c.pieces_.push_back(id);
+    if (std::vector<int32_t>& onBody = PiecesOn(body); &onBody != &c.pieces_) onBody.push_back(id);
+}
+
+void PhysicsSystem::DropPiece(int32_t id) {
+    ColliderPiece& piece = pieces_[static_cast<size_t>(id)];
+    while (!piece.contacts.empty()) DestroyContact(piece.contacts.back());
+    tree_->DestroyProxy(piece.proxy);
+    if (std::vector<int32_t>& onBody = PiecesOn(*piece.body); &onBody != &piece.collider->pieces_)
+        onBody.erase(std::find(onBody.begin(), onBody.end(), id));
+    piece.collider = nullptr;
+    piece.body = nullptr;
+    piece.proxy = b2_nullNode;
+    piece.moved = false;
+    freePieces_.push_back(id);
+}
+
+void PhysicsSystem::Sync() {
+    if (!dirty_.empty()) {
+        due_.swap(dirty_);
+        for (auto& weak : due_) {
+            Collider2D* c = weak.Get();
+            if (!c || !c->inWorld_ || !c->dirty_) continue;
+            c->dirty_ = false;
+            Rebuild(*c);
+        }
+        due_.clear();
+    }
+    SyncProxies();
+}
+
+void PhysicsSystem::SyncProxies() {
+    for (const int32_t id : movedPieces_) {
+        ColliderPiece& piece = pieces_[static_cast<size_t>(id)];
+        if (!piece.moved) continue;
+        piece.moved = false;
+        b2AABB box;
+        piece.shape().ComputeAABB(&box, piece.body->GetTransform(), 0);
+        const b2Vec2 displacement = box.GetCenter() - piece.box.GetCenter();
+        piece.box = box;
+        ++piece.moves;
+        // Its leaf stays while it holds the shape; a new one has room around the shape and
+        // stretches ahead the way it went.
+        if (tree_->GetFatAABB(piece.proxy).Contains(box)) continue;
+        tree_->MoveProxy(piece.proxy, Widened(box), displacement);
+        newLeaves_.push_back(id);
+    }
+    movedPieces_.clear();
 }
 
 bool PhysicsSystem::KeepsBuiltShape(const Collider2D& c) {
     // Its body is still the one a rebuild would find: the first on its object, which an object on
     // its way out no longer counts.
-    if (c.builtPose_.empty() || c.fixtures_.empty() || !c.attached_ ||
-        c.attached_->transform != c.transform || c.gameObject->IsDestroying())
+    if (c.builtPose_.empty() || c.pieces_.empty() || !c.attached_ || c.attached_->transform != c.transform ||
+        c.gameObject->IsDestroying())
         return false;
     if (c.isTrigger != c.builtTrigger_ || c.gameObject->layer != c.builtLayer_ ||
         c.body_->GetAngle() != c.builtAngle_)
@@ -378,7 +466,7 @@ void PhysicsSystem::Rebuild(Collider2D& c) {
     const bool usable = c.WorldOutline(outline);
     b2Body* body = rb ? rb->body_ : c.ownBody_;
     if (!body) {
-        c.ownBody_ = CreateBody(*world_, b2_staticBody, *c.transform);
+        c.ownBody_ = CreateBody(*world_, b2_staticBody, *c.transform, c.pieces_);
         body = c.ownBody_;
     }
     // The outline in the frame of the body it hangs on.
@@ -393,16 +481,16 @@ void PhysicsSystem::Rebuild(Collider2D& c) {
     local.center = {center.x, center.y};
     local.radius = outline.radius;
     if (usable && body == c.body_ && SameShape(local, c.built_, kSameShape) &&
-        c.isTrigger == c.builtTrigger_ && c.gameObject->layer == c.builtLayer_ && !c.fixtures_.empty()) {
+        c.isTrigger == c.builtTrigger_ && c.gameObject->layer == c.builtLayer_ && !c.pieces_.empty()) {
         // Found this closely, it is the built shape at this turn and scale too (a figure facing
         // the other way, say).
         if (SameShape(local, c.built_, kExactShape)) RecordPose(c);
         return;
     }
 
-    for (b2Fixture* f : c.fixtures_) c.body_->DestroyFixture(f);
+    for (const int32_t id : c.pieces_) DropPiece(id);
     KeepUnitMass(c.body_);
-    c.fixtures_.clear();
+    c.pieces_.clear();
     if (rb && c.ownBody_) {
         world_->DestroyBody(c.ownBody_);
         c.ownBody_ = nullptr;
@@ -414,16 +502,7 @@ void PhysicsSystem::Rebuild(Collider2D& c) {
     c.builtLayer_ = c.gameObject->layer;
     RecordPose(c);
 
-    b2FixtureDef def;
-    def.isSensor = true;  // no collision response anywhere, only overlaps
-    def.density = 0;
-    def.filter.categoryBits = c.isTrigger ? kTriggerCategory : kSolidCategory;
-    def.filter.maskBits = c.isTrigger ? (kTriggerCategory | kSolidCategory) : kTriggerCategory;
-    def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
-    auto add = [&](const b2Shape& shape) {
-        def.shape = &shape;
-        c.fixtures_.push_back(body->CreateFixture(&def));
-    };
+    auto add = [&](const b2Shape& shape) { AddPiece(c, *body, shape); };
     if (usable && local.points.empty()) {
         b2CircleShape circle;
         circle.m_p = ToB2(local.center);
@@ -442,7 +521,7 @@ void PhysicsSystem::Rebuild(Collider2D& c) {
     }
     KeepUnitMass(body);
     Wake(*body);
-    if (c.fixtures_.empty()) {
+    if (c.pieces_.empty()) {
         if (!c.shapeWarned_)
             Log::Warn("collider on " + c.gameObject->name + " has no area and takes part in nothing");
         c.shapeWarned_ = true;
@@ -494,9 +573,9 @@ void PhysicsSystem::PhysicsStep(float dt) {
             if (Rigidbody2D* rb = weak.Get()) rb->force_ = {};
         forcesPending_ = false;
     }
-    // A step of no time moves nothing: Box2D only brings its contacts up to where everything stands
-    // now, so the calls below tell what overlaps after this step's moves.
-    world_->Step(0, kVelocityIterations, kPositionIterations);
+    // The calls below tell what overlaps after this step's moves.
+    FindNewContacts();
+    Collide();
     Sleep();
     DeliverChanges();
 }
@@ -520,7 +599,7 @@ bool PhysicsSystem::Resting(b2Vec2 v) {
 }
 
 void PhysicsSystem::Integrate(float h) {
-    // Every fixture is a sensor, so a world step would only carry each body along its velocity.
+    // Nothing collides, so a world step would only carry each body along its velocity.
     // These are the very sums of Box2D's island solver for a body alone, in its order.
     const b2Vec2 g = ToB2(gravity);
     for (auto& weak : bodies_) {
@@ -539,8 +618,117 @@ void PhysicsSystem::Integrate(float h) {
         const b2Vec2 c = body->GetWorldCenter();
         const b2Vec2 moved = c + h * v;
         body->SetLinearVelocity(v);
-        if (moved != c) body->SetTransform(moved, body->GetAngle());
+        if (moved != c) {
+            body->SetTransform(moved, body->GetAngle());
+            BodyMoved(*body);
+        }
     }
+}
+
+// ---- the broad phase and its pairs ----
+
+void PhysicsSystem::FindNewContacts() {
+    struct Pairing {
+        PhysicsSystem* system;
+        int32_t piece;
+        bool QueryCallback(int32 proxyId) {
+            const auto other =
+                static_cast<int32_t>(reinterpret_cast<intptr_t>(system->tree_->GetUserData(proxyId)));
+            if (other != piece) system->AddPair(piece, other);
+            return true;
+        }
+    } pairing{this, 0};
+    for (size_t i = 0; i < newLeaves_.size(); ++i) {
+        pairing.piece = newLeaves_[i];
+        const ColliderPiece& piece = pieces_[static_cast<size_t>(pairing.piece)];
+        if (piece.collider) tree_->Query(&pairing, tree_->GetFatAABB(piece.proxy));
+    }
+    newLeaves_.clear();
+}
+
+bool PhysicsSystem::HasContact(int32_t a, int32_t b) const {
+    for (const size_t k : pieces_[static_cast<size_t>(a)].contacts) {
+        const Contact& c = contacts_[k];
+        if ((c.a == a && c.b == b) || (c.a == b && c.b == a)) return true;
+    }
+    return false;
+}
+
+void PhysicsSystem::AddPair(int32_t a, int32_t b) {
+    const ColliderPiece& pa = pieces_[static_cast<size_t>(a)];
+    const ColliderPiece& pb = pieces_[static_cast<size_t>(b)];
+    // As the world pairs sensors: never on one body, at least one body moving, at least one a
+    // trigger (two solid colliders never meet: nothing collides), and layers that do not ignore
+    // each other.
+    if (pa.body == pb.body) return;
+    if (pa.body->GetType() != b2_dynamicBody && pb.body->GetType() != b2_dynamicBody) return;
+    if (!pa.collider->builtTrigger_ && !pb.collider->builtTrigger_) return;
+    if (Physics2D::GetIgnoreLayerCollision(pa.collider->builtLayer_, pb.collider->builtLayer_)) return;
+    if (HasContact(a, b)) return;
+    // The world tests a polygon against a circle with the polygon first.
+    if (pa.round && !pb.round) std::swap(a, b);
+    const size_t k = contacts_.size();
+    contacts_.push_back({a, b, false, false, 0, 0});
+    pieces_[static_cast<size_t>(a)].contacts.push_back(k);
+    pieces_[static_cast<size_t>(b)].contacts.push_back(k);
+}
+
+void PhysicsSystem::Collide() {
+    for (size_t k = 0; k < contacts_.size();) {
+        Contact& contact = contacts_[k];
+        const ColliderPiece& a = pieces_[static_cast<size_t>(contact.a)];
+        const ColliderPiece& b = pieces_[static_cast<size_t>(contact.b)];
+        // Pieces where they were last tested keep their leaves, which met then, and the overlap
+        // test finds for them what it found.
+        if (contact.tested && contact.movesA == a.moves && contact.movesB == b.moves) {
+            ++k;
+            continue;
+        }
+        const bool activeA = a.body->IsAwake() && a.body->GetType() != b2_staticBody;
+        const bool activeB = b.body->IsAwake() && b.body->GetType() != b2_staticBody;
+        if (!activeA && !activeB) {
+            ++k;
+            continue;
+        }
+        if (!b2TestOverlap(tree_->GetFatAABB(a.proxy), tree_->GetFatAABB(b.proxy))) {
+            DestroyContact(k);
+            continue;
+        }
+        contact.tested = true;
+        contact.movesA = a.moves;
+        contact.movesB = b.moves;
+        const bool touching =
+            !Apart(a.box, b.box) &&
+            b2TestOverlap(&a.shape(), 0, &b.shape(), 0, a.body->GetTransform(), b.body->GetTransform());
+        if (touching != contact.touching) {
+            contact.touching = touching;
+            ContactChanged(contact.a, contact.b, touching);
+        }
+        ++k;
+    }
+}
+
+void PhysicsSystem::DestroyContact(size_t k) {
+    const Contact gone = contacts_[k];
+    if (gone.touching) ContactChanged(gone.a, gone.b, false);
+    auto contactsOf = [&](int32_t id) -> std::vector<size_t>& {
+        return pieces_[static_cast<size_t>(id)].contacts;
+    };
+    for (const int32_t id : {gone.a, gone.b}) {
+        std::vector<size_t>& list = contactsOf(id);
+        *std::find(list.begin(), list.end(), k) = list.back();
+        list.pop_back();
+    }
+    // The last contact takes its place in the list.
+    const size_t last = contacts_.size() - 1;
+    if (k != last) {
+        contacts_[k] = contacts_[last];
+        for (const int32_t id : {contacts_[k].a, contacts_[k].b}) {
+            std::vector<size_t>& list = contactsOf(id);
+            *std::find(list.begin(), list.end(), last) = k;
+        }
+    }
+    contacts_.pop_back();
 }
 
 PhysicsSystem::Pair PhysicsSystem::PairOf(Collider2D* a, Collider2D* b) {
@@ -548,9 +736,9 @@ PhysicsSystem::Pair PhysicsSystem::PairOf(Collider2D* a, Collider2D* b) {
     return {a->GetInstanceID(), b->GetInstanceID(), a, b};
 }
 
-void PhysicsSystem::ContactChanged(b2Fixture* a, b2Fixture* b, bool touching) {
-    Collider2D* ca = ColliderOf(a);
-    Collider2D* cb = ColliderOf(b);
+void PhysicsSystem::ContactChanged(int32_t a, int32_t b, bool touching) {
+    Collider2D* ca = pieces_[static_cast<size_t>(a)].collider;
+    Collider2D* cb = pieces_[static_cast<size_t>(b)].collider;
     if (ca != cb) changes_.push_back({PairOf(ca, cb), touching});
 }
 

@@ -10,9 +10,11 @@
 #include "engine/physics/Physics2D.h"
 
 class b2Body;
-class b2Fixture;
+class b2DynamicTree;
+class b2Shape;
 class b2World;
 struct b2Vec2;
+struct ColliderPiece;
 class Rigidbody2D;
 class Transform;
 
@@ -21,9 +23,13 @@ class Transform;
 /// and rigid bodies and colliders join the current one when they are enabled.
 ///
 /// Each step: every moving body goes along its velocity (nothing collides), every transform moved
-/// by physics follows its body, the world brings its overlaps up to date, then the trigger calls of
-/// the step are made (enter, stay and exit, on both objects). Bodies left still sleep until
-/// something moves or changes them or what they meet, which makes no difference to any call.
+/// by physics follows its body, the overlaps are brought up to date, then the trigger calls of the
+/// step are made (enter, stay and exit, on both objects). Bodies left still sleep until something
+/// moves or changes them or what they meet, which makes no difference to any call.
+///
+/// The world holds the bodies alone; the shapes live in a broad phase of their own, which follows a
+/// moved body once before the next step or query however often it moved, and pairs whose boxes
+/// meet are tested for overlap as the world's own contacts of sensors would be.
 class PhysicsSystem : public EngineSystem {
 public:
     PhysicsSystem();
@@ -45,9 +51,6 @@ public:
     /// Colliders overlapping now (as of the last step) in pairs where a trigger call applies.
     size_t overlapCount() const { return touching_.size(); }
 
-    /// Called by the world's contact events; records that a pair began or ended touching.
-    void ContactChanged(b2Fixture* a, b2Fixture* b, bool touching);
-
 private:
     friend class Rigidbody2D;
     friend class Collider2D;
@@ -59,11 +62,17 @@ private:
         bool operator==(const Pair& o) const { return a == o.a && b == o.b; }
     };
     enum class Call { Enter, Stay, Exit };
+    // Two pieces whose boxes meet in the broad phase, in the order the overlap test takes them.
+    struct Contact {
+        int32_t a, b;
+        bool touching;
+        bool tested;              // `touching` is known for the places below
+        uint32_t movesA, movesB;  // the pieces' moves when last tested
+    };
 
-    /// Box2D recomputes a dynamic body's mass from its fixtures' density (0 here) whenever its
-    /// fixture set or its type changes, and a body without mass takes neither gravity nor impulses.
-    /// The game's impulse and gravity numbers assume a mass of 1 on every moving body: every such
-    /// change calls this.
+    /// The game's impulse and gravity numbers assume a mass of 1 on every moving body. Setting it
+    /// also turns a vertical velocity of -0 into +0, as Box2D did whenever the shapes on a body
+    /// changed: every change of a body's type or pieces calls this, so bodies move as they always did.
     static void KeepUnitMass(b2Body* body);
 
     // Used by the components.
@@ -71,7 +80,11 @@ private:
     void RemoveBody(Rigidbody2D& rb);
     void BodyMovedByCode(Rigidbody2D& rb);
     void PlaceBody(b2Body* body, const Transform& t);
-    /// After a change to the body or its fixtures: the world must look at its overlaps again.
+    /// The body's pieces must follow it in the broad phase before the next step or query.
+    void BodyMoved(b2Body& body);
+    /// After a change of the body's type: its pieces meet everything anew.
+    void Retouch(b2Body& body);
+    /// After a change to the body or its pieces: its overlaps must be looked at again.
     void Wake(b2Body& body);
     /// Puts to sleep every body that the next step would leave where it is.
     void Sleep();
@@ -90,7 +103,19 @@ private:
     /// Whether a rebuild would find the shape it has: nothing that shapes it changed since it was built.
     static bool KeepsBuiltShape(const Collider2D& c);
     static void RecordPose(Collider2D& c);
-    void DropFixtures(Collider2D& c);
+    void DropPieces(Collider2D& c);
+    void AddPiece(Collider2D& c, b2Body& body, const b2Shape& shape);
+    void DropPiece(int32_t id);
+    /// Brings the broad phase up to where every moved piece stands.
+    void SyncProxies();
+    /// Pairs every piece the broad phase moved with those its box now meets.
+    void FindNewContacts();
+    void AddPair(int32_t a, int32_t b);
+    bool HasContact(int32_t a, int32_t b) const;
+    /// Tests every pair with a moving body that is awake, ending those whose boxes parted.
+    void Collide();
+    void DestroyContact(size_t k);
+    void ContactChanged(int32_t a, int32_t b, bool touching);
     static Pair PairOf(Collider2D* a, Collider2D* b);
     void DeliverChanges();
     void Deliver(const Pair& pair, Call call);
@@ -102,10 +127,13 @@ private:
         Pair pair;
         bool touching;
     };
-    class ContactEvents;
-
-    std::unique_ptr<ContactEvents> events_;
     std::unique_ptr<b2World> world_;
+    std::unique_ptr<b2DynamicTree> tree_;
+    std::vector<ColliderPiece> pieces_;  // by id, which the broad phase keeps with each leaf
+    std::vector<int32_t> freePieces_;
+    std::vector<int32_t> movedPieces_;  // pieces whose body moved, not yet followed
+    std::vector<int32_t> newLeaves_;    // pieces the broad phase moved or made, not yet paired
+    std::vector<Contact> contacts_;
     std::vector<Weak<Rigidbody2D>> bodies_;
     std::vector<Weak<Collider2D>> colliders_;
     std::vector<Weak<Collider2D>> dirty_;

@@ -15,9 +15,11 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
     if (!body_) return;
     // Kinematic bodies are dynamic ones without gravity or forces, so they meet static colliders.
     const b2BodyType bodyType = type_ == RigidbodyType2D::Static ? b2_staticBody : b2_dynamicBody;
-    // The world forgets the forces of a body whose type it changes.
-    if (body_->GetType() != bodyType) force_ = {};
+    // The world forgets the forces and the contacts of a body whose type it changes.
+    const bool changes = body_->GetType() != bodyType;
+    if (changes) force_ = {};
     body_->SetType(bodyType);
+    if (changes) system_->Retouch(*body_);
     PhysicsSystem::KeepUnitMass(body_);
     body_->SetGravityScale(type_ == RigidbodyType2D::Dynamic ? gravityScale_ : 0.0f);
     body_->SetLinearVelocity({velocity_.x, velocity_.y});

@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -54,4 +57,5 @@ private:
     float gravityScale_ = 1;
     PhysicsSystem* system_ = nullptr;
     b2Body* body_ = nullptr;
+    std::vector<int32_t> pieces_;  // ids of the pieces of every collider on its body
 };

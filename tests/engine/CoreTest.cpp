@@ -474,6 +474,27 @@ TEST(Hierarchy, FindByNamePathAndTagAndTransforms) {
     EXPECT_NEAR(hand->transform.rotation(), 90, 1e-4);
 }
 
+// A child's world position is kept between reads; every change above it or to it is seen.
+TEST(Hierarchy, AChildsKeptWorldPositionFollowsEveryChangeAboveIt) {
+    Engine engine;
+    Scene& s = engine.scene();
+    GameObject* top = s.CreateObject("top");
+    GameObject* mid = s.CreateObject("mid", &top->transform);
+    GameObject* leaf = s.CreateObject("leaf", &mid->transform);
+    GameObject* other = s.CreateObject("other");
+    leaf->transform.SetLocalPosition({1, 0});
+    EXPECT_EQ(leaf->transform.position(), (Vector2{1, 0}));
+    top->transform.SetPosition({2, 3});
+    EXPECT_EQ(leaf->transform.position(), (Vector2{3, 3})) << "the grandparent moved";
+    mid->transform.SetLocalScale({-2, 1});
+    EXPECT_EQ(leaf->transform.position(), (Vector2{0, 3})) << "the parent mirrored and grew";
+    other->transform.SetPosition({10, 0});
+    mid->transform.SetParent(&other->transform, false);
+    EXPECT_EQ(leaf->transform.position(), (Vector2{8, 0})) << "the parent went under another";
+    leaf->transform.SetLocalPosition({0, 1});
+    EXPECT_EQ(leaf->transform.position(), (Vector2{10, 1})) << "the child itself moved";
+}
+
 }  // namespace
 
 namespace {

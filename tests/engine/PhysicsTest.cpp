@@ -291,6 +291,26 @@ TEST_F(PhysicsQueryTest, ShapesAsQueriesSeeThem) {
     EXPECT_EQ(Physics2D::OverlapCircleAll({0, 0}, 2.1f).size(), 2u);
 }
 
+// A ray that starts inside a shape made of several pieces, on the seam between two of them, hits
+// it from inside at once, whichever piece the world comes to first.
+TEST_F(PhysicsQueryTest, RayStartingOnASeamInsideHitsFromInside) {
+    GameObject* ell = engine.scene().CreateObject("ell");
+    ell->transform.SetPosition({0, -3});
+    ell->AddComponent<PolygonCollider2D>()->SetPoints({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});
+    for (const Vector2 from : {Vector2{1, -2.5f}, Vector2{0.5f, -2.5f}, Vector2{0.5f, -1.5f}})
+        for (const Vector2 dir : {Vector2{1, 0}, Vector2{-1, 0}, Vector2{0, 1}, Vector2{0, -1}}) {
+            const RaycastHit2D one = Physics2D::Raycast(from, dir, 5);
+            const std::vector<RaycastHit2D> all = Physics2D::RaycastAll(from, dir, 5);
+            ASSERT_TRUE(one);
+            ASSERT_EQ(all.size(), 1u);
+            for (const RaycastHit2D& hit : {one, all.front()}) {
+                EXPECT_EQ(hit.distance, 0) << from.x << "," << from.y << " " << dir.x << "," << dir.y;
+                EXPECT_EQ(hit.point, from);
+                EXPECT_EQ(hit.normal, -dir) << from.x << "," << from.y << " " << dir.x << "," << dir.y;
+            }
+        }
+}
+
 struct MoveCase {
     const char* name;
     Body body;
