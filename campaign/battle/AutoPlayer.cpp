@@ -190,9 +190,9 @@ AutoPlayer::AutoPlayer()
 void AutoPlayer::Start() {
     casksLayer = LayerMask::GetMask({"Casks"});
     Scene& scene = gameObject->scene();
-    heroes_ = &scene.TaggedObjects(Tags::Hero);
-    tagged_ = &scene.TaggedObjects(Tags::Enemy);
-    cameras_ = &scene.TaggedObjects("MainCamera");
+    taggedHeroes_ = &scene.TaggedObjects(Tags::Hero);
+    taggedEnemies_ = &scene.TaggedObjects(Tags::Enemy);
+    taggedCameras_ = &scene.TaggedObjects("MainCamera");
     taggedCasks_ = &scene.TaggedObjects(Tags::Casks);
 }
 
@@ -230,7 +230,7 @@ void AutoPlayer::Update() {
         Steer(0, 0);
         return;
     }
-    GameObject* hero = gameObject->scene().FindWithTag(*heroes_);
+    GameObject* hero = gameObject->scene().FindWithTag(*taggedHeroes_);
     if (!hero) {
         Steer(0, 0);
         return;
@@ -304,7 +304,7 @@ void AutoPlayer::Fight(GameObject* hero, Vector2 heroPos, Vector2 enemyPos) {
     // edge leaves no room there (the hero cannot walk past the edge of the view).
     float side = dx >= 0 ? -1.0f : 1.0f;
     float left = -1e9f, right = 1e9f;
-    if (GameObject* cameraObject = gameObject->scene().FindWithTag(*cameras_))
+    if (GameObject* cameraObject = gameObject->scene().FindWithTag(*taggedCameras_))
         if (const Camera* camera = cameraObject->GetComponent<Camera>()) {
             left = cameraObject->transform.position().x - camera->halfWidth();
             right = cameraObject->transform.position().x + camera->halfWidth();
@@ -519,7 +519,7 @@ GameObject* AutoPlayer::NearestEnemy(Vector2 hero) {
     };
     GameObject* best = nullptr;
     float bestCost = 0;
-    gameObject->scene().FindGameObjectsWithTag(*tagged_, enemies_);
+    gameObject->scene().FindGameObjectsWithTag(*taggedEnemies_, enemies_);
     for (GameObject* enemy : enemies_) {
         const float c = cost(enemy);
         if (!best || c < bestCost) {

@@ -152,9 +152,9 @@ private:
     std::vector<GameObject*> enemies_;  // the awake enemies of this frame (NearestEnemy)
     // The objects tagged "Hero", "Enemy", "MainCamera" and "Casks" (Scene::TaggedObjects), taken
     // at Start.
-    const std::vector<GameObject*>* heroes_ = nullptr;
-    const std::vector<GameObject*>* tagged_ = nullptr;
-    const std::vector<GameObject*>* cameras_ = nullptr;
+    const std::vector<GameObject*>* taggedHeroes_ = nullptr;
+    const std::vector<GameObject*>* taggedEnemies_ = nullptr;
+    const std::vector<GameObject*>* taggedCameras_ = nullptr;
     const std::vector<GameObject*>* taggedCasks_ = nullptr;
     std::vector<GameObject*> casks_;   // the active casks while the hero walks (Walk)
     float attackWait = 0;              // seconds until the next press
