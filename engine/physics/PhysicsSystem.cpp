@@ -158,6 +158,18 @@ b2AABB Widened(const b2AABB& box) {
     return wide;
 }
 
+// The box of a piece's shape where its body stands. On an unturned body a polygon's corners (it
+// has no skin) move by the body's place alone, so its box is its box at the origin moved there:
+// the numbers Box2D finds (but for the sign of a zero), without turning each corner.
+void BoxAt(const ColliderPiece& piece, const b2Transform& xf, b2AABB& box) {
+    if (piece.round || xf.q.s != 0 || xf.q.c != 1) {
+        piece.shape().ComputeAABB(&box, xf, 0);
+        return;
+    }
+    box.lowerBound = piece.unturned.lowerBound + xf.p;
+    box.upperBound = piece.unturned.upperBound + xf.p;
+}
+
 b2Body* CreateBody(b2World& world, b2BodyType type, const Transform& t, std::vector<int32_t>& pieces) {
     b2BodyDef def;
     def.type = type;
@@ -382,7 +394,10 @@ void PhysicsSystem::AddPiece(Collider2D& c, b2Body& body, const b2Shape& shape) 
     else
         piece.polygon = static_cast<const b2PolygonShape&>(shape);
     piece.moved = false;
-    piece.shape().ComputeAABB(&piece.box, body.GetTransform(), 0);
+    b2Transform origin;
+    origin.SetIdentity();
+    piece.shape().ComputeAABB(&piece.unturned, origin, 0);
+    BoxAt(piece, body.GetTransform(), piece.box);
     piece.proxy = tree_->CreateProxy(Widened(piece.box), reinterpret_cast<void*>(static_cast<intptr_t>(id)));
     newLeaves_.push_back(id);
     c.pieces_.push_back(id);
@@ -422,7 +437,7 @@ void PhysicsSystem::SyncProxies() {
         if (!piece.moved) continue;
         piece.moved = false;
         b2AABB box;
-        piece.shape().ComputeAABB(&box, piece.body->GetTransform(), 0);
+        BoxAt(piece, piece.body->GetTransform(), box);
         const b2Vec2 displacement = box.GetCenter() - piece.box.GetCenter();
         piece.box = box;
         ++piece.moves;
