@@ -20,6 +20,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
@@ -54,6 +55,9 @@ constexpr float kKeepTarget = 1.0f;
 constexpr float kFeetAhead = 0.5f;
 constexpr float kFeetHeight = 0.15f;
 constexpr float kCaskLook = 0.3f;
+// A ray passing farther than this from every cask's outline cannot meet its box, world units: far
+// more than the rounding between the outline and the shape the physics world holds.
+constexpr float kCaskClear = 0.05f;
 
 float Sign(float v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
 
@@ -88,6 +92,18 @@ constexpr int32_t kButtonSkills[] = {SkillId::kSkill1, SkillId::kSkill2, SkillId
 // The story chat boxes: while one hangs in view the bot reads it, tapping once per line.
 constexpr const char* kChatBoxes[] = {"Canvas/ChatWindow/box", "Canvas/ChatSystem/box"};
 
+// Whether the outline reaches into the box from `low` to `high`.
+bool Reaches(const Collider2D::Outline& outline, Vector2 low, Vector2 high) {
+    Vector2 min = outline.center - Vector2{outline.radius, outline.radius};
+    Vector2 max = outline.center + Vector2{outline.radius, outline.radius};
+    if (!outline.points.empty()) min = max = outline.points.front();
+    for (Vector2 p : outline.points) {
+        min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+        max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+    }
+    return max.x >= low.x && min.x <= high.x && max.y >= low.y && min.y <= high.y;
+}
+
 // Where a finger presses to press `object`; empty when it is no UI object on a canvas.
 std::optional<Vector2> WindowPoint(const GameObject* object) {
     const RectTransform* rect = RectTransform::Of(object);
@@ -97,11 +113,26 @@ std::optional<Vector2> WindowPoint(const GameObject* object) {
 }
 
 // A panel waiting shrunk to nothing for its pop-in is not on screen yet.
-bool Visible(const GameObject* panel) {
+[[gnu::always_inline]] inline bool Visible(const GameObject* panel) {
     return panel && panel->activeInHierarchy() && std::fabs(panel->transform.lossyScale().x) > 0.05f;
 }
 
 }  // namespace
+
+// Kept's usual answer is the object kept, still there and not on its way out: asked of a dozen
+// objects a frame, it is inline; Refind answers the rest.
+[[gnu::always_inline]] inline GameObject* AutoPlayer::Kept(std::string_view path,
+                                                           Weak<GameObject>& known) const {
+    GameObject* object = known.Get();
+    if (object && !object->IsDestroying()) return object->activeInHierarchy() ? object : nullptr;
+    return Refind(path, known);
+}
+
+[[gnu::always_inline]] inline GameObject* AutoPlayer::Shown(Watched& watched) const {
+    if (!watched.known) [[unlikely]]
+        watched.known = &known_.try_emplace(std::string(watched.path)).first->second;
+    return Kept(watched.path, *watched.known);
+}
 
 AutoPlayer::AutoPlayer()
     : resultPanel_{"Canvas/GameResult"},
@@ -114,7 +145,13 @@ AutoPlayer::AutoPlayer()
     for (const std::string& cell : kCellPaths) cells_.push_back({{cell}});
 }
 
-void AutoPlayer::Start() { casksLayer = LayerMask::GetMask({"Casks"}); }
+void AutoPlayer::Start() {
+    casksLayer = LayerMask::GetMask({"Casks"});
+    Scene& scene = gameObject->scene();
+    heroes_ = &scene.TaggedObjects(Tags::Hero);
+    tagged_ = &scene.TaggedObjects(Tags::Enemy);
+    cameras_ = &scene.TaggedObjects("MainCamera");
+}
 
 void AutoPlayer::Update() {
     ReleaseKeys();
@@ -150,7 +187,7 @@ void AutoPlayer::Update() {
         Steer(0, 0);
         return;
     }
-    GameObject* hero = gameObject->scene().FindWithTag(Tags::Hero);
+    GameObject* hero = gameObject->scene().FindWithTag(*heroes_);
     if (!hero) {
         Steer(0, 0);
         return;
@@ -178,12 +215,12 @@ void AutoPlayer::Update() {
 
 void AutoPlayer::Walk(GameObject* hero, float h, float v) {
     const Vector2 at = hero->transform.position();
+    const std::vector<Component*> casks =
+        h != 0 || v != 0 ? gameObject->scene().ComponentsOfType<Casks>() : std::vector<Component*>{};
     const RaycastHit2D ahead =
-        h != 0 ? Physics2D::Raycast(at + Vector2{h * kFeetAhead, kFeetHeight}, {h, 0}, kCaskLook, casksLayer)
-               : RaycastHit2D{};
+        h != 0 ? CaskRay(casks, at + Vector2{h * kFeetAhead, kFeetHeight}, {h, 0}) : RaycastHit2D{};
     const RaycastHit2D across =
-        v != 0 ? Physics2D::Raycast(at + Vector2{0, kFeetHeight}, {0, v}, kCaskLook, casksLayer)
-               : RaycastHit2D{};
+        v != 0 ? CaskRay(casks, at + Vector2{0, kFeetHeight}, {0, v}) : RaycastHit2D{};
     if (ahead.collider) {
         const Casks* cask = ahead.gameObject->GetComponent<Casks>();
         if (cask && !cask->isBreake) {
@@ -205,13 +242,27 @@ void AutoPlayer::Walk(GameObject* hero, float h, float v) {
     Steer(h, across.collider ? 0 : v);
 }
 
+RaycastHit2D AutoPlayer::CaskRay(const std::vector<Component*>& casks, Vector2 origin, Vector2 dir) {
+    const Vector2 end = origin + dir * kCaskLook;
+    const Vector2 low{std::min(origin.x, end.x) - kCaskClear, std::min(origin.y, end.y) - kCaskClear};
+    const Vector2 high{std::max(origin.x, end.x) + kCaskClear, std::max(origin.y, end.y) + kCaskClear};
+    // The casks' boxes are all the layer holds: a ray clear of each of them meets nothing there.
+    for (Component* cask : casks) {
+        const Collider2D* box = cask->gameObject->GetComponent<Collider2D>();
+        if (box && (!box->WorldOutline(caskOutline_) || Reaches(caskOutline_, low, high)))
+            return Physics2D::Raycast(origin, dir, kCaskLook, casksLayer);
+    }
+    Physics2D::SyncTransforms();
+    return {};
+}
+
 void AutoPlayer::Fight(GameObject* hero, Vector2 heroPos, Vector2 enemyPos) {
     const float dx = enemyPos.x - heroPos.x, dy = enemyPos.y - heroPos.y;
     // Stand on the side the hero already is, a little short of the enemy, unless the screen's
     // edge leaves no room there (the hero cannot walk past the edge of the view).
     float side = dx >= 0 ? -1.0f : 1.0f;
     float left = -1e9f, right = 1e9f;
-    if (GameObject* cameraObject = gameObject->scene().FindWithTag("MainCamera"))
+    if (GameObject* cameraObject = gameObject->scene().FindWithTag(*cameras_))
         if (const Camera* camera = cameraObject->GetComponent<Camera>()) {
             left = cameraObject->transform.position().x - camera->halfWidth();
             right = cameraObject->transform.position().x + camera->halfWidth();
@@ -426,7 +477,7 @@ GameObject* AutoPlayer::NearestEnemy(Vector2 hero) {
     };
     GameObject* best = nullptr;
     float bestCost = 0;
-    gameObject->scene().FindGameObjectsWithTag(Tags::Enemy, enemies_);
+    gameObject->scene().FindGameObjectsWithTag(*tagged_, enemies_);
     for (GameObject* enemy : enemies_) {
         const float c = cost(enemy);
         if (!best || c < bestCost) {
@@ -467,6 +518,14 @@ bool AutoPlayer::InView(Watched& watched) const {
 }
 
 std::string_view AutoPlayer::PotionIn(Cell& cell) const {
+    // A cell seen before that holds nothing shows no potion, on the screen or not: most cells, most
+    // frames, answered without walking up the tree to learn whether they are shown. (The component
+    // kept belongs to the object seen there.)
+    if (const GameObject* kept = cell.place.known ? cell.place.known->Get() : nullptr;
+        kept && !kept->IsDestroying()) {
+        const PackGrid* grid = cell.grid.Get();
+        if (grid && grid->gameObject == kept && grid->isNull) return {};
+    }
     GameObject* object = Shown(cell.place);
     if (!object) return {};
     // The cell's component is looked up once for each object seen there.
@@ -485,12 +544,7 @@ GameObject* AutoPlayer::Shown(std::string_view path) const {
     return Kept(path, kept->second);
 }
 
-GameObject* AutoPlayer::Shown(Watched& watched) const {
-    if (!watched.known) watched.known = &known_.try_emplace(std::string(watched.path)).first->second;
-    return Kept(watched.path, *watched.known);
-}
-
-GameObject* AutoPlayer::Kept(std::string_view path, Weak<GameObject>& known) const {
+GameObject* AutoPlayer::Refind(std::string_view path, Weak<GameObject>& known) const {
     GameObject* object = known.Get();
     if (!object) {
         object = AtPath(path);

@@ -10,6 +10,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/TextHash.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/ui/Image.h"
 
 class GameObject;
@@ -51,7 +53,7 @@ public:
     /// Seconds between two potions.
     float drinkEvery = 2.0f;
 
-    /// Takes the "Casks" mask.
+    /// Takes the "Casks" mask and the scene's lists of the hero, the enemies and the main camera.
     void Start() override;
     void Update() override;
     void OnDisable() override;
@@ -107,6 +109,8 @@ private:
     GameObject* Shown(Watched& watched) const;
     // Shown for `path`, whose object found earlier is kept in `known`.
     GameObject* Kept(std::string_view path, Weak<GameObject>& known) const;
+    // Kept when the object kept is gone or on its way out, or none is kept yet.
+    GameObject* Refind(std::string_view path, Weak<GameObject>& known) const;
     // The object at `path`, shown or hidden; null when there is none.
     GameObject* AtPath(std::string_view path) const;
     bool OnScreen(std::string_view path) const;
@@ -121,6 +125,9 @@ private:
     /// Walks toward (h, v), breaking a whole cask that stands in the way (facing it and striking)
     /// or stepping around one that is breaking.
     void Walk(GameObject* hero, float h, float v);
+    // Physics2D::Raycast from `origin` along `dir` for kCaskLook on the layer "Casks", cast only when
+    // one of the scene's `casks` stands near enough for the ray to meet it.
+    RaycastHit2D CaskRay(const std::vector<Component*>& casks, Vector2 origin, Vector2 dir);
 
     const char* doing = "wait";
     float stickH = 0, stickV = 0;
@@ -129,8 +136,13 @@ private:
     bool striking = false;              // lined up and hitting the target last frame
     Weak<GameObject> target_;           // the enemy fought, kept until another is clearly nearer
     std::vector<GameObject*> enemies_;  // the awake enemies of this frame (NearestEnemy)
-    float attackWait = 0;               // seconds until the next press
-    int casksLayer = 0;                 // mask of the layer "Casks", taken before the first frame
+    // The objects tagged "Hero", "Enemy" and "MainCamera" (Scene::TaggedObjects), taken at Start.
+    const std::vector<GameObject*>* heroes_ = nullptr;
+    const std::vector<GameObject*>* tagged_ = nullptr;
+    const std::vector<GameObject*>* cameras_ = nullptr;
+    float attackWait = 0;              // seconds until the next press
+    int casksLayer = 0;                // mask of the layer "Casks", taken before the first frame
+    Collider2D::Outline caskOutline_;  // a cask's outline, kept to reuse its storage
     std::deque<Gesture> gestures;
     int touchStep = -1;    // frames into touching with the first gesture; -1 before it touches
     int settleFrames = 0;  // frames its object has been on the screen

@@ -19,19 +19,22 @@ void CheckOrder::Awake() {
     body = gameObject->GetComponent<SpriteRenderer>();
 }
 
-void CheckOrder::Start() { isPlayer = gameObject->CompareTag(Tags::Hero); }
+void CheckOrder::Start() {
+    isPlayer = gameObject->CompareTag(Tags::Hero);
+    animator_ = gameObject->GetComponent<Animator>();
+}
 
-void CheckOrder::SetCarrier(Component* carrier, std::function<bool()> isJump) {
+void CheckOrder::SetCarrier(Component* carrier, const bool* isJump) {
     if (gameObject->CompareTag(Tags::Hero))
         _heroMove = carrier;
     else
         _enemy = carrier;
-    isJump_ = std::move(isJump);
+    isJump_ = isJump;
 }
 
 bool CheckOrder::CarrierJumping() const {
     const bool live = isPlayer ? static_cast<bool>(_heroMove) : static_cast<bool>(_enemy);
-    return live && isJump_ && isJump_();
+    return live && isJump_ && *isJump_;
 }
 
 void CheckOrder::Update() {
@@ -40,22 +43,24 @@ void CheckOrder::Update() {
 }
 
 void CheckOrder::CheckDepth() {
-    MainCamera* cam = MainCamera::share();
-    CharacterManager* registry = CharacterManager::share();
-    SpriteRenderer* own = body.Get();
-    if (!cam || !registry || !own) return;
+    const CharacterManager* registry = CharacterManager::share();
+    if (!registry) return;
+    const GameObject* const self = gameObject;
     const Vector2 me = mTransform->position();
     for (const Weak<GameObject>& entry : registry->characterList) {
-        GameObject* other = entry.Get();
-        if (!other || other == gameObject) continue;
+        const GameObject* other = entry.Get();
+        if (!other || other == self) continue;
         const Vector2 there = other->transform.position();
         // A unit apart along x alone is already far enough, and cheaper to tell.
         if (std::fabs(there.x - me.x) >= kOverlap || Vector2::Distance(me, there) >= kOverlap) continue;
         const SpriteRenderer* sr = other->GetComponent<SpriteRenderer>();
         if (!sr) continue;
-        // Only a fighter in view sorts; asked last, as most fighters have nobody near to sort
-        // against and the view's edges cost more than the search.
-        if (!cam->isCameraShot(mTransform)) return;
+        // Only a fighter in view sorts. The camera, the own sprite and the view are asked only
+        // now: most fighters have nobody near to sort against, and the view's edges cost more
+        // than the search.
+        const MainCamera* cam = MainCamera::share();
+        SpriteRenderer* own = body.Get();
+        if (!cam || !own || !cam->isCameraShot(mTransform)) return;
         if (there.y < me.y)
             own->sortingOrder = sr->sortingOrder - 1;
         else if (there.y > me.y)
@@ -71,7 +76,7 @@ void CheckOrder::CheckPos() {
     const Vector2 before = p;
     if (p.y >= GameSetting::UpMaxPos) p.y = GameSetting::UpMaxPos;
     if (isPlayer) {
-        const Animator* animator = gameObject->GetComponent<Animator>();
+        const Animator* animator = animator_.Get();
         const bool idle = animator && animator->currentStateName() == "idle";
         if (cam && !idle) {
             float left = 0, right = 0;

@@ -1,9 +1,8 @@
 #pragma once
-#include <functional>
-
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
+class Animator;
 class SpriteRenderer;
 
 /// Depth order and band clamps of a campaign fighter (the hero and every enemy), every frame:
@@ -23,10 +22,10 @@ public:
     Weak<Component> _heroMove;
     Weak<Component> _enemy;
 
-    /// Called by the carrier when it is created, with a reader of its jump flag (isJump). This
-    /// keeps the hero and enemy classes out of this one; while no live carrier is set the
-    /// fighter counts as grounded.
-    void SetCarrier(Component* carrier, std::function<bool()> isJump);
+    /// Called by the carrier when it is created, with its jump flag (isJump), read every frame
+    /// while the carrier lives. This keeps the hero and enemy classes out of this one; while no
+    /// live carrier is set the fighter counts as grounded.
+    void SetCarrier(Component* carrier, const bool* isJump);
 
     void Awake() override;
     void Start() override;
@@ -36,5 +35,7 @@ private:
     void CheckDepth();
     void CheckPos();
     bool CarrierJumping() const;
-    std::function<bool()> isJump_;
+    const bool* isJump_ = nullptr;
+    // The hero's animator: it walks the view's edges only out of "idle".
+    Weak<Animator> animator_;
 };

@@ -22,6 +22,11 @@ public:
     static void Stopped(GameObject* go);
 
     bool held() const { return remaining_ > 0; }
+    /// `stop` is live and holds its fighter: for the fighters' own steps, every frame.
+    static bool Holds(const Weak<HitStop>& stop) {
+        const HitStop* s = stop.Get();
+        return s && s->held();
+    }
 
     void Awake() override;
     /// Counts the hold down in game time and lets go once it is over.

@@ -103,8 +103,7 @@ void Enemy::Awake() {
     hitStop_ = gameObject->GetComponent<HitStop>();
     if (Transform* shadow = transform->Find("shadow"))
         myshadow = shadow->gameObject->GetComponent<MyShadow>();
-    if (CheckOrder* order = gameObject->GetComponent<CheckOrder>())
-        order->SetCarrier(this, [this] { return isJump; });
+    if (CheckOrder* order = gameObject->GetComponent<CheckOrder>()) order->SetCarrier(this, &isJump);
 }
 
 void Enemy::Start() {
@@ -135,12 +134,13 @@ void Enemy::Update() {
         if (animator) animator->SetBool("walk", false);
         return;
     }
-    if (!target) {
+    const GameObject* hero = target.Get();
+    if (!hero) {
         if (CharacterManager* registry = CharacterManager::share()) target = registry->currentHero;
         return;
     }
-    if ((hitStop_ && hitStop_->held())) return;
-    distance_target = Vector2::Distance(mTransform->position(), target->transform.position());
+    if (HitStop::Holds(hitStop_)) return;
+    distance_target = Vector2::Distance(mTransform->position(), hero->transform.position());
     EnemyAI();
 }
 
@@ -242,9 +242,11 @@ void Enemy::OnAttack() {
 }
 
 void Enemy::SetDrict() {
-    if (StateHasTag("skill") || !target) return;
+    if (StateHasTag("skill")) return;
+    const GameObject* hero = target.Get();
+    if (!hero) return;
     const float x = mTransform->position().x;
-    const float heroX = target->transform.position().x;
+    const float heroX = hero->transform.position().x;
     if (x < heroX) {
         mTransform->SetLocalScale({1, 1});
         isRight = true;
@@ -255,7 +257,8 @@ void Enemy::SetDrict() {
 }
 
 bool Enemy::OnHeroRight() const {
-    return target && mTransform->position().x - target->transform.position().x > 0;
+    const GameObject* hero = target.Get();
+    return hero && mTransform->position().x - hero->transform.position().x > 0;
 }
 
 void Enemy::Jump(float h, float v, float gravity, float maxHeight) {
@@ -271,7 +274,7 @@ void Enemy::Jump(float h, float v, float gravity, float maxHeight) {
 
 void Enemy::FixedUpdate() {
     if (isDead) timer_dying += Time::fixedDeltaTime;
-    if (!isJump || (hitStop_ && hitStop_->held())) return;
+    if (!isJump || HitStop::Holds(hitStop_)) return;
     Rigidbody2D* body = _rigidbody2D.Get();
     const Vector2 here = mTransform->position();
     if (MyShadow* shadow = myshadow.Get()) shadow->SetPos(here.x, orgPosOnJump.y);
@@ -366,7 +369,10 @@ bool Enemy::StateHasTag(std::string_view tag) const {
     return animator && animator->currentStateTag() == tag;
 }
 
-Vector2 Enemy::TargetPos() const { return target ? target->transform.position() : mTransform->position(); }
+Vector2 Enemy::TargetPos() const {
+    const GameObject* hero = target.Get();
+    return hero ? hero->transform.position() : mTransform->position();
+}
 
 bool Enemy::HeroIsDead() const {
     const HeroMove* heroMove = GameManager2D::currentHeroMove.Get();

@@ -51,8 +51,7 @@ void HeroMove::Awake() {
         myshadow = shadow->gameObject->GetComponent<MyShadow>();
     hitStop_ = gameObject->GetComponent<HitStop>();
     if (!myshadow) Log::Warn("HeroMove: no child \"shadow\" with a MyShadow; hops move no shadow");
-    if (CheckOrder* order = gameObject->GetComponent<CheckOrder>())
-        order->SetCarrier(this, [this] { return isJump; });
+    if (CheckOrder* order = gameObject->GetComponent<CheckOrder>()) order->SetCarrier(this, &isJump);
 }
 
 void HeroMove::Start() {
@@ -67,7 +66,7 @@ void HeroMove::Start() {
 
 void HeroMove::Update() {
     UpdateGuard();
-    if ((hitStop_ && hitStop_->held())) return;
+    if (HitStop::Holds(hitStop_)) return;
     const GameManager2D* manager = GameManager2D::share.Get();
     if (canControll && (GameSetting::isGame || (manager && manager->isCourse))) OnCotroller();
 }
@@ -151,7 +150,7 @@ void HeroMove::StopMove() {
 }
 
 void HeroMove::FixedUpdate() {
-    if (!isJump || (hitStop_ && hitStop_->held())) return;
+    if (!isJump || HitStop::Holds(hitStop_)) return;
     const Vector2 pos = mTransform->position();
     if (MyShadow* shadow = myshadow.Get()) shadow->SetPos(pos.x, orgPosOnJump.y);
     Rigidbody2D* body = _rigidbody2D.Get();

@@ -19,6 +19,15 @@ const char* TypeName(AnimatorParameterType type) {
     }
     return "?";
 }
+
+// Where `seconds` falls in a pass of a looping clip: exactly what fmod gives, without its cost in
+// the first two passes (in the second, the difference is exact, both numbers being within a factor
+// of two).
+double InPass(double seconds, double length) {
+    if (seconds >= 0 && seconds < length) return seconds;
+    if (seconds >= length && seconds < 2 * length) return seconds - length;
+    return std::fmod(seconds, length);
+}
 }  // namespace
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
@@ -29,6 +38,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     state_ = -1;
     entryPending_ = false;
     ++entries_;
+    candidatesKnown_ = false;
     if (!controller_) return;
     for (const AnimatorParameter& p : controller_->parameters) values_.push_back(p.defaultValue);
     IndexTransitions();
@@ -40,6 +50,11 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 int Animator::Parameter(std::string_view name, AnimatorParameterType type) const {
     const int index = controller_ ? controller_->FindParameter(name) : -1;
     if (index >= 0 && controller_->parameters[index].type == type) return index;
+    WarnParameter(name, type, index);
+    return -1;
+}
+
+void Animator::WarnParameter(std::string_view name, AnimatorParameterType type, int index) const {
     if (std::find(warned_.begin(), warned_.end(), name) == warned_.end()) {
         warned_.emplace_back(name);
         const std::string owner = gameObject ? gameObject->name : std::string("?");
@@ -50,27 +65,28 @@ int Animator::Parameter(std::string_view name, AnimatorParameterType type) const
             Log::Warn("Animator on '" + owner + "': parameter '" + std::string(name) + "' in " + source +
                       " is a " + TypeName(controller_->parameters[index].type) + ", not a " + TypeName(type));
     }
-    return -1;
+}
+
+void Animator::SetValue(int index, int value) {
+    if (index < 0 || values_[index] == value) return;
+    values_[index] = value;
+    candidatesKnown_ = false;
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-    const int i = Parameter(name, AnimatorParameterType::Bool);
-    if (i >= 0) values_[i] = value ? 1 : 0;
+    SetValue(Parameter(name, AnimatorParameterType::Bool), value ? 1 : 0);
 }
 
 void Animator::SetInteger(std::string_view name, int value) {
-    const int i = Parameter(name, AnimatorParameterType::Int);
-    if (i >= 0) values_[i] = value;
+    SetValue(Parameter(name, AnimatorParameterType::Int), value);
 }
 
 void Animator::SetTrigger(std::string_view name) {
-    const int i = Parameter(name, AnimatorParameterType::Trigger);
-    if (i >= 0) values_[i] = 1;
+    SetValue(Parameter(name, AnimatorParameterType::Trigger), 1);
 }
 
 void Animator::ResetTrigger(std::string_view name) {
-    const int i = Parameter(name, AnimatorParameterType::Trigger);
-    if (i >= 0) values_[i] = 0;
+    SetValue(Parameter(name, AnimatorParameterType::Trigger), 0);
 }
 
 bool Animator::GetBool(std::string_view name) const {
@@ -172,6 +188,7 @@ void Animator::Enter(int state) {
     time_ = 0;
     entryPending_ = true;
     ++entries_;
+    candidatesKnown_ = false;
     ShowFrame();
 }
 
@@ -273,22 +290,33 @@ void Animator::IndexTransitions() {
     }
 }
 
-bool Animator::TryTransitions(double previousTime) {
+void Animator::FindCandidates() {
     const auto& transitions = controller_->transitions;
+    candidates_.clear();
     for (int pass = 0; pass < 2; ++pass) {
         const int from = pass == 0 ? AnimatorTransition::kAnyState : state_;
         for (const int index : transitionsFrom_[static_cast<size_t>(from + 1)]) {
             const AnimatorTransition& t = transitions[index];
             if (from == AnimatorTransition::kAnyState && t.to == state_ && !t.canTransitionToSelf) continue;
-            if (!ConditionsHold(t) || !ExitTimeReached(t, previousTime)) continue;
-            for (const AnimatorCondition& c : t.conditions)
-                if (controller_->parameters[c.parameter].type == AnimatorParameterType::Trigger)
-                    values_[c.parameter] = 0;
-            const double rest = ExitOvershoot(t);
-            Enter(t.to);
-            time_ = rest * controller_->states[state_].speed;
-            return true;
+            if (ConditionsHold(t)) candidates_.push_back(index);
         }
+    }
+    candidatesKnown_ = true;
+}
+
+bool Animator::TryTransitions(double previousTime) {
+    if (!candidatesKnown_) FindCandidates();
+    const auto& transitions = controller_->transitions;
+    for (const int index : candidates_) {
+        const AnimatorTransition& t = transitions[index];
+        if (!ExitTimeReached(t, previousTime)) continue;
+        for (const AnimatorCondition& c : t.conditions)
+            if (controller_->parameters[c.parameter].type == AnimatorParameterType::Trigger)
+                values_[c.parameter] = 0;
+        const double rest = ExitOvershoot(t);
+        Enter(t.to);
+        time_ = rest * controller_->states[state_].speed;
+        return true;
     }
     return false;
 }
@@ -299,7 +327,7 @@ void Animator::ShowFrame() {
     if (c && c->frameCount() > 0) {
         const double length = c->length();
         const bool loop = controller_->states[state_].loop;
-        frame = c->FrameAt(loop && length > 0 ? std::fmod(time_, length) : time_, shownFrame_);
+        frame = c->FrameAt(loop && length > 0 ? InPass(time_, length) : time_, shownFrame_);
     }
     shownFrame_ = frame;
     const std::string* sprite = frame >= 0 ? &c->frames()[frame] : nullptr;

@@ -88,6 +88,10 @@ private:
     bool Fire(const AnimationEvent& e);
     void IndexTransitions();
     bool TryTransitions(double previousTime);
+    /// Lists, in the order tested, the transitions out of the state playing whose conditions hold.
+    void FindCandidates();
+    /// A parameter took a new value: the conditions must be tested again.
+    void SetValue(int index, int value);
     bool ConditionsHold(const AnimatorTransition& t) const;
     bool ExitTimeReached(const AnimatorTransition& t, double previousTime) const;
     /// Seconds of this step (at the animator's speed) that the state played past the exit time
@@ -97,12 +101,19 @@ private:
     const AnimationClip* clip() const;
     void ShowFrame();
     int Parameter(std::string_view name, AnimatorParameterType type) const;
+    /// Logs, once per name, that `name` is no parameter of `type` (`index`: one of another type).
+    [[gnu::noinline]] void WarnParameter(std::string_view name, AnimatorParameterType type, int index) const;
 
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<int> values_;
     // The controller's transitions by where they start, each list in the controller's order: the
     // any-state ones, then those of each state. Steps test only the lists that can apply.
     std::vector<std::vector<int>> transitionsFrom_;
+    // The transitions that may leave the state playing: those whose conditions held when last
+    // tested. Conditions read only the parameters, so the list holds until a parameter takes a new
+    // value or another state is entered; each step then tests only their exit times.
+    std::vector<int> candidates_;
+    bool candidatesKnown_ = false;
     int state_ = -1;
     double time_ = 0;  // seconds into the state, growing past the clip's length
     bool entryPending_ = false;

@@ -3,8 +3,13 @@
 namespace {
 template <class T, class Name>
 int IndexByName(const std::vector<T>& items, std::string_view wanted, Name nameOf) {
-    for (size_t i = 0; i < items.size(); ++i)
-        if (nameOf(items[i]) == wanted) return static_cast<int>(i);
+    // Names of one length mostly differ in their first letter: those are told apart without
+    // comparing the rest.
+    for (size_t i = 0; i < items.size(); ++i) {
+        const std::string& name = nameOf(items[i]);
+        if (name.size() == wanted.size() && (name.empty() || name[0] == wanted[0]) && name == wanted)
+            return static_cast<int>(i);
+    }
     return -1;
 }
 }  // namespace

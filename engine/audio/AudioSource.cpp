@@ -42,6 +42,7 @@ void AudioSource::Play() {
     if (paused_) UnPause();
     Sync();
     if (clip) voice_ = backend.Play(*clip, appliedVolume_, loop);
+    system_->Sounding(this);
 }
 
 void AudioSource::PlayOneShot(AudioClip* shot, float volumeScale) {
@@ -49,8 +50,10 @@ void AudioSource::PlayOneShot(AudioClip* shot, float volumeScale) {
     if (paused_) UnPause();
     Sync();
     const float scale = volumeScale > 0 ? volumeScale : 0;
-    if (const int voice = System().backend().Play(*shot, appliedVolume_ * scale, false))
+    if (const int voice = System().backend().Play(*shot, appliedVolume_ * scale, false)) {
         oneShots_.push_back({voice, scale});
+        system_->Sounding(this);
+    }
 }
 
 void AudioSource::Stop() {
@@ -114,6 +117,7 @@ void AudioSource::Sync() {
 
 void AudioSource::Detach() {
     system_ = nullptr;
+    sounding_ = false;
     voice_ = 0;
     oneShots_.clear();
     paused_ = false;

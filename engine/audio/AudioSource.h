@@ -57,6 +57,7 @@ public:
     void Detach();
 
 private:
+    friend class AudioSystem;
     struct OneShot {
         int voice;
         float scale;
@@ -69,6 +70,7 @@ private:
     int voice_ = 0;
     std::vector<OneShot> oneShots_;
     bool paused_ = false;
+    bool sounding_ = false;  // on its system's list of sources with voices
     float appliedVolume_ = 1;
     bool appliedLoop_ = false;
 };

@@ -54,12 +54,15 @@ AudioSystem& AudioSystem::current() {
 }
 
 void AudioSystem::Animate(float) {
-    sources_.erase(
-        std::remove_if(sources_.begin(), sources_.end(), [](const Weak<AudioSource>& s) { return !s; }),
-        sources_.end());
-    // Most sources stand silent; only those with voices follow their fields.
-    for (const Weak<AudioSource>& s : sources_)
-        if (s->HasVoices()) s->Sync();
+    size_t kept = 0;
+    for (AudioSource* source : sounding_) {
+        if (source->HasVoices()) source->Sync();
+        if (source->HasVoices())
+            sounding_[kept++] = source;
+        else
+            source->sounding_ = false;
+    }
+    sounding_.resize(kept);
     backend_->Update();
 }
 
@@ -67,4 +70,12 @@ void AudioSystem::Register(AudioSource* source) { sources_.emplace_back(source);
 
 void AudioSystem::Unregister(AudioSource* source) {
     sources_.erase(std::remove(sources_.begin(), sources_.end(), Weak<AudioSource>(source)), sources_.end());
+    if (source->sounding_) std::erase(sounding_, source);
+    source->sounding_ = false;
+}
+
+void AudioSystem::Sounding(AudioSource* source) {
+    if (source->sounding_ || !source->HasVoices()) return;
+    source->sounding_ = true;
+    sounding_.push_back(source);
 }

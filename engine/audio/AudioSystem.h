@@ -35,8 +35,13 @@ public:
     // Used by AudioSource.
     void Register(AudioSource* source);
     void Unregister(AudioSource* source);
+    /// The source started a voice: it follows its fields each frame until its voices have ended.
+    void Sounding(AudioSource* source);
 
 private:
     std::unique_ptr<AudioBackend> backend_;
     std::vector<Weak<AudioSource>> sources_;
+    // The sources with voices, in the order they started them. Most sources stand silent most of
+    // the time: a frame visits only these.
+    std::vector<AudioSource*> sounding_;
 };

@@ -14,8 +14,6 @@ void Component::SetEnabled(bool on) {
     if (gameObject) scene().ComponentEnabledChanged(*this);
 }
 
-bool Component::isActiveAndEnabled() const { return enableDelivered_ && !gameObject->IsDestroying(); }
-
 namespace {
 // Every method name registered so far, and the number of each.
 struct MethodNames {

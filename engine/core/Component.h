@@ -29,8 +29,9 @@ public:
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on);
-    /// Enabled, on an object active in the hierarchy, and not being destroyed.
-    bool isActiveAndEnabled() const;
+    /// Enabled, on an object active in the hierarchy, and not being destroyed. Inline: animators and
+    /// sound sources ask it several times a frame.
+    bool isActiveAndEnabled() const { return enableDelivered_ && !gameObject->IsDestroying(); }
     Scene& scene() const { return gameObject->scene(); }
 
     virtual void Awake() {}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <chrono>
 
 #include "engine/core/Random.h"
@@ -31,10 +32,29 @@ Engine::~Engine() {
 
 Engine* Engine::current() { return running; }
 
-void Engine::AddSystem(EngineSystem* system) { systems_.push_back(system); }
+void Engine::AddSystem(EngineSystem* system) {
+    systems_.push_back(system);
+    for (int i = 0; i < EngineSystem::kHooks; ++i)
+        if (!(system->lacks_ & (1 << i))) hooked_[i].push_back(system);
+}
 
 void Engine::RemoveSystem(EngineSystem* system) {
-    systems_.erase(std::remove(systems_.begin(), systems_.end(), system), systems_.end());
+    std::erase(systems_, system);
+    for (auto& list : hooked_) std::erase(list, system);
+}
+
+int Engine::HookIndex(int hook) { return std::countr_zero(static_cast<unsigned>(hook)); }
+
+template <class Call>
+void Engine::RunHook(int hook, Call call) {
+    std::vector<EngineSystem*>& list = hooked_[HookIndex(hook)];
+    bool lacking = false;
+    for (size_t i = 0; i < list.size(); ++i) {
+        EngineSystem* s = list[i];
+        call(*s);
+        lacking |= (s->lacks_ & hook) != 0;
+    }
+    if (lacking) std::erase_if(list, [hook](const EngineSystem* s) { return (s->lacks_ & hook) != 0; });
 }
 
 void Engine::Frame(float realDeltaTime) {
@@ -54,7 +74,7 @@ void Engine::Frame(float realDeltaTime) {
         mark = now;
     };
 
-    for (EngineSystem* s : systems_) s->BeginFrame();
+    RunHook(EngineSystem::kBeginFrame, [](EngineSystem& s) { s.BeginFrame(); });
     done(FrameStats::Phase::Input);
 
     // Physics runs on scaled time in fixed steps: none at time scale 0.
@@ -69,7 +89,7 @@ void Engine::Frame(float realDeltaTime) {
         Time::deltaTime = Time::fixedDeltaTime;
         scene_.RunStarts();
         scene_.RunFixedUpdates();
-        for (EngineSystem* s : systems_) s->PhysicsStep(Time::fixedDeltaTime);
+        RunHook(EngineSystem::kPhysicsStep, [](EngineSystem& s) { s.PhysicsStep(Time::fixedDeltaTime); });
     }
     if (accumulator_ < 0) accumulator_ = 0;
     Time::deltaTime = frameDelta;
@@ -79,12 +99,12 @@ void Engine::Frame(float realDeltaTime) {
     scene_.RunUpdates();
     scene_.RunTimers();
     done(FrameStats::Phase::Updates);
-    for (EngineSystem* s : systems_) s->Animate(Time::deltaTime);
+    RunHook(EngineSystem::kAnimate, [](EngineSystem& s) { s.Animate(Time::deltaTime); });
     done(FrameStats::Phase::Animation);
     scene_.RunDestroys();
     scenes_.EndOfFrame(scene_);
     done(FrameStats::Phase::Scene);
-    for (EngineSystem* s : systems_) s->Render();
+    RunHook(EngineSystem::kRender, [](EngineSystem& s) { s.Render(); });
     done(FrameStats::Phase::Render);
     stats_.Record(spent);
 }

@@ -42,9 +42,16 @@ public:
     bool quitRequested = false;
 
 private:
+    /// Calls one frame hook (EngineSystem::kBeginFrame...) through `call` on the systems that may
+    /// have it, in the order added, and drops those found to lack it.
+    template <class Call>
+    void RunHook(int hook, Call call);
+    static int HookIndex(int hook);
+
     Scene scene_;
     SceneManager scenes_;
     std::vector<EngineSystem*> systems_;
+    std::vector<EngineSystem*> hooked_[EngineSystem::kHooks];  // by HookIndex
     double accumulator_ = 0;
     int lastSteps_ = 0;
     FrameStats stats_;

@@ -194,16 +194,15 @@ void Scene::Relist(std::vector<Component*>& list, Component& c, bool on) {
 
 template <bool kFrameStep>
 void Scene::RunSteps(std::vector<Component*>& list) {
-    // In the order attached; those attached during the pass wait for the next frame, while one
-    // switched on or off by an earlier step counts as it stands when its turn comes.
-    const uint64_t end = nextAttachOrder_;
+    // In the order attached; one switched on or off by an earlier step counts as it stands when its
+    // turn comes. Those attached during the pass join its end unstarted: they wait for the next
+    // frame, as starts run only between passes.
     size_t i = 0;
     while (i < list.size()) {
         Component* c = list[i];
-        const uint64_t order = c->attachOrder_;
-        if (order >= end) break;
         ++i;
         if (!c->started_) continue;
+        const uint64_t order = c->attachOrder_;
         const uint64_t changes = listChanges_;
         if constexpr (kFrameStep)
             c->Update();
@@ -234,6 +233,7 @@ void Scene::RunUpdates() { RunSteps<true>(updaters_); }
 
 void Scene::ScheduleInvoke(Component* owner, std::string name, float delay, float rate) {
     invokes_.push_back({owner, std::move(name), Time::time + delay, rate, invokeOrder_++, false});
+    callsDue_ = std::min(callsDue_, invokes_.back().due);
 }
 
 void Scene::CancelInvokes(const Component* owner, std::string_view name) {
@@ -297,6 +297,7 @@ void Scene::RunTimers() {
 }
 
 void Scene::RunDelayedCalls(double now) {
+    if (callsDue_ > now) return;
     // Earliest first; calls scheduled while these run wait for a later frame.
     std::vector<size_t> due;
     for (size_t i = 0; i < invokes_.size(); ++i)
@@ -323,6 +324,8 @@ void Scene::RunDelayedCalls(double now) {
     invokes_.erase(
         std::remove_if(invokes_.begin(), invokes_.end(), [](const Invocation& i) { return i.cancelled; }),
         invokes_.end());
+    callsDue_ = std::numeric_limits<double>::infinity();
+    for (const Invocation& i : invokes_) callsDue_ = std::min(callsDue_, i.due);
 }
 
 bool Scene::SequenceReady(const Routine::promise_type& p, double now) const {
@@ -372,6 +375,7 @@ void Scene::RunSequences(double now) {
 }
 
 void Scene::RunDelayedDestroys(double now) {
+    if (destroysDue_ > now) return;
     for (auto& d : delayedDestroys_) {
         if (d.due > now) continue;
         if (Object* target = d.target.Get()) {
@@ -385,12 +389,15 @@ void Scene::RunDelayedDestroys(double now) {
     delayedDestroys_.erase(std::remove_if(delayedDestroys_.begin(), delayedDestroys_.end(),
                                           [](const DelayedDestroy& d) { return !d.target; }),
                            delayedDestroys_.end());
+    destroysDue_ = std::numeric_limits<double>::infinity();
+    for (const DelayedDestroy& d : delayedDestroys_) destroysDue_ = std::min(destroysDue_, d.due);
 }
 
 void Scene::Destroy(GameObject* object, float delay) {
     if (!object) return;
     if (delay > 0) {
         delayedDestroys_.push_back({object, true, Time::time + delay});
+        destroysDue_ = std::min(destroysDue_, delayedDestroys_.back().due);
         return;
     }
     MarkForDestroy(*object);
@@ -400,6 +407,7 @@ void Scene::Destroy(Component* component, float delay) {
     if (!component) return;
     if (delay > 0) {
         delayedDestroys_.push_back({component, false, Time::time + delay});
+        destroysDue_ = std::min(destroysDue_, delayedDestroys_.back().due);
         return;
     }
     destroyComponents_.push_back(component);
@@ -569,6 +577,7 @@ void Scene::Clear() {
     roots_.clear();
     FreeGone();
     invokes_.clear();
+    callsDue_ = destroysDue_ = std::numeric_limits<double>::infinity();
     for (auto& r : routines_)
         if (r.handle) r.handle.destroy();
     routines_.clear();
@@ -677,8 +686,17 @@ GameObject* Scene::FindWithTag(std::string_view tag) const {
         return nullptr;
     }
     const auto list = tagged_.find(tag);
-    if (list == tagged_.end()) return nullptr;
-    for (GameObject* o : list->second)
+    return list == tagged_.end() ? nullptr : FindWithTag(list->second);
+}
+
+const std::vector<GameObject*>& Scene::TaggedObjects(std::string_view tag) {
+    auto list = tagged_.find(tag);
+    if (list == tagged_.end()) list = tagged_.emplace(std::string(tag), std::vector<GameObject*>{}).first;
+    return list->second;
+}
+
+GameObject* Scene::FindWithTag(const std::vector<GameObject*>& tagged) const {
+    for (GameObject* o : tagged)
         if (!o->gone_ && o->activeInHierarchy()) return o;
     return nullptr;
 }
@@ -697,7 +715,12 @@ void Scene::FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*
         return;
     }
     const auto list = tagged_.find(tag);
-    if (list == tagged_.end()) return;
-    for (GameObject* o : list->second)
+    if (list != tagged_.end()) FindGameObjectsWithTag(list->second, out);
+}
+
+void Scene::FindGameObjectsWithTag(const std::vector<GameObject*>& tagged,
+                                   std::vector<GameObject*>& out) const {
+    out.clear();
+    for (GameObject* o : tagged)
         if (!o->gone_ && o->activeInHierarchy()) out.push_back(o);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -55,6 +56,12 @@ public:
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
     /// The same into `out` (emptied first), for a caller that asks every frame without allocating.
     void FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
+    /// The objects carrying `tag` (not the default one) as the two searches above go through them,
+    /// looked up once: a caller that searches every frame keeps it and passes it to the two below,
+    /// which answer as those above without looking the tag up. Valid until the scene is cleared.
+    const std::vector<GameObject*>& TaggedObjects(std::string_view tag);
+    GameObject* FindWithTag(const std::vector<GameObject*>& tagged) const;
+    void FindGameObjectsWithTag(const std::vector<GameObject*>& tagged, std::vector<GameObject*>& out) const;
     const std::vector<Transform*>& roots() const { return roots_; }
     size_t objectCount() const { return liveObjects_; }
 
@@ -196,6 +203,10 @@ private:
     int buildDepth_ = 0;
     std::vector<Weak<Component>> pendingAwake_;
     std::vector<Invocation> invokes_;
+    // The soonest any delayed call or delayed destruction may fall due (at most that): a frame
+    // before it passes the lists by.
+    double callsDue_ = std::numeric_limits<double>::infinity();
+    double destroysDue_ = std::numeric_limits<double>::infinity();
     uint64_t invokeOrder_ = 0;
     std::vector<Running> routines_;
     uint64_t nextRoutineId_ = 1;

@@ -10,8 +10,14 @@
 #include "engine/core/Scene.h"
 
 Transform::Affine Transform::LocalMatrix() const {
-    const float r = localRotation_ * Mathf::Deg2Rad;
-    const float cs = std::cos(r), sn = std::sin(r);
+    // Most transforms never turn: a rotation of +0 has the cosine 1 and the sine +0 exactly, with
+    // no call to work them out (-0 keeps its signed sine).
+    float cs = 1, sn = 0;
+    if (std::bit_cast<uint32_t>(localRotation_) != 0) {
+        const float r = localRotation_ * Mathf::Deg2Rad;
+        cs = std::cos(r);
+        sn = std::sin(r);
+    }
     return {cs * localScale_.x, sn * localScale_.x, -sn * localScale_.y,
             cs * localScale_.y, localPosition_.x,   localPosition_.y};
 }
@@ -35,21 +41,31 @@ void Transform::Changed() {
     if (mayListen_) NotifyChanged();
 }
 
+Vector2 Transform::ComputePosition() const {
+    position_ = parent_->TransformPoint(localPosition_);
+    positionKnown_ = true;
+    return position_;
+}
+
 void Transform::MarkWorldChanged() {
     worldKnown_ = false;
+    positionKnown_ = false;
     changedAt_ = changes_;
     for (Transform* child : children_) child->MarkWorldChanged();
 }
 
 void Transform::NotifyChanged() {
     // Components that mirror the transform elsewhere (bodies, colliders) follow at once.
+    // The walk ends at the last of them: most of an actor's components come after its body.
     GameObject& object = *gameObject;
-    if (object.transformListeners_ > 0)
-        for (const auto& c : object.components()) {
-            if (c->ignoresTransformChanged_) continue;
-            c->OnTransformChanged();
-            if (c->ignoresTransformChanged_) --object.transformListeners_;
-        }
+    int left = object.transformListeners_;
+    for (auto c = object.components_.begin(); left > 0 && c != object.components_.end(); ++c) {
+        Component& component = **c;
+        if (component.ignoresTransformChanged_) continue;
+        --left;
+        component.OnTransformChanged();
+        if (component.ignoresTransformChanged_) --object.transformListeners_;
+    }
     for (Transform* child : children_)
         if (child->mayListen_) child->NotifyChanged();
     mayListen_ =

@@ -22,9 +22,12 @@ public:
     Vector2 localScale() const { return localScale_; }
     void SetLocalScale(Vector2 s);
 
-    /// World position, rotation in degrees, and the product of every scale up the tree. Inline, as
-    /// the world matrix's kept answer: actors ask for positions many times a frame.
-    Vector2 position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+    /// World position, rotation in degrees, and the product of every scale up the tree. Inline, and
+    /// a child's kept until it or one above it changes: actors ask for positions many times a frame.
+    [[gnu::always_inline]] Vector2 position() const {
+        if (!parent_) return localPosition_;
+        return positionKnown_ ? position_ : ComputePosition();
+    }
     void SetPosition(Vector2 p);
     float rotation() const;
     void SetRotation(float degrees);
@@ -68,6 +71,7 @@ private:
     /// Kept until this transform or one above it changes.
     Affine WorldMatrix() const { return worldKnown_ ? world_ : ComputeWorldMatrix(); }
     Affine ComputeWorldMatrix() const;
+    Vector2 ComputePosition() const;
     void Changed();
     void MarkWorldChanged();
     void NotifyChanged();
@@ -81,6 +85,9 @@ private:
     std::vector<Transform*> children_;
     mutable Affine world_{};
     mutable bool worldKnown_ = false;
+    // A child's world position, as the parent's world matrix places it; forgotten with the matrix.
+    mutable Vector2 position_{};
+    mutable bool positionKnown_ = false;
     // False only when no component here or below mirrors the transform, so a change passes the
     // subtree by. Set up the tree at once when a component joins or a subtree moves under another;
     // cleared after a change has reached the whole subtree and found nobody.

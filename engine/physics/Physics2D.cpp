@@ -140,6 +140,10 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 directio
     return hits;
 }
 
+void Physics2D::SyncTransforms() {
+    if (PhysicsSystem* system = PhysicsSystem::current()) system->Sync();
+}
+
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {
     PhysicsSystem* system = PhysicsSystem::current();
     const Vector2 dir = direction.Normalized();

@@ -53,5 +53,8 @@ public:
     /// calls. Every pair of layers does until the game says otherwise, before it builds its scenes;
     /// queries see every layer whatever is set here. A bad layer index is logged and ignored.
     static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
+    /// Brings the world up to date with the colliders changed by code since, as every query does
+    /// first: a caller that finds it needs no query leaves the world as the query would have.
+    static void SyncTransforms();
     static bool GetIgnoreLayerCollision(int layer1, int layer2);
 };

@@ -54,9 +54,11 @@ Tween TweenSystem::Create(TweenKind kind, float duration) {
     if (!free_.empty() && !stepping_) {
         index = free_.back();
         free_.pop_back();
+        held_.insert(std::lower_bound(held_.begin(), held_.end(), index), index);
     } else {
         index = static_cast<uint32_t>(records_.size());
         records_.push_back(std::make_unique<TweenRecord>());
+        held_.push_back(index);
     }
     TweenRecord& r = *records_[index];
     r.index = index;
@@ -85,9 +87,10 @@ double TweenSystem::Total(const TweenRecord& r) {
 
 void TweenSystem::Animate(float dt) {
     stepping_ = true;
-    const size_t n = records_.size();
+    // Tweens made during the step go after these and wait for the next one.
+    const size_t n = held_.size();
     for (size_t i = 0; i < n; ++i) {
-        TweenRecord& r = *records_[i];
+        TweenRecord& r = *records_[held_[i]];
         if (!r.alive || !r.playing || r.parent != TweenRecord::kNoParent) continue;
         Advance(r, r.unscaled ? Time::unscaledDeltaTime : dt);
     }
@@ -98,6 +101,7 @@ void TweenSystem::Animate(float dt) {
         r = TweenRecord{};
         r.generation = generation;
         free_.push_back(index);
+        held_.erase(std::lower_bound(held_.begin(), held_.end(), index));
     }
     killed_.clear();
 }
@@ -230,8 +234,10 @@ void TweenSystem::Pose(TweenRecord& r) {
     double frac = 1;
     if (r.duration > 0) {
         const double d = r.duration;
-        double round = std::floor(r.elapsed / d);
-        double local = r.elapsed - round * d;
+        // In the first round the round is 0 and the time into it is the time played: no floor.
+        const double rounds = r.elapsed / d;
+        double round = rounds >= 0 && rounds < 1 ? 0.0 : std::floor(rounds);
+        double local = round == 0 ? r.elapsed : r.elapsed - round * d;
         if (r.loops >= 0 && r.elapsed >= Total(r)) {
             round = std::max(1, r.loops) - 1;
             local = d;

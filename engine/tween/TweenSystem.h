@@ -55,6 +55,9 @@ private:
     std::vector<std::unique_ptr<TweenRecord>> records_;
     std::vector<uint32_t> free_;
     std::vector<uint32_t> killed_;  // freed after the step, never while a callback may run
+    // The indexes of the records held, in increasing order: a step visits only these, in the
+    // order of the records, however many stand free.
+    std::vector<uint32_t> held_;
     size_t active_ = 0;
     bool stepping_ = false;
     uint64_t serial_;

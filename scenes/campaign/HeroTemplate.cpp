@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "campaign/battle/CheckOrder.h"
 #include "campaign/battle/HitStop.h"
@@ -32,13 +33,17 @@ namespace {
 constexpr Vector2 kFeet{0.5f, 0};
 constexpr Vector2 kCentre{0.5f, 0.5f};
 
-SpriteRenderer* Body(GameObject* go, const std::string& path, float w, float h, Vector2 pivot,
-                     const char* layer, int order) {
+SpriteRenderer* Body(GameObject* go, SpriteRef sprite, const char* layer, int order) {
     auto* sr = go->AddComponent<SpriteRenderer>();
-    sr->sprite = Sprite::Create(path, 0, 0, w, h, pivot);
+    sr->sprite = std::move(sprite);
     sr->SetSortingLayerName(layer);
     sr->sortingOrder = order;
     return sr;
+}
+
+SpriteRenderer* Body(GameObject* go, const std::string& path, float w, float h, Vector2 pivot,
+                     const char* layer, int order) {
+    return Body(go, Sprite::Create(path, 0, 0, w, h, pivot), layer, order);
 }
 
 GameObject* Hero(Scene& scene, const std::shared_ptr<const AnimatorController>& controller) {
@@ -86,14 +91,34 @@ GameObject* Hero(Scene& scene, const std::shared_ptr<const AnimatorController>& 
 }
 
 // A picture sequence (SkillEffect03): `frames` children shown 0.1 s each, then the effect goes.
-GameObject* Sequence(Scene& scene, const std::string& name, int frames, float w, float h, const char* layer,
-                     int order) {
-    GameObject* effect = scene.CreateObject(name);
+// Its names and pictures are made once and shared by every copy: the hit spark is made for every
+// blow that lands.
+struct SequenceParts {
+    std::string name;
+    std::vector<std::string> frameNames;
+    std::vector<SpriteRef> frames;
+    const char* layer;
+    int order;
+};
+
+SequenceParts SequenceOf(const std::string& name, int frames, float w, float h, const char* layer,
+                         int order) {
+    SequenceParts parts{name, {}, {}, layer, order};
+    for (int i = 0; i < frames; ++i) {
+        parts.frameNames.push_back(name + "_" + std::to_string(i));
+        parts.frames.push_back(
+            Sprite::Create("Sprites/effects/" + parts.frameNames.back(), 0, 0, w, h, kCentre));
+    }
+    return parts;
+}
+
+GameObject* Sequence(Scene& scene, const SequenceParts& parts) {
+    GameObject* effect = scene.CreateObject(parts.name);
     effect->tag = Tags::HeroEffect;
     auto* sequence = effect->AddComponent<SkillEffect03>();
-    for (int i = 0; i < frames; ++i) {
-        GameObject* frame = scene.CreateObject(name + "_" + std::to_string(i), &effect->transform);
-        Body(frame, "Sprites/effects/" + name + "_" + std::to_string(i), w, h, kCentre, layer, order);
+    for (size_t i = 0; i < parts.frames.size(); ++i) {
+        GameObject* frame = scene.CreateObject(parts.frameNames[i], &effect->transform);
+        Body(frame, parts.frames[i], parts.layer, parts.order);
         frame->SetActive(false);
         sequence->effects.emplace_back(frame);
     }
@@ -141,19 +166,21 @@ GameObject* Veil(Scene& scene) {
 void RegisterHeroTemplates() {
     const std::shared_ptr<const AnimatorController> controller = AnimatorControllerLoader::Load("Anim/hero");
     Resources::RegisterTemplate(HeroPaths::kHero, [controller](Scene& s) { return Hero(s, controller); });
-    Resources::RegisterTemplate(HeroPaths::kEffects[0],
-                                [](Scene& s) { return Sequence(s, "hero_hit", 3, 90, 90, "Default", 8); });
+    Resources::RegisterTemplate(
+        HeroPaths::kEffects[0],
+        [parts = SequenceOf("hero_hit", 3, 90, 90, "Default", 8)](Scene& s) { return Sequence(s, parts); });
     Resources::RegisterTemplate(HeroPaths::kEffects[1], Skill1Projectile);
-    Resources::RegisterTemplate(HeroPaths::kEffects[2], [](Scene& s) {
-        return Sequence(s, "hero_skill2", 4, 260, 180, "Default", 7);
-    });
-    Resources::RegisterTemplate(HeroPaths::kEffects[3], [](Scene& s) {
-        return Sequence(s, "hero_skill3_open", 5, 160, 200, "Default", 7);
-    });
+    Resources::RegisterTemplate(HeroPaths::kEffects[2],
+                                [parts = SequenceOf("hero_skill2", 4, 260, 180, "Default", 7)](Scene& s) {
+                                    return Sequence(s, parts);
+                                });
+    Resources::RegisterTemplate(HeroPaths::kEffects[3],
+                                [parts = SequenceOf("hero_skill3_open", 5, 160, 200, "Default", 7)](
+                                    Scene& s) { return Sequence(s, parts); });
     Resources::RegisterTemplate(HeroPaths::kEffects[4], Veil);
-    Resources::RegisterTemplate(HeroPaths::kEffects[5], [](Scene& s) {
-        return Sequence(s, "hero_skill3_screen", 8, 860, 480, "ForeGround", 60);
-    });
+    Resources::RegisterTemplate(HeroPaths::kEffects[5],
+                                [parts = SequenceOf("hero_skill3_screen", 8, 860, 480, "ForeGround", 60)](
+                                    Scene& s) { return Sequence(s, parts); });
 }
 
 std::vector<Template> HeroEffects() {

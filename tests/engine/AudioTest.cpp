@@ -373,6 +373,31 @@ TEST_F(AudioTest, DestroyingTheObjectStopsItsSound) {
     EXPECT_TRUE(backend->volumes.empty());
 }
 
+TEST_F(AudioTest, SourcesFollowTheirFieldsWhenTheyPlayAgainAndGoingOnesLeaveTheOthersSounding) {
+    AudioSource* first = MakeSource("first");
+    AudioSource* middle = MakeSource("middle");
+    AudioSource* last = MakeSource("last");
+    for (AudioSource* s : {first, middle, last}) {
+        s->clip = AudioClip::Load("Sound/half");
+        s->Play();
+    }
+    engine.scene().Destroy(middle->gameObject);
+    RunUntil(1.0);
+    EXPECT_FALSE(first->isPlaying());
+    EXPECT_TRUE(backend->volumes.empty()) << "every ended voice is let go";
+
+    // Silent sources are passed over; one that plays again follows its fields again.
+    first->clip = AudioClip::Load("Sound/long");
+    first->Play();
+    last->PlayOneShot(AudioClip::Load("Sound/long"), 1.0f);
+    first->volume = 0.25f;
+    last->volume = 0.5f;
+    engine.Frame(kFrame);
+    ASSERT_EQ(backend->volumes.size(), 2u);
+    EXPECT_FLOAT_EQ(backend->volumes.begin()->second, 0.25f);
+    EXPECT_FLOAT_EQ(std::next(backend->volumes.begin())->second, 0.5f);
+}
+
 TEST(AudioFallbackTest, SourcesTimeTheirClipsWithoutAnAudioSystem) {
     TempFolder folder;
     const std::string file = folder.Put("half.wav", Wav(0.5));

@@ -393,6 +393,9 @@ TEST(Scenes, ABackgroundLoadRunsTheScenesPreloadStepsOneAFrameBeforeItIsBuilt) {
 TEST(Hierarchy, SearchesByTagFollowRetaggingInCreationOrder) {
     Engine engine;
     Scene& s = engine.scene();
+    // Taken before any object carries the tag, as a bot takes them once.
+    const std::vector<GameObject*>& enemies = s.TaggedObjects("Enemy");
+    const std::vector<GameObject*>& heroes = s.TaggedObjects("Hero");
     GameObject* first = s.CreateObject("first");
     GameObject* second = s.CreateObject("second");
     GameObject* third = s.CreateObject("third");
@@ -417,6 +420,11 @@ TEST(Hierarchy, SearchesByTagFollowRetaggingInCreationOrder) {
     std::vector<GameObject*> kept{first, second};
     s.FindGameObjectsWithTag("Enemy", kept);
     EXPECT_EQ(kept, (std::vector<GameObject*>{third, later})) << "a kept list holds only what is found now";
+    s.FindGameObjectsWithTag(enemies, kept);
+    EXPECT_EQ(kept, (std::vector<GameObject*>{third, later})) << "a tag's list taken early searches alike";
+    EXPECT_EQ(s.FindWithTag(heroes), second);
+    second->SetActive(false);
+    EXPECT_EQ(s.FindWithTag(heroes), nullptr);
 }
 
 TEST(Hierarchy, ComponentsOfTypesComeInCreationOrderAsTheyJoinAndLeave) {
@@ -464,6 +472,27 @@ TEST(Hierarchy, FindByNamePathAndTagAndTransforms) {
     EXPECT_NEAR(hand->transform.position().x, 2 - 1.5f, 1e-4);
     EXPECT_NEAR(hand->transform.position().y, 1 + 1, 1e-4);
     EXPECT_NEAR(hand->transform.rotation(), 90, 1e-4);
+}
+
+// A child's world position is kept between reads; every change above it or to it is seen.
+TEST(Hierarchy, AChildsKeptWorldPositionFollowsEveryChangeAboveIt) {
+    Engine engine;
+    Scene& s = engine.scene();
+    GameObject* top = s.CreateObject("top");
+    GameObject* mid = s.CreateObject("mid", &top->transform);
+    GameObject* leaf = s.CreateObject("leaf", &mid->transform);
+    GameObject* other = s.CreateObject("other");
+    leaf->transform.SetLocalPosition({1, 0});
+    EXPECT_EQ(leaf->transform.position(), (Vector2{1, 0}));
+    top->transform.SetPosition({2, 3});
+    EXPECT_EQ(leaf->transform.position(), (Vector2{3, 3})) << "the grandparent moved";
+    mid->transform.SetLocalScale({-2, 1});
+    EXPECT_EQ(leaf->transform.position(), (Vector2{0, 3})) << "the parent mirrored and grew";
+    other->transform.SetPosition({10, 0});
+    mid->transform.SetParent(&other->transform, false);
+    EXPECT_EQ(leaf->transform.position(), (Vector2{8, 0})) << "the parent went under another";
+    leaf->transform.SetLocalPosition({0, 1});
+    EXPECT_EQ(leaf->transform.position(), (Vector2{10, 1})) << "the child itself moved";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "campaign/battle/Casks.h"
 #include "campaign/enemies/Enemy.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/input/Input.h"
@@ -53,6 +54,30 @@ TEST_F(BattleSceneTest, ThePlacedHeroWalksAndStrikes) {
     const int32_t before = enemy->GetHP();
     for (int i = 0; i < 3; ++i) Hold(KeyCode::J, 20);
     EXPECT_LT(enemy->GetHP(), before) << "the strikes land";
+}
+
+TEST_F(BattleSceneTest, TheBotBreaksACaskInItsWay) {
+    // One enemy far on, so the bot walks the road meanwhile.
+    SetEnemies("<level1>" + Row(1001, 40) + "</level1>");
+    // No coins: the bot goes to the skill shop only with coins to spend.
+    resources.Put(
+        "xml/HeroInfo.xml",
+        R"(<Infos><Info hp="150" mp="100" atk="10" def="5" CHM="50" CMM="60" CAM="80" CDM="100" money="0"/></Infos>)");
+    GameSetting::autoPlay = true;
+    Build(1);
+    GameObject* hero = engine.scene().FindWithTag(Tags::Hero);
+    ASSERT_NE(hero, nullptr);
+    Frames(120);
+    const std::vector<Component*> casks = engine.scene().ComponentsOfType<Casks>();
+    ASSERT_FALSE(casks.empty());
+    auto* cask = static_cast<Casks*>(casks.front());
+    // Just ahead on the hero's line, and once breaking, in the way no more.
+    cask->transform->SetPosition(hero->transform.position() + Vector2{1.2f, 0});
+    for (int i = 0; i < 300 && !cask->isBreake; ++i) Frames(1);
+    EXPECT_TRUE(cask->isBreake) << "the bot strikes the cask in its way";
+    const float at = hero->transform.position().x;
+    Frames(120);
+    EXPECT_GT(hero->transform.position().x, at + 0.5f) << "and walks on";
 }
 
 }  // namespace

@@ -13,9 +13,7 @@ namespace {
 class JumpCarrier : public Component {
 public:
     bool isJump = false;
-    void Awake() override {
-        gameObject->GetComponent<CheckOrder>()->SetCarrier(this, [this] { return isJump; });
-    }
+    void Awake() override { gameObject->GetComponent<CheckOrder>()->SetCarrier(this, &isJump); }
 };
 
 class CheckOrderTest : public BattleScene {
