@@ -95,10 +95,9 @@ constexpr float kSameShape = 1e-4f;
 // first finding only by rounding. Within kExactReach of the origin a float rounds by under 2e-6,
 // and with the object's point off its body's by at most kMaxDrift two findings differ by under
 // 5e-5: one found within kExactShape of the built shape is then found within kSameShape of it
-// after any such move (world units).
-// Below its body's object a collider's chain of objects, kept as it was, adds the same numbers to
-// every finding, so the same holds for it. Chains deeper than kDeepestPose, with a rounding more
-// at every link, are always found again.
+// after any such move (world units). Below its body's object a collider's chain of objects, kept
+// as it was, adds the same numbers to every finding, so the same holds for it there. Chains deeper
+// than kDeepestPose, with a rounding more at every link, are always found again.
 constexpr float kExactReach = 32;
 constexpr float kMaxDrift = 4e-6f;
 constexpr float kExactShape = 1e-5f;
