@@ -134,6 +134,48 @@ std::optional<Vector2> WindowPoint(const GameObject* object) {
     return Kept(watched.path, *watched.known);
 }
 
+// Inline, as the dozen cells are asked every frame the hero's health runs low.
+[[gnu::always_inline]] inline std::string_view AutoPlayer::PotionIn(Cell& cell) const {
+    // A cell seen before that holds nothing shows no potion, on the screen or not: most cells, most
+    // frames, answered without walking up the tree to learn whether they are shown. (The component
+    // kept belongs to the object seen there.)
+    if (const GameObject* kept = cell.place.known ? cell.place.known->Get() : nullptr;
+        kept && !kept->IsDestroying()) {
+        const PackGrid* grid = cell.grid.Get();
+        if (grid && grid->gameObject == kept && grid->isNull) return {};
+    }
+    GameObject* object = Shown(cell.place);
+    if (!object) return {};
+    // The cell's component is looked up once for each object seen there.
+    if (cell.seen.Get() != object) {
+        cell.seen = object;
+        cell.grid = object->GetComponent<PackGrid>();
+    }
+    const PackGrid* grid = cell.grid.Get();
+    const PackItem* item = grid && !grid->isNull ? grid->Item() : nullptr;
+    return item ? std::string_view(item->type) : std::string_view{};
+}
+
+[[gnu::always_inline]] inline bool AutoPlayer::OnScreen(Watched& watched) const {
+    return Visible(Shown(watched));
+}
+
+[[gnu::always_inline]] inline bool AutoPlayer::InView(Watched& watched) const {
+    const GameObject* object = Shown(watched);
+    if (!Visible(object)) return false;
+    // Where an object shows follows only from its transform and those above it, the rectangles'
+    // layout and the output: kept while none of them changes, as a parked box hangs for minutes.
+    const Watched::Place now{object->GetInstanceID(), object->transform.changeStamp(),
+                             RectTransform::layoutChanges(), Screen::letterbox().outputWidth,
+                             Screen::letterbox().outputHeight};
+    if (watched.placedBy != now) {
+        watched.placedBy = now;
+        watched.placedAt = WindowPoint(object);
+    }
+    const std::optional<Vector2>& at = watched.placedAt;
+    return at && at->y >= 0 && at->y <= Screen::height();
+}
+
 AutoPlayer::AutoPlayer()
     : resultPanel_{"Canvas/GameResult"},
       reviveOffer_{"Canvas/ShowVedioWindow"},
@@ -148,9 +190,10 @@ AutoPlayer::AutoPlayer()
 void AutoPlayer::Start() {
     casksLayer = LayerMask::GetMask({"Casks"});
     Scene& scene = gameObject->scene();
-    heroes_ = &scene.TaggedObjects(Tags::Hero);
-    tagged_ = &scene.TaggedObjects(Tags::Enemy);
-    cameras_ = &scene.TaggedObjects("MainCamera");
+    taggedHeroes_ = &scene.TaggedObjects(Tags::Hero);
+    taggedEnemies_ = &scene.TaggedObjects(Tags::Enemy);
+    taggedCameras_ = &scene.TaggedObjects("MainCamera");
+    taggedCasks_ = &scene.TaggedObjects(Tags::Casks);
 }
 
 void AutoPlayer::Update() {
@@ -187,7 +230,7 @@ void AutoPlayer::Update() {
         Steer(0, 0);
         return;
     }
-    GameObject* hero = gameObject->scene().FindWithTag(*heroes_);
+    GameObject* hero = gameObject->scene().FindWithTag(*taggedHeroes_);
     if (!hero) {
         Steer(0, 0);
         return;
@@ -215,12 +258,10 @@ void AutoPlayer::Update() {
 
 void AutoPlayer::Walk(GameObject* hero, float h, float v) {
     const Vector2 at = hero->transform.position();
-    const std::vector<Component*> casks =
-        h != 0 || v != 0 ? gameObject->scene().ComponentsOfType<Casks>() : std::vector<Component*>{};
+    if (h != 0 || v != 0) gameObject->scene().FindGameObjectsWithTag(*taggedCasks_, casks_);
     const RaycastHit2D ahead =
-        h != 0 ? CaskRay(casks, at + Vector2{h * kFeetAhead, kFeetHeight}, {h, 0}) : RaycastHit2D{};
-    const RaycastHit2D across =
-        v != 0 ? CaskRay(casks, at + Vector2{0, kFeetHeight}, {0, v}) : RaycastHit2D{};
+        h != 0 ? CaskRay(at + Vector2{h * kFeetAhead, kFeetHeight}, {h, 0}) : RaycastHit2D{};
+    const RaycastHit2D across = v != 0 ? CaskRay(at + Vector2{0, kFeetHeight}, {0, v}) : RaycastHit2D{};
     if (ahead.collider) {
         const Casks* cask = ahead.gameObject->GetComponent<Casks>();
         if (cask && !cask->isBreake) {
@@ -242,13 +283,14 @@ void AutoPlayer::Walk(GameObject* hero, float h, float v) {
     Steer(h, across.collider ? 0 : v);
 }
 
-RaycastHit2D AutoPlayer::CaskRay(const std::vector<Component*>& casks, Vector2 origin, Vector2 dir) {
+RaycastHit2D AutoPlayer::CaskRay(Vector2 origin, Vector2 dir) {
     const Vector2 end = origin + dir * kCaskLook;
     const Vector2 low{std::min(origin.x, end.x) - kCaskClear, std::min(origin.y, end.y) - kCaskClear};
     const Vector2 high{std::max(origin.x, end.x) + kCaskClear, std::max(origin.y, end.y) + kCaskClear};
-    // The casks' boxes are all the layer holds: a ray clear of each of them meets nothing there.
-    for (Component* cask : casks) {
-        const Collider2D* box = cask->gameObject->GetComponent<Collider2D>();
+    // The layer holds only the boxes of casks, each on its object tagged "Casks"; an inactive one
+    // takes part in nothing. A ray clear of every active cask's box meets nothing there.
+    for (const GameObject* cask : casks_) {
+        const Collider2D* box = cask->GetComponent<Collider2D>();
         if (box && (!box->WorldOutline(caskOutline_) || Reaches(caskOutline_, low, high)))
             return Physics2D::Raycast(origin, dir, kCaskLook, casksLayer);
     }
@@ -262,7 +304,7 @@ void AutoPlayer::Fight(GameObject* hero, Vector2 heroPos, Vector2 enemyPos) {
     // edge leaves no room there (the hero cannot walk past the edge of the view).
     float side = dx >= 0 ? -1.0f : 1.0f;
     float left = -1e9f, right = 1e9f;
-    if (GameObject* cameraObject = gameObject->scene().FindWithTag(*cameras_))
+    if (GameObject* cameraObject = gameObject->scene().FindWithTag(*taggedCameras_))
         if (const Camera* camera = cameraObject->GetComponent<Camera>()) {
             left = cameraObject->transform.position().x - camera->halfWidth();
             right = cameraObject->transform.position().x + camera->halfWidth();
@@ -477,7 +519,7 @@ GameObject* AutoPlayer::NearestEnemy(Vector2 hero) {
     };
     GameObject* best = nullptr;
     float bestCost = 0;
-    gameObject->scene().FindGameObjectsWithTag(*tagged_, enemies_);
+    gameObject->scene().FindGameObjectsWithTag(*taggedEnemies_, enemies_);
     for (GameObject* enemy : enemies_) {
         const float c = cost(enemy);
         if (!best || c < bestCost) {
@@ -508,34 +550,6 @@ bool AutoPlayer::NearestPickup(Vector2 hero, Vector2& at) const {
         }
     }
     return found;
-}
-
-bool AutoPlayer::InView(Watched& watched) const {
-    const GameObject* object = Shown(watched);
-    if (!Visible(object)) return false;
-    const std::optional<Vector2> at = WindowPoint(object);
-    return at && at->y >= 0 && at->y <= Screen::height();
-}
-
-std::string_view AutoPlayer::PotionIn(Cell& cell) const {
-    // A cell seen before that holds nothing shows no potion, on the screen or not: most cells, most
-    // frames, answered without walking up the tree to learn whether they are shown. (The component
-    // kept belongs to the object seen there.)
-    if (const GameObject* kept = cell.place.known ? cell.place.known->Get() : nullptr;
-        kept && !kept->IsDestroying()) {
-        const PackGrid* grid = cell.grid.Get();
-        if (grid && grid->gameObject == kept && grid->isNull) return {};
-    }
-    GameObject* object = Shown(cell.place);
-    if (!object) return {};
-    // The cell's component is looked up once for each object seen there.
-    if (cell.seen.Get() != object) {
-        cell.seen = object;
-        cell.grid = object->GetComponent<PackGrid>();
-    }
-    const PackGrid* grid = cell.grid.Get();
-    const PackItem* item = grid && !grid->isNull ? grid->Item() : nullptr;
-    return item ? std::string_view(item->type) : std::string_view{};
 }
 
 GameObject* AutoPlayer::Shown(std::string_view path) const {
@@ -569,8 +583,6 @@ GameObject* AutoPlayer::AtPath(std::string_view path) const {
 }
 
 bool AutoPlayer::OnScreen(std::string_view path) const { return Visible(Shown(path)); }
-
-bool AutoPlayer::OnScreen(Watched& watched) const { return Visible(Shown(watched)); }
 
 void AutoPlayer::Steer(float h, float v) {
     stickH = h;

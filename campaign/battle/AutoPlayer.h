@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -53,7 +55,8 @@ public:
     /// Seconds between two potions.
     float drinkEvery = 2.0f;
 
-    /// Takes the "Casks" mask and the scene's lists of the hero, the enemies and the main camera.
+    /// Takes the "Casks" mask and the scene's lists of the hero, the enemies, the main camera and
+    /// the casks.
     void Start() override;
     void Update() override;
     void OnDisable() override;
@@ -78,6 +81,17 @@ private:
     struct Watched {
         std::string_view path;
         Weak<GameObject>* known = nullptr;
+        // InView's window point of the object, kept with what it was worked out from: which object,
+        // its transform's change stamp, RectTransform::layoutChanges() and the output's size.
+        struct Place {
+            uint64_t object;  // instance id
+            uint64_t stamp;
+            uint64_t layout;
+            int width, height;
+            bool operator==(const Place&) const = default;
+        };
+        std::optional<Place> placedBy{};
+        std::optional<Vector2> placedAt{};
     };
     // A bag cell or quick slot, with the cell component of the object last seen there.
     struct Cell {
@@ -126,8 +140,8 @@ private:
     /// or stepping around one that is breaking.
     void Walk(GameObject* hero, float h, float v);
     // Physics2D::Raycast from `origin` along `dir` for kCaskLook on the layer "Casks", cast only when
-    // one of the scene's `casks` stands near enough for the ray to meet it.
-    RaycastHit2D CaskRay(const std::vector<Component*>& casks, Vector2 origin, Vector2 dir);
+    // one of casks_ stands near enough for the ray to meet it.
+    RaycastHit2D CaskRay(Vector2 origin, Vector2 dir);
 
     const char* doing = "wait";
     float stickH = 0, stickV = 0;
@@ -136,10 +150,13 @@ private:
     bool striking = false;              // lined up and hitting the target last frame
     Weak<GameObject> target_;           // the enemy fought, kept until another is clearly nearer
     std::vector<GameObject*> enemies_;  // the awake enemies of this frame (NearestEnemy)
-    // The objects tagged "Hero", "Enemy" and "MainCamera" (Scene::TaggedObjects), taken at Start.
-    const std::vector<GameObject*>* heroes_ = nullptr;
-    const std::vector<GameObject*>* tagged_ = nullptr;
-    const std::vector<GameObject*>* cameras_ = nullptr;
+    // The objects tagged "Hero", "Enemy", "MainCamera" and "Casks" (Scene::TaggedObjects), taken
+    // at Start.
+    const std::vector<GameObject*>* taggedHeroes_ = nullptr;
+    const std::vector<GameObject*>* taggedEnemies_ = nullptr;
+    const std::vector<GameObject*>* taggedCameras_ = nullptr;
+    const std::vector<GameObject*>* taggedCasks_ = nullptr;
+    std::vector<GameObject*> casks_;   // the active casks while the hero walks (Walk)
     float attackWait = 0;              // seconds until the next press
     int casksLayer = 0;                // mask of the layer "Casks", taken before the first frame
     Collider2D::Outline caskOutline_;  // a cask's outline, kept to reuse its storage

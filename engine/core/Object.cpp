@@ -1,5 +1,7 @@
 #include "engine/core/Object.h"
 
+#include <vector>
+
 namespace {
 struct SlotTable {
     std::vector<uint32_t> generations;
@@ -16,11 +18,12 @@ SlotTable& Table() {
 
 Object::Object() {
     SlotTable& t = Table();
-    generations_ = &t.generations;
     instanceId_ = t.nextId++;
     if (t.freeSlots.empty()) {
         slot_ = static_cast<uint32_t>(t.generations.size());
         t.generations.push_back(1);
+        generations_ = t.generations.data();
+        slotCount_ = static_cast<uint32_t>(t.generations.size());
     } else {
         slot_ = t.freeSlots.back();
         t.freeSlots.pop_back();

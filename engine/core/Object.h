@@ -23,13 +23,15 @@ public:
     /// weak reference asks it on every read, and the compiler's growth limits for our large
     /// translation units would otherwise leave it a call.
     [[gnu::always_inline]] static bool IsLive(uint32_t slot, uint32_t generation) {
-        return generations_ && slot < generations_->size() && (*generations_)[slot] == generation;
+        return slot < slotCount_ && generations_[slot] == generation;
     }
 
 private:
-    // Every slot's generation; null until the first object takes a slot. A plain pointer, so a
-    // read needs neither a call nor a check that a static was made.
-    inline static std::vector<uint32_t>* generations_ = nullptr;
+    // Every slot's generation (the table's storage and length, kept by the constructor as the
+    // table grows): plain statics, so a read needs neither a call, nor a check that a static was
+    // made, nor the vector's length worked out.
+    inline static const uint32_t* generations_ = nullptr;
+    inline static uint32_t slotCount_ = 0;
     uint64_t instanceId_;
     uint32_t slot_;
     uint32_t generation_;

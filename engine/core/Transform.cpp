@@ -47,22 +47,8 @@ Vector2 Transform::ComputePosition() const {
     return position_;
 }
 
-void Transform::MarkWorldChanged() {
-    const uint64_t stamp = changes_;
-    worldKnown_ = false;
-    positionKnown_ = false;
-    changedAt_ = stamp;
-    // Most children are leaves (a shadow, a bar, a point to strike from): they are marked here, and
-    // only a child with children of its own costs a call.
-    for (Transform* child : children_) {
-        if (!child->children_.empty()) {
-            child->MarkWorldChanged();
-            continue;
-        }
-        child->worldKnown_ = false;
-        child->positionKnown_ = false;
-        child->changedAt_ = stamp;
-    }
+void Transform::MarkChildrenChanged() {
+    for (Transform* child : children_) child->MarkWorldChanged();
 }
 
 void Transform::NotifyChanged() {

@@ -73,9 +73,14 @@ private:
     Affine ComputeWorldMatrix() const;
     Vector2 ComputePosition() const;
     void Changed();
-    /// Not inlined into itself: trees are shallow, and each inlined level costs more in juggled
-    /// registers than the call it saves.
-    [[gnu::noinline]] void MarkWorldChanged();
+    /// Inline for the many transforms without children; the children's pass is a call.
+    void MarkWorldChanged() {
+        worldKnown_ = false;
+        positionKnown_ = false;
+        changedAt_ = changes_;
+        if (!children_.empty()) MarkChildrenChanged();
+    }
+    void MarkChildrenChanged();
     void NotifyChanged();
     /// Marks this transform and those above it as holding a component that may mirror it.
     void MayListen();
@@ -86,9 +91,10 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     mutable Affine world_{};
-    mutable bool worldKnown_ = false;
-    // A child's world position, as the parent's world matrix places it; forgotten with the matrix.
+    // A child's world position, as the parent's world matrix places it; forgotten with the matrix
+    // (the two flags side by side, so one store forgets both).
     mutable Vector2 position_{};
+    mutable bool worldKnown_ = false;
     mutable bool positionKnown_ = false;
     // False only when no component here or below mirrors the transform, so a change passes the
     // subtree by. Set up the tree at once when a component joins or a subtree moves under another;

@@ -60,14 +60,17 @@ private:
     Outline built_;                    // in the body's frame, to skip rebuilds that change nothing
     bool builtTrigger_ = false;        // what its pieces pair with follows isTrigger and the layer
     int builtLayer_ = 0;
-    // The turn and scale of its object and of every one above it when its outline, on a body of its
-    // own object, was last found as built_: while they stay, a move only shifts it by rounding.
+    // The turn and scale of its object and of every one above it, and the places of those below its
+    // body's object, when its outline was last found as built_: while they stay, a move of its body
+    // only shifts it by rounding.
     struct PoseLink {
         const Transform* transform;
         float rotation;
         Vector2 scale;
+        Vector2 position;  // local
     };
     std::vector<PoseLink> builtPose_;  // empty when unknown
+    size_t builtCarried_ = 0;          // links of builtPose_ below its body's object
     float builtAngle_ = 0;             // the body's angle then (radians)
     float builtReach_ = 0;             // the largest coordinate of built_ (world units)
     bool shapeWarned_ = false;

@@ -15,6 +15,7 @@ struct ColliderPiece {
     bool round = false;
     int32 proxy = b2_nullNode;
     b2AABB box{};                  // the shape's box where the broad phase last had it
+    b2AABB unturned{};             // a polygon's box on an unturned body at the origin
     bool moved = false;            // its body moved since then
     uint32_t moves = 0;            // times the broad phase followed it
     std::vector<size_t> contacts;  // where its contacts stand in the system's list

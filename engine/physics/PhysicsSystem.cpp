@@ -95,10 +95,13 @@ constexpr float kSameShape = 1e-4f;
 // first finding only by rounding. Within kExactReach of the origin a float rounds by under 2e-6,
 // and with the object's point off its body's by at most kMaxDrift two findings differ by under
 // 5e-5: one found within kExactShape of the built shape is then found within kSameShape of it
-// after any such move (world units).
+// after any such move (world units). Below its body's object a collider's chain of objects, kept
+// as it was, adds the same numbers to every finding, so the same holds for it there. Chains deeper
+// than kDeepestPose, with a rounding more at every link, are always found again.
 constexpr float kExactReach = 32;
 constexpr float kMaxDrift = 4e-6f;
 constexpr float kExactShape = 1e-5f;
+constexpr size_t kDeepestPose = 8;
 
 bool Near(Vector2 p, Vector2 q, float tolerance) {
     return std::fabs(p.x - q.x) <= tolerance && std::fabs(p.y - q.y) <= tolerance;
@@ -121,11 +124,11 @@ bool SameShape(const Collider2D::Outline& a, const Collider2D::Outline& b, float
     return false;
 }
 
-// Whether a collider whose outline reaches `reach` from its body stands where rounding stays small.
-bool InExactRange(const Collider2D& c, const b2Body& body, float reach) {
+// Whether a collider whose outline reaches `reach` from its body stands where rounding stays small,
+// its body's object `t` where its body is.
+bool InExactRange(const Transform& t, const b2Body& body, float reach) {
     const b2Vec2 at = body.GetPosition();
     // An object without a parent stands at its local position, found without its matrix.
-    const Transform& t = *c.transform;
     const Vector2 own = t.parent() ? t.TransformPoint({0, 0}) : t.localPosition();
     return std::fabs(at.x) + reach < kExactReach && std::fabs(at.y) + reach < kExactReach &&
            Near(own, {at.x, at.y}, kMaxDrift);
@@ -156,6 +159,18 @@ b2AABB Widened(const b2AABB& box) {
     wide.lowerBound = box.lowerBound - b2Vec2(kLeafRoom, kLeafRoom);
     wide.upperBound = box.upperBound + b2Vec2(kLeafRoom, kLeafRoom);
     return wide;
+}
+
+// The box of a piece's shape where its body stands. On an unturned body a polygon's corners (it
+// has no skin) move by the body's place alone, so its box is its box at the origin moved there:
+// the numbers Box2D finds (but for the sign of a zero), without turning each corner.
+void BoxAt(const ColliderPiece& piece, const b2Transform& xf, b2AABB& box) {
+    if (piece.round || xf.q.s != 0 || xf.q.c != 1) {
+        piece.shape().ComputeAABB(&box, xf, 0);
+        return;
+    }
+    box.lowerBound = piece.unturned.lowerBound + xf.p;
+    box.upperBound = piece.unturned.upperBound + xf.p;
 }
 
 b2Body* CreateBody(b2World& world, b2BodyType type, const Transform& t, std::vector<int32_t>& pieces) {
@@ -382,7 +397,10 @@ void PhysicsSystem::AddPiece(Collider2D& c, b2Body& body, const b2Shape& shape) 
     else
         piece.polygon = static_cast<const b2PolygonShape&>(shape);
     piece.moved = false;
-    piece.shape().ComputeAABB(&piece.box, body.GetTransform(), 0);
+    b2Transform origin;
+    origin.SetIdentity();
+    piece.shape().ComputeAABB(&piece.unturned, origin, 0);
+    BoxAt(piece, body.GetTransform(), piece.box);
     piece.proxy = tree_->CreateProxy(Widened(piece.box), reinterpret_cast<void*>(static_cast<intptr_t>(id)));
     newLeaves_.push_back(id);
     c.pieces_.push_back(id);
@@ -422,7 +440,7 @@ void PhysicsSystem::SyncProxies() {
         if (!piece.moved) continue;
         piece.moved = false;
         b2AABB box;
-        piece.shape().ComputeAABB(&box, piece.body->GetTransform(), 0);
+        BoxAt(piece, piece.body->GetTransform(), box);
         const b2Vec2 displacement = box.GetCenter() - piece.box.GetCenter();
         piece.box = box;
         ++piece.moves;
@@ -436,20 +454,22 @@ void PhysicsSystem::SyncProxies() {
 }
 
 bool PhysicsSystem::KeepsBuiltShape(const Collider2D& c) {
-    // Its body is still the one a rebuild would find: the first on its object, which an object on
-    // its way out no longer counts.
-    if (c.builtPose_.empty() || c.pieces_.empty() || !c.attached_ || c.attached_->transform != c.transform ||
-        c.gameObject->IsDestroying())
+    if (c.builtPose_.empty() || c.pieces_.empty() || !c.attached_) return false;
+    // Its body is still the one a rebuild would find: on its own object the first there, which an
+    // object on its way out no longer counts; below it, the nearest above.
+    if (c.attached_->transform == c.transform ? c.gameObject->IsDestroying()
+                                              : c.attachedRigidbody() != c.attached_)
         return false;
     if (c.isTrigger != c.builtTrigger_ || c.gameObject->layer != c.builtLayer_ ||
         c.body_->GetAngle() != c.builtAngle_)
         return false;
-    if (!InExactRange(c, *c.body_, c.builtReach_)) return false;
+    if (!InExactRange(*c.attached_->transform, *c.body_, c.builtReach_)) return false;
     size_t i = 0;
     for (const Transform* t = c.transform; t; t = t->parent(), ++i) {
         if (i == c.builtPose_.size()) return false;
         const Collider2D::PoseLink& link = c.builtPose_[i];
-        if (link.transform != t || link.rotation != t->localRotation() || link.scale != t->localScale())
+        if (link.transform != t || link.rotation != t->localRotation() || link.scale != t->localScale() ||
+            (i < c.builtCarried_ && link.position != t->localPosition()))
             return false;
     }
     return i == c.builtPose_.size();
@@ -532,15 +552,21 @@ void PhysicsSystem::Rebuild(Collider2D& c) {
 
 void PhysicsSystem::RecordPose(Collider2D& c) {
     c.builtPose_.clear();
-    if (!c.attached_ || c.attached_->transform != c.transform) return;
+    if (!c.attached_) return;
     // A circle is its centre and radius; a polygon is its corners alone.
     float reach = 0;
     if (c.built_.points.empty())
         reach = c.built_.radius + std::max(std::fabs(c.built_.center.x), std::fabs(c.built_.center.y));
     for (Vector2 p : c.built_.points) reach = std::max({reach, std::fabs(p.x), std::fabs(p.y)});
-    if (!InExactRange(c, *c.body_, reach)) return;
-    for (const Transform* t = c.transform; t; t = t->parent())
-        c.builtPose_.push_back({t, t->localRotation(), t->localScale()});
+    if (!InExactRange(*c.attached_->transform, *c.body_, reach)) return;
+    for (const Transform* t = c.transform; t; t = t->parent()) {
+        if (t == c.attached_->transform) c.builtCarried_ = c.builtPose_.size();
+        c.builtPose_.push_back({t, t->localRotation(), t->localScale(), t->localPosition()});
+    }
+    if (c.builtPose_.size() > kDeepestPose) {
+        c.builtPose_.clear();
+        return;
+    }
     c.builtAngle_ = c.body_->GetAngle();
     c.builtReach_ = reach;
 }

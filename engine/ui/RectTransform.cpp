@@ -24,6 +24,7 @@ void RectTransform::KeepingPositions(Change change) {
     std::vector<std::pair<RectTransform*, Vector2>> kept{{this, anchoredPosition()}};
     CollectPositions(*transform, kept);
     change();
+    ++reshapes_;
     for (auto& [rt, p] : kept) rt->Forget();
     for (auto& [rt, p] : kept) rt->SetAnchoredPosition(p);
 }

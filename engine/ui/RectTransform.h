@@ -65,6 +65,10 @@ public:
     /// Every rectangle forgets what it kept: a rectangle or a canvas came or went, which may change
     /// the rectangle that those under it are laid out in.
     static void ForgetAll() { ++layouts_; }
+    /// Moves on whenever any rectangle's anchors, pivot or size change or a rectangle or canvas comes
+    /// or goes. With the change stamp of a transform it tells whether the rectangle's place on the
+    /// screen may have moved: a place worked out from it holds while both stay.
+    static uint64_t layoutChanges() { return layouts_ + reshapes_; }
 
     /// The RectTransform of an object, nullptr when it has none (or no object).
     static RectTransform* Of(const GameObject* object);
@@ -92,4 +96,5 @@ private:
     mutable uint64_t keptAt_ = 0;     // layouts_ when the kept values were good
     mutable uint64_t keptStamp_ = 0;  // the transform's change stamp then
     static inline uint64_t layouts_ = 0;
+    static inline uint64_t reshapes_ = 0;  // anchors, pivots and sizes set
 };

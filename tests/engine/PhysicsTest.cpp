@@ -340,6 +340,92 @@ INSTANTIATE_TEST_SUITE_P(Physics, MovedByCode,
                                            MoveCase{"Kinematic", Body::Kinematic}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A collider on an object below its body rides the body, and is found where it is after a change
+// of its own place, turn or size, or of its body's turn.
+struct CarriedCase {
+    const char* name;
+    void (*change)(GameObject* walker, GameObject* hand);
+    Vector2 handAt;   // a point inside the hand's box after the change
+    Vector2 handOff;  // a point inside it before the change only
+};
+
+class Carried : public PhysicsQueryTest, public ::testing::WithParamInterface<CarriedCase> {};
+
+TEST_P(Carried, QueriesFindAColliderBelowItsBodyWhereItIs) {
+    GameObject* walker = Actor("walker", {0, 0}, false);
+    walker->GetComponent<BoxCollider2D>()->SetEnabled(false);
+    GameObject* hand = engine.scene().CreateObject("hand", &walker->transform);
+    hand->transform.SetLocalPosition({2, 0});
+    hand->layer = LayerMask::NameToLayer("Casks");
+    hand->AddComponent<BoxCollider2D>();
+    const int casks = LayerMask::GetMask({"Casks"});
+    // Walked along and stepped a few times first, so its shape has been found again and kept.
+    for (int i = 1; i <= 3; ++i) {
+        walker->transform.SetPosition({static_cast<float>(i), 0});
+        Step();
+    }
+    ASSERT_TRUE(Physics2D::OverlapCircle({5, 0}, 0.1f, casks));
+    GetParam().change(walker, hand);
+    for (const bool stepped : {false, true}) {
+        EXPECT_TRUE(Physics2D::OverlapCircle(GetParam().handAt, 0.05f, casks)) << stepped;
+        EXPECT_FALSE(Physics2D::OverlapCircle(GetParam().handOff, 0.05f, casks)) << stepped;
+        Step();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, Carried,
+                         ::testing::Values(CarriedCase{"BodyMoved",
+                                                       [](GameObject* w, GameObject*) {
+                                                           w->transform.SetPosition({10, 0});
+                                                       },
+                                                       {12, 0},
+                                                       {5, 0}},
+                                           CarriedCase{"HandMovedOnTheBody",
+                                                       [](GameObject* w, GameObject* h) {
+                                                           w->transform.SetPosition({4, 0});
+                                                           h->transform.SetLocalPosition({3, 0});
+                                                       },
+                                                       {7, 0},
+                                                       {6.4f, 0}},
+                                           CarriedCase{"HandStretched",
+                                                       [](GameObject*, GameObject* h) {
+                                                           h->transform.SetLocalScale({3, 1});
+                                                       },
+                                                       {6.4f, 0},
+                                                       {5, 0.6f}},
+                                           CarriedCase{"HandTurned",
+                                                       [](GameObject*, GameObject* h) {
+                                                           h->transform.SetLocalScale({3, 1});
+                                                           h->transform.SetLocalRotation(90);
+                                                       },
+                                                       {5, 1.4f},
+                                                       {6.4f, 0}},
+                                           CarriedCase{"BodyTurned",
+                                                       [](GameObject* w, GameObject*) {
+                                                           w->transform.SetRotation(90);
+                                                       },
+                                                       {3, 2},
+                                                       {5, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Two colliders on one body never meet; given a body of its own, the one below meets the other.
+TEST_F(PhysicsTest, AColliderBelowItsBodyMovesOntoABodyGivenToItsObject) {
+    GameObject* walker = Actor("walker", {0, 0}, true);
+    GameObject* hand = engine.scene().CreateObject("hand", &walker->transform);
+    hand->transform.SetLocalPosition({0.5f, 0});
+    hand->AddComponent<BoxCollider2D>();
+    hand->AddComponent<TriggerLog>();
+    for (int i = 1; i <= 3; ++i) {
+        walker->transform.SetPosition({static_cast<float>(i), 0});
+        Step();
+    }
+    EXPECT_EQ(Log(hand), Calls{});
+    hand->AddComponent<Rigidbody2D>()->SetGravityScale(0);
+    Step();
+    EXPECT_EQ(Log(hand), Calls{"enter walker"});
+    EXPECT_EQ(Log(walker), Calls{"enter hand"});
+}
+
 // ---- bodies ----
 
 struct HopCase {

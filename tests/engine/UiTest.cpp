@@ -187,14 +187,34 @@ TEST_F(RectLayoutTest, KeptGeometryFollowsEveryChangeItDependsOn) {
         SCOPED_TRACE(c.what);
         Screen::SetOutputSize(1280, 720);
         Tree warm = build(), cold = build();
+        // What a caller keeping a place checks: the transform's stamp, the layout count, the output.
+        struct Seen {
+            Vector2 window;
+            uint64_t stamp, layout;
+            int width, height;
+        };
+        std::vector<Seen> before;
         for (const RectTransform* rt : {warm.box, warm.held}) {
             Vector2 window;
             RectTransformUtility::CentreToWindowPoint(*rt, window);
+            before.push_back({window, rt->transform->changeStamp(), RectTransform::layoutChanges(),
+                              Screen::letterbox().outputWidth, Screen::letterbox().outputHeight});
         }
         c.change(warm);
         c.change(cold);
         const std::pair<RectTransform*, RectTransform*> pairs[] = {{warm.box, cold.box},
                                                                    {warm.held, cold.held}};
+        for (size_t i = 0; i < before.size(); ++i) {
+            const Seen& b = before[i];
+            const RectTransform& rt = *pairs[i].first;
+            Vector2 window;
+            ASSERT_TRUE(RectTransformUtility::CentreToWindowPoint(rt, window));
+            const bool moved = window.x != b.window.x || window.y != b.window.y;
+            const bool told =
+                rt.transform->changeStamp() != b.stamp || RectTransform::layoutChanges() != b.layout ||
+                Screen::letterbox().outputWidth != b.width || Screen::letterbox().outputHeight != b.height;
+            EXPECT_TRUE(told || !moved) << rt.gameObject->name << " moved unannounced";
+        }
         for (auto [kept, fresh] : pairs) {
             ASSERT_EQ(kept->canvas() != nullptr, fresh->canvas() != nullptr);
             const Transform& keptSpace = *kept->canvas()->transform;
