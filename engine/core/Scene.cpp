@@ -170,6 +170,7 @@ void Scene::RunStarts() {
         // Switched off since it was queued: it starts when it is switched on again.
         if (!c->enableDelivered_) continue;
         c->started_ = true;
+        ListSteps(*c, true);
         c->Start();
     }
     due.clear();
@@ -177,6 +178,11 @@ void Scene::RunStarts() {
 
 void Scene::SetEnableDelivered(Component& c, bool on) {
     c.enableDelivered_ = on;
+    // One not yet started joins the step lists when it starts.
+    if (c.started_ || !on) ListSteps(c, on);
+}
+
+void Scene::ListSteps(Component& c, bool on) {
     const int steps = *c.kindSteps_;
     if (!(steps & kNoUpdate)) Relist(updaters_, c, on);
     if (!(steps & kNoFixedUpdate)) Relist(fixedUpdaters_, c, on);
@@ -198,8 +204,8 @@ void Scene::Relist(std::vector<Component*>& list, Component& c, bool on) {
 template <bool kFrameStep>
 void Scene::RunSteps(std::vector<Component*>& list) {
     // In the order attached; one switched on or off by an earlier step counts as it stands when its
-    // turn comes. Those attached during the pass join its end unstarted: they wait for the next
-    // frame, as starts run only between passes.
+    // turn comes. Only started components are listed, and starts run only between passes: those
+    // attached during the pass wait for the next frame.
     // The list's storage changes only with listChanges_, so it is read again only then.
     Component* const* members = list.data();
     size_t count = list.size();
@@ -207,7 +213,6 @@ void Scene::RunSteps(std::vector<Component*>& list) {
     while (i < count) {
         Component* c = members[i];
         ++i;
-        if (!c->started_) continue;
         const uint64_t order = c->attachOrder_;
         const uint64_t changes = listChanges_;
         if constexpr (kFrameStep)

@@ -172,14 +172,16 @@ private:
     std::vector<Transform*> roots_;
     std::vector<Component*> live_;
     size_t liveHoles_ = 0;
-    // The switched-on components that may have a frame step, and a physics step, in the order
-    // attached: a frame visits only those, however many wait switched off in pools. A kind that
+    // The started, switched-on components that may have a frame step, and a physics step, in the
+    // order attached: a frame visits only those, however many wait switched off in pools. A kind that
     // turns out to have no step leaves its list for good.
     std::vector<Component*> updaters_;
     std::vector<Component*> fixedUpdaters_;
     uint64_t nextAttachOrder_ = 0;
     uint64_t listChanges_ = 0;  // counts every change of the two lists
     void SetEnableDelivered(Component& component, bool on);
+    /// Puts a started, switched-on component on the step lists of its kind, or takes it off.
+    void ListSteps(Component& component, bool on);
     void Relist(std::vector<Component*>& list, Component& component, bool on);
     /// Frame steps (Update) or physics steps (FixedUpdate) of a list's members.
     template <bool kFrameStep>

@@ -85,50 +85,64 @@ public:
     void Awake() override { GameObject::Find(target)->SetActive(false); }
 };
 
+// Switches itself off as it starts.
+class OffAtStart : public Recorder {
+public:
+    using Recorder::Recorder;
+    void Start() override {
+        Recorder::Start();
+        SetEnabled(false);
+    }
+};
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, LifecycleTable,
-    ::testing::Values(Case{"CreatedInactiveAwakensOnFirstActivation",
-                           [](Scene& s, Journal& j) {
-                               auto* o = s.CreateObject("x");
-                               o->SetActive(false);
-                               o->AddComponent<Recorder>(j, "x");
-                           },
-                           [](Scene& s) { Named(s, "x")->SetActive(true); },
-                           {"x.Awake", "x.OnEnable", "x.Start", "x.Update"}},
-                      Case{"SwitchedOffBeforeFirstFrameStartsOnlyWhenSwitchedOn",
-                           [](Scene& s, Journal& j) {
-                               s.CreateObject("x")->AddComponent<Recorder>(j, "x");
-                               s.CreateObject("switch")->AddComponent<SwitchOffOther>()->target = "x";
-                           },
-                           [](Scene& s) { Named(s, "x")->SetActive(true); },
-                           {"x.Awake", "x.OnEnable", "x.OnDisable", "x.OnEnable", "x.Start", "x.Update"}},
-                      Case{"SwitchedOffBeforeItsOwnAwakeWaits",
-                           [](Scene& s, Journal& j) {
-                               s.CreateObject("switch")->AddComponent<SwitchOffOther>()->target = "x";
-                               s.CreateObject("x")->AddComponent<Recorder>(j, "x");
-                           },
-                           [](Scene& s) { Named(s, "x")->SetActive(true); },
-                           {"x.Awake", "x.OnEnable", "x.Start", "x.Update"}},
-                      Case{"DisabledComponentAwakensButDoesNotStart",
-                           [](Scene& s, Journal& j) {
-                               s.CreateObject("x")->AddComponent<Recorder>(j, "x")->SetEnabled(false);
-                           },
-                           [](Scene& s) { Named(s, "x")->GetComponent<Recorder>()->SetEnabled(true); },
-                           {"x.Awake", "x.OnEnable", "x.Start", "x.Update"}},
-                      Case{"ParentSwitchOffReachesChildren",
-                           [](Scene& s, Journal& j) {
-                               auto* p = s.CreateObject("p");
-                               p->AddComponent<Recorder>(j, "p");
-                               s.CreateObject("c", &p->transform)->AddComponent<Recorder>(j, "c");
-                           },
-                           [](Scene& s) { Named(s, "p")->SetActive(false); },
-                           {"p.Awake", "p.OnEnable", "c.Awake", "c.OnEnable", "p.Start", "c.Start",
-                            "p.Update", "c.Update", "p.OnDisable", "c.OnDisable"}},
-                      Case{"DestroyRunsAtFrameEndAfterUpdates",
-                           [](Scene& s, Journal& j) { s.CreateObject("x")->AddComponent<Recorder>(j, "x"); },
-                           [](Scene& s) { s.Destroy(Named(s, "x")); },
-                           {"x.Awake", "x.OnEnable", "x.Start", "x.Update", "x.Update", "x.OnDisable",
-                            "x.OnDestroy"}}),
+    ::testing::Values(
+        Case{"CreatedInactiveAwakensOnFirstActivation",
+             [](Scene& s, Journal& j) {
+                 auto* o = s.CreateObject("x");
+                 o->SetActive(false);
+                 o->AddComponent<Recorder>(j, "x");
+             },
+             [](Scene& s) { Named(s, "x")->SetActive(true); },
+             {"x.Awake", "x.OnEnable", "x.Start", "x.Update"}},
+        Case{"SwitchedOffBeforeFirstFrameStartsOnlyWhenSwitchedOn",
+             [](Scene& s, Journal& j) {
+                 s.CreateObject("x")->AddComponent<Recorder>(j, "x");
+                 s.CreateObject("switch")->AddComponent<SwitchOffOther>()->target = "x";
+             },
+             [](Scene& s) { Named(s, "x")->SetActive(true); },
+             {"x.Awake", "x.OnEnable", "x.OnDisable", "x.OnEnable", "x.Start", "x.Update"}},
+        Case{"SwitchedOffBeforeItsOwnAwakeWaits",
+             [](Scene& s, Journal& j) {
+                 s.CreateObject("switch")->AddComponent<SwitchOffOther>()->target = "x";
+                 s.CreateObject("x")->AddComponent<Recorder>(j, "x");
+             },
+             [](Scene& s) { Named(s, "x")->SetActive(true); },
+             {"x.Awake", "x.OnEnable", "x.Start", "x.Update"}},
+        Case{"DisabledComponentAwakensButDoesNotStart",
+             [](Scene& s, Journal& j) {
+                 s.CreateObject("x")->AddComponent<Recorder>(j, "x")->SetEnabled(false);
+             },
+             [](Scene& s) { Named(s, "x")->GetComponent<Recorder>()->SetEnabled(true); },
+             {"x.Awake", "x.OnEnable", "x.Start", "x.Update"}},
+        Case{"SwitchedOffInItsOwnStartGetsNoUpdateUntilSwitchedOn",
+             [](Scene& s, Journal& j) { s.CreateObject("x")->AddComponent<OffAtStart>(j, "x"); },
+             [](Scene& s) { Named(s, "x")->GetComponent<OffAtStart>()->SetEnabled(true); },
+             {"x.Awake", "x.OnEnable", "x.Start", "x.OnDisable", "x.OnEnable", "x.Update"}},
+        Case{"ParentSwitchOffReachesChildren",
+             [](Scene& s, Journal& j) {
+                 auto* p = s.CreateObject("p");
+                 p->AddComponent<Recorder>(j, "p");
+                 s.CreateObject("c", &p->transform)->AddComponent<Recorder>(j, "c");
+             },
+             [](Scene& s) { Named(s, "p")->SetActive(false); },
+             {"p.Awake", "p.OnEnable", "c.Awake", "c.OnEnable", "p.Start", "c.Start", "p.Update", "c.Update",
+              "p.OnDisable", "c.OnDisable"}},
+        Case{"DestroyRunsAtFrameEndAfterUpdates",
+             [](Scene& s, Journal& j) { s.CreateObject("x")->AddComponent<Recorder>(j, "x"); },
+             [](Scene& s) { s.Destroy(Named(s, "x")); },
+             {"x.Awake", "x.OnEnable", "x.Start", "x.Update", "x.Update", "x.OnDisable", "x.OnDestroy"}}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST(Lifecycle, InstantiatedDuringPlayAwakensAtOnceAndStartsBeforeItsNextUpdate) {
