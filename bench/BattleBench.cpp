@@ -151,10 +151,12 @@ BENCHMARK(BM_CampaignBattleFrame)->Iterations(600)->Unit(benchmark::kMillisecond
 
 // A whole level headless, as `brawl --headless` plays it: level 11 from its load to the result
 // panel, the bot playing at 60 frames a second. The figure is seconds of play per second of this
-// thread's processor time (goal: at least 3000 times real time).
+// thread's processor time, the median of the runs: on a shared machine one run in a few is slowed
+// by its neighbours (goal: at least 3000 times real time).
 void BM_HeadlessLevel(benchmark::State& state) {
     constexpr int kMaxFrames = 5 * 60 * 60;
-    double played = 0, spent = 0;
+    std::vector<double> ratios;
+    double played = 0;
     for (auto _ : state) {
         const double begin = ThreadSeconds();
         Battle battle(11, 0, true, 0);
@@ -162,10 +164,13 @@ void BM_HeadlessLevel(benchmark::State& state) {
         for (const GameManager2D* manager = GameManager2D::share.Get();
              frames < kMaxFrames && manager && manager->gameState == GameState::Gaming; ++frames)
             battle.Frame();
-        spent += ThreadSeconds() - begin;
-        played += frames / 60.0;
+        const double seconds = frames / 60.0;
+        ratios.push_back(seconds / (ThreadSeconds() - begin));
+        played += seconds;
     }
-    state.counters["times_real_time"] = played / spent;
+    std::sort(ratios.begin(), ratios.end());
+    state.counters["times_real_time"] = ratios[ratios.size() / 2];
+    state.counters["slowest_times_real_time"] = ratios.front();
     state.counters["level_seconds"] = played / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_HeadlessLevel)->Iterations(5)->Unit(benchmark::kMillisecond);
