@@ -65,7 +65,10 @@ void Scene::EndBuild() {
     if (--buildDepth_ > 0) return;
     // Awaken in creation order everything the build added that stands active; objects left
     // inactive are awakened when first switched on.
-    std::vector<Weak<Component>> pending;
+    // The lists trade storage with a spare, so a build's first components find room: a spark or a
+    // floating number is built on every blow. A build begun by an Awake here finds no spare and
+    // makes its own.
+    std::vector<Weak<Component>> pending = std::move(awakeSpare_);
     pending.swap(pendingAwake_);
     for (auto& weak : pending) {
         Component* c = weak.Get();
@@ -74,6 +77,8 @@ void Scene::EndBuild() {
         AwakeNow(*c);
         EnableAndQueueStart(*c);
     }
+    pending.clear();
+    awakeSpare_ = std::move(pending);
 }
 
 void Scene::AwakeNow(Component& c) {
@@ -503,6 +508,7 @@ void Scene::FreeGone() {
         objects_[object->sceneIndex_].reset();
         --liveObjects_;
         ++objectHoles_;
+        holesMade_ = true;
     }
 }
 
@@ -549,8 +555,10 @@ void Scene::RunDestroys() {
 void Scene::Unlist(Component& c) {
     live_[c.liveIndex_] = nullptr;
     ++liveHoles_;
-    Relist(updaters_, c, false);
-    Relist(fixedUpdaters_, c, false);
+    holesMade_ = true;
+    // Only a started, switched-on component is on the step lists; a freed one was mostly switched
+    // off by its destroy already, and then has no list to leave.
+    if (c.started_ && c.enableDelivered_) ListSteps(c, false);
 }
 
 namespace {
@@ -570,6 +578,8 @@ void CompactList(std::vector<Component*>& list, size_t& holes, size_t Component:
 }  // namespace
 
 void Scene::Compact() {
+    if (!holesMade_) return;
+    holesMade_ = false;
     CompactList(live_, liveHoles_, &Component::liveIndex_);
     if (objectHoles_ > 0 && objectHoles_ * 4 >= objects_.size()) {
         size_t j = 0;
@@ -599,6 +609,7 @@ void Scene::Clear() {
     destroyComponents_.clear();
     pendingStarts_.clear();
     pendingAwake_.clear();
+    awakeSpare_.clear();
     objects_.clear();
     live_.clear();
     listeners_.clear();
@@ -608,6 +619,7 @@ void Scene::Clear() {
     fixedUpdaters_.clear();
     ++listChanges_;
     liveHoles_ = objectHoles_ = 0;
+    holesMade_ = false;
     liveObjects_ = 0;
 }
 

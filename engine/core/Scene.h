@@ -172,6 +172,8 @@ private:
     std::vector<Transform*> roots_;
     std::vector<Component*> live_;
     size_t liveHoles_ = 0;
+    // Holes were made since Compact last looked; without new ones it would find nothing to close.
+    bool holesMade_ = false;
     // The started, switched-on components that may have a frame step, and a physics step, in the
     // order attached: a frame visits only those, however many wait switched off in pools. A kind that
     // turns out to have no step leaves its list for good.
@@ -205,6 +207,7 @@ private:
     std::vector<Weak<Component>> startsDue_;  // the starts RunStarts is running; empty between
     int buildDepth_ = 0;
     std::vector<Weak<Component>> pendingAwake_;
+    std::vector<Weak<Component>> awakeSpare_;  // empty; storage for the next build's pendingAwake_
     std::vector<Invocation> invokes_;
     // The soonest any delayed call or delayed destruction may fall due (at most that): a frame
     // before it passes the lists by.
