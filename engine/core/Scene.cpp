@@ -151,9 +151,20 @@ void Scene::Deliver(GameObject& object, bool nowActive) {
         }
     }
     // Children that are switched off themselves do not change.
-    const std::vector<Transform*> children = object.transform.children_;
-    for (Transform* child : children)
-        if (child->gameObject->activeSelf_) Deliver(*child->gameObject, nowActive);
+    EachChildOf(object.transform, [this, nowActive](GameObject& child) {
+        if (child.activeSelf_) Deliver(child, nowActive);
+    });
+}
+
+template <class Visit>
+void Scene::EachChildOf(const Transform& parent, Visit visit) {
+    // The children as they stand now, so hooks that relink them do not upset the walk; the copies
+    // of nested walks stack up in one list rather than each needing its own.
+    const size_t from = childScratch_.size();
+    childScratch_.insert(childScratch_.end(), parent.children_.begin(), parent.children_.end());
+    const size_t to = childScratch_.size();
+    for (size_t i = from; i < to; ++i) visit(*childScratch_[i]->gameObject);
+    childScratch_.resize(from);
 }
 
 void Scene::RootChanged(Transform& t, bool isRoot) {
@@ -473,9 +484,9 @@ void Scene::CallOnDestroy(GameObject& object) {
     }
     // A child destroyed earlier in the same frame is still linked until its parent is unlinked; it
     // goes once.
-    const std::vector<Transform*> children = object.transform.children_;
-    for (Transform* child : children)
-        if (!child->gameObject->gone_) CallOnDestroy(*child->gameObject);
+    EachChildOf(object.transform, [this](GameObject& child) {
+        if (!child.gone_) CallOnDestroy(child);
+    });
     gone_.push_back(&object);
 }
 

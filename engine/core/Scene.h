@@ -185,6 +185,10 @@ private:
     /// Puts a started, switched-on component on the step lists of its kind, or takes it off.
     void ListSteps(Component& component, bool on);
     void Relist(std::vector<Component*>& list, Component& component, bool on);
+    /// Calls visit(GameObject&) for each child `parent` has now, in order.
+    template <class Visit>
+    void EachChildOf(const Transform& parent, Visit visit);
+    std::vector<Transform*> childScratch_;  // the child lists EachChildOf walks, nested ones on top
     /// Frame steps (Update) or physics steps (FixedUpdate) of a list's members.
     template <bool kFrameStep>
     void RunSteps(std::vector<Component*>& list);
