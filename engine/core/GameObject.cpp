@@ -18,6 +18,9 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.gameObject = this;
     c.transform = &transform;
+    // Most objects carry a few components: room for them at once, rather than growing 1, 2, 4 on
+    // every object a build makes.
+    if (components_.capacity() == 0) components_.reserve(kComponentsAtOnce);
     components_.push_back(std::move(component));
     ++transformListeners_;
     transform.MayListen();

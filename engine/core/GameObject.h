@@ -127,6 +127,7 @@ private:
         void* found;  // the T* GetComponent<T> answered, or nullptr
     };
 
+    static constexpr size_t kComponentsAtOnce = 4;  // components_'s first room
     Scene* scene_;
     std::vector<std::unique_ptr<Component>> components_;
     mutable std::vector<Lookup> lookups_;  // emptied whenever components_ changes
