@@ -25,7 +25,7 @@ GameObject* Scene::CreateObject(std::string name, Transform* parent) {
     ++liveObjects_;
     if (parent) {
         object->transform.parent_ = parent;
-        parent->children_.push_back(&object->transform);
+        parent->AddChild(&object->transform);
     } else {
         roots_.push_back(&object->transform);
     }

@@ -156,7 +156,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     ++changes_;
     MarkWorldChanged();
     if (parent_) {
-        parent_->children_.push_back(this);
+        parent_->AddChild(this);
         if (mayListen_) parent_->MayListen();
     } else {
         scene.RootChanged(*this, true);

@@ -84,6 +84,12 @@ private:
     void NotifyChanged();
     /// Marks this transform and those above it as holding a component that may mirror it.
     void MayListen();
+    /// Adds `child` last. A first child brings room for a few: effects are built with several.
+    void AddChild(Transform* child) {
+        if (children_.capacity() == 0) children_.reserve(kChildrenAtOnce);
+        children_.push_back(child);
+    }
+    static constexpr size_t kChildrenAtOnce = 4;
 
     Vector2 localPosition_{};
     float localRotation_ = 0;
