@@ -10,10 +10,15 @@ namespace {
 
 bool Gone(const Weak<GameObject>& w) { return !w || w->IsDestroying(); }
 
-void Broadcast(GameObject& go, const char* method) {
-    go.SendMessage(method);
+void Broadcast(GameObject& go, int methodId) {
+    go.SendMessage(methodId);
     const std::vector<Transform*> children = go.transform.children();
-    for (Transform* child : children) Broadcast(*child->gameObject, method);
+    for (Transform* child : children) Broadcast(*child->gameObject, methodId);
+}
+
+void Broadcast(GameObject& go, std::string_view method) {
+    // The name is looked up once; one nobody registered reaches nobody under `go`.
+    if (const int id = Component::FindMethodId(method); id >= 0) Broadcast(go, id);
 }
 }  // namespace
 
