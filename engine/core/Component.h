@@ -153,6 +153,7 @@ private:
     bool ignoresTransformChanged_ = false;
     bool noUpdate_ = false;
     bool noFixedUpdate_ = false;
+    bool startedRoutine_ = false;  // it has owned a timed sequence, so stopping its own may matter
     size_t liveIndex_ = 0;
     uint64_t attachOrder_ = 0;
     const int* kindSteps_ = nullptr;  // the steps the scene found this kind of component lacks

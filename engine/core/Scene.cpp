@@ -288,6 +288,7 @@ RoutineHandle Scene::StartRoutine(Component* owner, Routine routine) {
     h.promise().scene = this;
     h.promise().owner = owner;
     const uint64_t id = nextRoutineId_++;
+    owner->startedRoutine_ = true;
     routines_.push_back({id, owner, h, false});
     h.resume();
     // Look it up again: the routine may have started others, moving the list.
@@ -302,6 +303,8 @@ void Scene::StopRoutine(RoutineHandle handle) {
 }
 
 void Scene::StopRoutines(const Component* owner) {
+    // Most components (pictures, texts, rectangles) never own one: no need to look through them all.
+    if (owner && !owner->startedRoutine_) return;
     for (auto& r : routines_)
         if (r.owner.Get() == owner) r.stopped = true;
 }
