@@ -36,6 +36,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     clip_ = nullptr;
     controller_ = std::move(controller);
     values_.clear();
+    indexById_.clear();
     warned_.clear();
     state_ = -1;
     entryPending_ = false;
@@ -53,6 +54,16 @@ int Animator::Parameter(std::string_view name, AnimatorParameterType type) const
     const int index = controller_ ? controller_->FindParameter(name) : -1;
     if (index >= 0 && controller_->parameters[index].type == type) return index;
     WarnParameter(name, type, index);
+    return -1;
+}
+
+int Animator::Parameter(const AnimatorParameterId& id, AnimatorParameterType type) const {
+    const auto number = static_cast<size_t>(id.number());
+    if (number >= indexById_.size()) indexById_.resize(number + 1, kUnknownIndex);
+    int& index = indexById_[number];
+    if (index == kUnknownIndex) index = controller_ ? controller_->FindParameter(id.name()) : -1;
+    if (index >= 0 && controller_->parameters[index].type == type) return index;
+    WarnParameter(id.name(), type, index);
     return -1;
 }
 
@@ -98,6 +109,23 @@ bool Animator::GetBool(std::string_view name) const {
 
 int Animator::GetInteger(std::string_view name) const {
     const int i = Parameter(name, AnimatorParameterType::Int);
+    return i >= 0 ? values_[i] : 0;
+}
+
+void Animator::SetBool(const AnimatorParameterId& id, bool value) {
+    SetValue(Parameter(id, AnimatorParameterType::Bool), value ? 1 : 0);
+}
+
+void Animator::SetInteger(const AnimatorParameterId& id, int value) {
+    SetValue(Parameter(id, AnimatorParameterType::Int), value);
+}
+
+void Animator::SetTrigger(const AnimatorParameterId& id) {
+    SetValue(Parameter(id, AnimatorParameterType::Trigger), 1);
+}
+
+int Animator::GetInteger(const AnimatorParameterId& id) const {
+    const int i = Parameter(id, AnimatorParameterType::Int);
     return i >= 0 ? values_[i] : 0;
 }
 

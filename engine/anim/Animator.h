@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/AnimatorParameterId.h"
 #include "engine/core/Component.h"
 #include "engine/render/Sprite.h"
 
@@ -56,6 +57,12 @@ public:
     void ResetTrigger(std::string_view name);
     bool GetBool(std::string_view name) const;
     int GetInteger(std::string_view name) const;
+    /// The same by a numbered name: for the calls actors make every frame, which then find the
+    /// parameter without comparing names.
+    void SetBool(const AnimatorParameterId& id, bool value);
+    void SetInteger(const AnimatorParameterId& id, int value);
+    void SetTrigger(const AnimatorParameterId& id);
+    int GetInteger(const AnimatorParameterId& id) const;
 
     /// Enters `stateName` from its start now; its frame-0 events fire on the next step. An
     /// unknown name is logged and ignored.
@@ -101,11 +108,16 @@ private:
     const AnimationClip* clip() const { return clip_; }
     void ShowFrame();
     int Parameter(std::string_view name, AnimatorParameterType type) const;
+    int Parameter(const AnimatorParameterId& id, AnimatorParameterType type) const;
     /// Logs, once per name, that `name` is no parameter of `type` (`index`: one of another type).
     [[gnu::noinline]] void WarnParameter(std::string_view name, AnimatorParameterType type, int index) const;
 
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<int> values_;
+    // The controller's index of each numbered name asked for so far (-1: none), at its number;
+    // kUnknownIndex where not yet looked up. Emptied with each controller.
+    static constexpr int kUnknownIndex = -2;
+    mutable std::vector<int> indexById_;
     // The controller's transitions by where they start, each list in the controller's order: the
     // any-state ones, then those of each state. Steps test only the lists that can apply.
     std::vector<std::vector<int>> transitionsFrom_;
