@@ -57,7 +57,7 @@ int Animator::Parameter(std::string_view name, AnimatorParameterType type) const
     return -1;
 }
 
-int Animator::Parameter(const AnimatorParameterId& id, AnimatorParameterType type) const {
+int Animator::LookUpParameter(const AnimatorParameterId& id, AnimatorParameterType type) const {
     const auto number = static_cast<size_t>(id.number());
     if (number >= indexById_.size()) indexById_.resize(number + 1, kUnknownIndex);
     int& index = indexById_[number];
@@ -78,12 +78,6 @@ void Animator::WarnParameter(std::string_view name, AnimatorParameterType type, 
             Log::Warn("Animator on '" + owner + "': parameter '" + std::string(name) + "' in " + source +
                       " is a " + TypeName(controller_->parameters[index].type) + ", not a " + TypeName(type));
     }
-}
-
-void Animator::SetValue(int index, int value) {
-    if (index < 0 || values_[index] == value) return;
-    values_[index] = value;
-    candidatesKnown_ = false;
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
@@ -109,23 +103,6 @@ bool Animator::GetBool(std::string_view name) const {
 
 int Animator::GetInteger(std::string_view name) const {
     const int i = Parameter(name, AnimatorParameterType::Int);
-    return i >= 0 ? values_[i] : 0;
-}
-
-void Animator::SetBool(const AnimatorParameterId& id, bool value) {
-    SetValue(Parameter(id, AnimatorParameterType::Bool), value ? 1 : 0);
-}
-
-void Animator::SetInteger(const AnimatorParameterId& id, int value) {
-    SetValue(Parameter(id, AnimatorParameterType::Int), value);
-}
-
-void Animator::SetTrigger(const AnimatorParameterId& id) {
-    SetValue(Parameter(id, AnimatorParameterType::Trigger), 1);
-}
-
-int Animator::GetInteger(const AnimatorParameterId& id) const {
-    const int i = Parameter(id, AnimatorParameterType::Int);
     return i >= 0 ? values_[i] : 0;
 }
 
