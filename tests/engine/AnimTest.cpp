@@ -518,7 +518,7 @@ TEST_F(AnimTest, NumberedNamesFindTheirParameterInEachControllerAndLogAsNames) {
     EXPECT_TRUE(animator->GetBool("run"));
     EXPECT_EQ(animator->GetInteger(atk), 3);
     // Another controller, its parameters elsewhere and one missing: each number finds it anew.
-    Use("<Parameter name=\"skill\" type=\"trigger\"/><Parameter name=\"atk\" type=\"int\"/>" +
+    Use("<Parameter name=\"atk\" type=\"int\"/><Parameter name=\"skill\" type=\"trigger\"/>" +
         Clip("a", true) + "<State name=\"A\" clip=\"a\"/>");
     EXPECT_EQ(animator->GetInteger(atk), 0);
     animator->SetInteger(atk, 2);
