@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "campaign/battle/AnimParams.h"
 #include "campaign/battle/ChatWindow.h"
 #include "campaign/battle/GameManager2D.h"
 #include "campaign/battle/MainCamera.h"
@@ -96,7 +97,7 @@ void BossChallenge::Update() {
         phase_ = InState("skill") ? Phase::Perform : Phase::Wait;
         timer += Time::deltaTime;
         if (timer > kWaitBeforeSkill) {
-            if (Animator* animator = _animator.Get()) animator->SetTrigger("skill");
+            if (Animator* animator = _animator.Get()) animator->SetTrigger(AnimParams::skill);
             timer = 0;
         } else {
             SetWalk(false);
@@ -171,7 +172,7 @@ void BossChallenge::Event_ShowSkill() {
 }
 
 void BossChallenge::SetWalk(bool on) {
-    if (Animator* animator = _animator.Get()) animator->SetBool("walk", on);
+    if (Animator* animator = _animator.Get()) animator->SetBool(AnimParams::walk, on);
 }
 
 bool BossChallenge::InState(const char* tag, float minTime) const {

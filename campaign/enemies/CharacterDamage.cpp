@@ -1,5 +1,6 @@
 #include "campaign/enemies/CharacterDamage.h"
 
+#include "campaign/battle/AnimParams.h"
 #include "engine/anim/Animator.h"
 #include "foundation/Tags.h"
 
@@ -15,9 +16,9 @@ void CharacterDamage::Awake() {
 
 void CharacterDamage::TakeDamage() {
     if (!gameObject->CompareTag(Tags::Hero)) return;
-    if (Animator* animator = _animator.Get()) animator->SetTrigger("damage");
+    if (Animator* animator = _animator.Get()) animator->SetTrigger(AnimParams::damage);
 }
 
 void CharacterDamage::TakeBigDamage() {
-    if (Animator* animator = _animator.Get()) animator->SetTrigger("dead");
+    if (Animator* animator = _animator.Get()) animator->SetTrigger(AnimParams::dead);
 }

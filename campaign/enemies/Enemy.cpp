@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "campaign/battle/AnimParams.h"
 #include "campaign/battle/BarFollow.h"
 #include "campaign/battle/BattleFeel.h"
 #include "campaign/battle/CharacterManager.h"
@@ -131,7 +132,7 @@ void Enemy::Start() {
 void Enemy::Update() {
     Animator* animator = _animator.Get();
     if (!GameSetting::isGame || !canControl) {
-        if (animator) animator->SetBool("walk", false);
+        if (animator) animator->SetBool(AnimParams::walk, false);
         return;
     }
     const GameObject* hero = target.Get();
@@ -169,7 +170,7 @@ bool Enemy::MayEngage() {
 void Enemy::WaitAside() {
     Animator* animator = _animator.Get();
     isDamage = false;
-    if (animator) animator->SetInteger("atk", 0);
+    if (animator) animator->SetInteger(AnimParams::atk, 0);
     const Vector2 here = mTransform->position();
     const Vector2 hero = TargetPos();
     // A spot on the enemy's own side of the hero, drifting up and down the band, each enemy to
@@ -183,7 +184,7 @@ void Enemy::WaitAside() {
     const Vector2 way = spot - here;
     const float step = walkSpeed * kWaitPace * Time::deltaTime;
     const bool walking = way.Magnitude() > kWaitArrived && !isJump && StateHasTag("walk");
-    if (animator) animator->SetBool("walk", walking);
+    if (animator) animator->SetBool(AnimParams::walk, walking);
     if (walking) mTransform->SetPosition(here + way.Normalized() * std::min(step, way.Magnitude()));
     SetDrict();
 }
@@ -194,9 +195,9 @@ void Enemy::LookTargetMove() {
     isDamage = false;
     // An attack wanted on the last frame within reach must not outlive it: the enemy would strike
     // the air over and over and hardly move between strikes.
-    if (animator) animator->SetInteger("atk", 0);
+    if (animator) animator->SetInteger(AnimParams::atk, 0);
     if (timer_randState > 1) {
-        if (animator) animator->SetBool("walk", true);
+        if (animator) animator->SetBool(AnimParams::walk, true);
         timer_randState = 0;
     }
     if (isDead || isJump || isBigDamage) return;
@@ -210,13 +211,13 @@ void Enemy::LookTargetMove() {
 void Enemy::OnAttack() {
     Animator* animator = _animator.Get();
     if (HeroIsDead()) {
-        if (animator) animator->SetBool("walk", false);
+        if (animator) animator->SetBool(AnimParams::walk, false);
         return;
     }
     const Vector2 here = mTransform->position();
     const Vector2 hero = TargetPos();
     if (std::fabs(here.y - hero.y) >= dis_atk_min_y) {
-        if (animator) animator->SetBool("walk", true);
+        if (animator) animator->SetBool(AnimParams::walk, true);
         if (StateHasTag("walk")) {
             // Aim a little inside the tolerance, on the side the enemy comes from.
             const float aimY =
@@ -229,15 +230,15 @@ void Enemy::OnAttack() {
     }
     timer_atk += Time::deltaTime;
     if (timer_atk > thinkTime) {
-        if (animator) animator->SetInteger("atk", 1);
+        if (animator) animator->SetInteger(AnimParams::atk, 1);
         // The time lined up past the think time counts toward the next blow, so enemies strike as
         // often at any frame rate.
         timer_atk -= thinkTime;
         return;
     }
     if (animator) {
-        animator->SetInteger("atk", 0);
-        animator->SetBool("walk", false);
+        animator->SetInteger(AnimParams::atk, 0);
+        animator->SetBool(AnimParams::walk, false);
     }
 }
 
@@ -305,13 +306,13 @@ void Enemy::FixedUpdate() {
                 Invoke("GetUp", EnemyId::IsBoss(enemyId) ? bossGetUpDelay : getUpDelay);
         }
     }
-    if (Animator* animator = _animator.Get()) animator->SetInteger("fallCount", fallCount);
+    if (Animator* animator = _animator.Get()) animator->SetInteger(AnimParams::fallCount, fallCount);
 }
 
 void Enemy::GetUp() {
     isBigDamage = false;
     fallCount = 0;
-    if (Animator* animator = _animator.Get()) animator->SetTrigger("getUp");
+    if (Animator* animator = _animator.Get()) animator->SetTrigger(AnimParams::getUp);
     islineGround = false;
 }
 

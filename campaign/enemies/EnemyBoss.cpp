@@ -1,5 +1,6 @@
 #include "campaign/enemies/EnemyBoss.h"
 
+#include "campaign/battle/AnimParams.h"
 #include "campaign/battle/GameManager2D.h"
 #include "campaign/enemies/mBossBar.h"
 #include "engine/anim/Animator.h"
@@ -29,7 +30,7 @@ void EnemyBoss::OnProbe(Json& out) {
     out["angry"] = IsAngry();
     out["aiState"] = static_cast<int>(state);
     Animator* animator = _animator.Get();
-    out["skill"] = animator ? animator->GetInteger("skill") : 0;
+    out["skill"] = animator ? animator->GetInteger(AnimParams::skill) : 0;
     out["canSkill"] = canSkill;
     out["callEnemyWavesCount"] = callEnemyWavesCount;
 }
@@ -42,7 +43,7 @@ void EnemyBoss::EnemyAI() {
     if (isChallenge) return;
     if (distance_target < dis_atk_min) {
         if (HeroIsDead()) {
-            if (Animator* animator = _animator.Get()) animator->SetBool("walk", false);
+            if (Animator* animator = _animator.Get()) animator->SetBool(AnimParams::walk, false);
             return;
         }
         if (state == AIState::Walk) {
@@ -70,7 +71,7 @@ void EnemyBoss::EnemyAI() {
 void EnemyBoss::OnState() {
     switch (state) {
         case AIState::Idle:
-            if (Animator* animator = _animator.Get()) animator->SetBool("walk", false);
+            if (Animator* animator = _animator.Get()) animator->SetBool(AnimParams::walk, false);
             break;
         case AIState::Skill:
             OnSkill();
@@ -88,14 +89,14 @@ void EnemyBoss::OnSkill() {
     if (!canSkill) return;
     SetDrict();
     const int skill = Random::Range(1, skillCount + 1);
-    if (Animator* animator = _animator.Get()) animator->SetInteger("skill", skill);
+    if (Animator* animator = _animator.Get()) animator->SetInteger(AnimParams::skill, skill);
     canSkill = false;
 }
 
 void EnemyBoss::ResetSkill() {
     isRandSkillOrAtked = false;
     OnLaugh();
-    if (Animator* animator = _animator.Get()) animator->SetInteger("skill", 0);
+    if (Animator* animator = _animator.Get()) animator->SetInteger(AnimParams::skill, 0);
     Invoke("SetSkill", skillRate);
 }
 
@@ -104,7 +105,7 @@ void EnemyBoss::OnLaugh() {
 }
 
 void EnemyBoss::ResetAttack() {
-    if (Animator* animator = _animator.Get()) animator->SetInteger("atk", 0);
+    if (Animator* animator = _animator.Get()) animator->SetInteger(AnimParams::atk, 0);
     isRandSkillOrAtked = false;
 }
 

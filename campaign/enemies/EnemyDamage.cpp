@@ -1,5 +1,6 @@
 #include "campaign/enemies/EnemyDamage.h"
 
+#include "campaign/battle/AnimParams.h"
 #include "campaign/battle/HitStop.h"
 #include "campaign/battle/MainCamera.h"
 #include "campaign/battle/SpawnManager.h"
@@ -55,7 +56,7 @@ void EnemyDamage::TakeDamage(int value) {
     if (Random::Range(0, kCryChance) == 1) Cry(*e, false);
     e->isDamage = true;
     e->CostHP(value);
-    if (animator) animator->SetTrigger("damge");
+    if (animator) animator->SetTrigger(AnimParams::damge);
     Spark(*e);
     // A dying body juggled past its time is left to fall: no push, no new throw.
     if (!e->CanBeLifted()) return;
@@ -68,7 +69,7 @@ void EnemyDamage::Dead() {
     Enemy* e = enemy.Get();
     Cry(*e, true);
     e->isDead = true;
-    if (Animator* animator = _animator.Get()) animator->SetTrigger("bigDamage");
+    if (Animator* animator = _animator.Get()) animator->SetTrigger(AnimParams::bigDamage);
     Fly(*e, kDeathThrow);
 }
 
@@ -80,7 +81,7 @@ void EnemyDamage::TakeBigDamage(int value) {
     if (Random::Range(0, kBigCryChance) == 1) Cry(*e, false);
     e->isBigDamage = true;
     e->CostHP(value);
-    if (animator) animator->SetTrigger("bigDamage");
+    if (animator) animator->SetTrigger(AnimParams::bigDamage);
     Spark(*e);
     if (!e->CanBeLifted()) return;
     e->StopMove();

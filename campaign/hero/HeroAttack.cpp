@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "campaign/battle/AnimParams.h"
 #include "campaign/battle/BattleFeel.h"
 #include "campaign/battle/Casks.h"
 #include "campaign/battle/CharacterManager.h"
@@ -130,7 +131,7 @@ void HeroAttack::Update() {
 void HeroAttack::OnProbe(Json& out) {
     const Animator* animator = _animator.Get();
     out["state"] = animator ? animator->GetCurrentAnimatorStateInfo(0).name : std::string();
-    out["atk"] = animator ? animator->GetInteger("atk") : 0;
+    out["atk"] = animator ? animator->GetInteger(AnimParams::atk) : 0;
     out["canNextAtk"] = canNextAtk;
     const HeroDate* date = _heroDate.Get();
     out["reach"] = date ? date->dis_atk_min : 0.0f;
@@ -162,11 +163,11 @@ bool HeroAttack::AdvanceCombo() {
     Animator* animator = _animator.Get();
     if (!animator) return false;
     if (InState("idle") || InState("Run")) {
-        animator->SetInteger("atk", 1);
+        animator->SetInteger(AnimParams::atk, 1);
     } else if (InState("atk0") && canNextAtk) {
-        animator->SetInteger("atk", 2);
+        animator->SetInteger(AnimParams::atk, 2);
     } else if (InState("atk1") && canNextAtk) {
-        animator->SetInteger("atk", 3);
+        animator->SetInteger(AnimParams::atk, 3);
     } else {
         return false;
     }
@@ -194,7 +195,8 @@ void HeroAttack::BtnPressSkill1() {
     if (!CanPress()) return;
     const HeroDate* date = _heroDate.Get();
     Animator* animator = _animator.Get();
-    if (date && animator && CastSkill(SkillId::kSkill1, date->skill1CostMp)) animator->SetTrigger("skill1");
+    if (date && animator && CastSkill(SkillId::kSkill1, date->skill1CostMp))
+        animator->SetTrigger(AnimParams::skill1);
     TellTutorial(scene(), "Compele_Skill");
 }
 
@@ -202,7 +204,8 @@ void HeroAttack::BtnPressSkill2() {
     if (!CanPress()) return;
     const HeroDate* date = _heroDate.Get();
     Animator* animator = _animator.Get();
-    if (date && animator && CastSkill(SkillId::kSkill2, date->skill2CostMp)) animator->SetTrigger("skill2");
+    if (date && animator && CastSkill(SkillId::kSkill2, date->skill2CostMp))
+        animator->SetTrigger(AnimParams::skill2);
 }
 
 void HeroAttack::BtnPressSkill3() {
@@ -210,7 +213,7 @@ void HeroAttack::BtnPressSkill3() {
     const HeroDate* date = _heroDate.Get();
     Animator* animator = _animator.Get();
     if (date && animator && CastSkill(SkillId::kSkill3, date->skill3CostMp))
-        animator->SetBool("skill3", true);
+        animator->SetBool(AnimParams::skill3, true);
 }
 
 void HeroAttack::CanNextAtk() {
@@ -224,7 +227,7 @@ void HeroAttack::CanNextAtk() {
 void HeroAttack::ResetAtk() {
     canNextAtk = false;
     bufferedAttack_ = 0;
-    if (Animator* animator = _animator.Get()) animator->SetInteger("atk", 0);
+    if (Animator* animator = _animator.Get()) animator->SetInteger(AnimParams::atk, 0);
 }
 
 void HeroAttack::Event_Atk0() {
@@ -308,7 +311,7 @@ void HeroAttack::Event_Skill3_3() {
     if (const HeroDate* date = _heroDate.Get()) GameManager2D::PlaySound(date->sound_skill3_show);
     if (HeroMove* move = _heroMove.Get()) move->canControll = true;
     if (SpriteRenderer* sprite = _spriteRenderer.Get()) sprite->SetEnabled(true);
-    if (Animator* animator = _animator.Get()) animator->SetBool("skill3", false);
+    if (Animator* animator = _animator.Get()) animator->SetBool(AnimParams::skill3, false);
     if (SkillEffect02* fog = skill3Effect_fog.Get()) fog->SetBack();
 }
 

@@ -1,5 +1,6 @@
 #include "campaign/hero/HeroDamage.h"
 
+#include "campaign/battle/AnimParams.h"
 #include "campaign/battle/GameManager2D.h"
 #include "campaign/battle/HitStop.h"
 #include "campaign/battle/MainCamera.h"
@@ -52,10 +53,10 @@ void HeroDamage::TakeDamage(int32_t value) {
     date->CostHP(value);
     Animator* animator = _animator.Get();
     if (date->GetHP() > 0) {
-        if (animator) animator->SetTrigger("damage");
+        if (animator) animator->SetTrigger(AnimParams::damage);
         HitStop::Freeze(gameObject, false);
     } else {
-        if (animator) animator->SetTrigger("bigDamage");
+        if (animator) animator->SetTrigger(AnimParams::bigDamage);
         Dead();
     }
 }
@@ -72,7 +73,7 @@ void HeroDamage::TakeBigDamage(int32_t value) {
     move->isBigDamage = true;
     date->CostHP(value);
     move->canControll = false;
-    if (Animator* animator = _animator.Get()) animator->SetTrigger("bigDamage");
+    if (Animator* animator = _animator.Get()) animator->SetTrigger(AnimParams::bigDamage);
     move->Jump(-4, 8, 3, 0.5f);
     if (MainCamera* camera = MainCamera::share()) camera->ShakeHard();
     if (date->GetHP() <= 0)
@@ -89,7 +90,7 @@ void HeroDamage::Dead() {
         move->isDead = true;
         move->isBigDamage = true;
     }
-    if (Animator* animator = _animator.Get()) animator->SetBool("dead", true);
+    if (Animator* animator = _animator.Get()) animator->SetBool(AnimParams::dead, true);
     if (move) move->Jump(-4, 8, 6, 0.5f);
     if (MainCamera* camera = MainCamera::share()) camera->SlowMotion(0.2f, 0.2f);
     if (BoxCollider2D* collider = gameObject->GetComponent<BoxCollider2D>()) collider->SetEnabled(false);

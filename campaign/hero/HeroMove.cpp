@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "campaign/battle/AnimParams.h"
 #include "campaign/battle/BattleFeel.h"
 #include "campaign/battle/CheckOrder.h"
 #include "campaign/battle/GameManager2D.h"
@@ -95,10 +96,10 @@ void HeroMove::OnCotroller() {
     Animator* animator = _animator.Get();
     if (std::fabs(h) > kDeadZone || std::fabs(v) > kDeadZone) {
         OnMove();
-        if (animator) animator->SetBool("run", true);
+        if (animator) animator->SetBool(AnimParams::run, true);
         if (camera) camera->SetFarSize(0.5f);
     } else {
-        if (animator) animator->SetBool("run", false);
+        if (animator) animator->SetBool(AnimParams::run, false);
         if (camera) camera->SetNearSize(1);
         // Only on the floor: stopping a hop in mid-air would leave the body hanging there.
         if (InState("idle") && !isJump) StopMove();
@@ -184,7 +185,7 @@ void HeroMove::Land() {
             fallCount = 1;
         }
     }
-    if (Animator* animator = _animator.Get()) animator->SetInteger("fallCount", fallCount);
+    if (Animator* animator = _animator.Get()) animator->SetInteger(AnimParams::fallCount, fallCount);
 }
 
 void HeroMove::GetUp() {
@@ -193,8 +194,8 @@ void HeroMove::GetUp() {
     fallCount = 0;
     if (BattleFeel::on()) guardLeft_ = BattleFeel::getUpGuard;
     if (Animator* animator = _animator.Get()) {
-        animator->SetInteger("fallCount", 0);
-        animator->SetTrigger("getUp");
+        animator->SetInteger(AnimParams::fallCount, 0);
+        animator->SetTrigger(AnimParams::getUp);
     }
 }
 
@@ -205,8 +206,8 @@ void HeroMove::OnRelive() {
     isDead = false;
     canControll = true;
     if (Animator* animator = _animator.Get()) {
-        animator->SetTrigger("getUp");
-        animator->SetBool("dead", false);
+        animator->SetTrigger(AnimParams::getUp);
+        animator->SetBool(AnimParams::dead, false);
     }
     if (HeroDate* date = _heroDate.Get()) {
         date->_hp = date->startHp;
@@ -221,7 +222,7 @@ void HeroMove::OnRelive() {
 
 void HeroMove::SetCanNotControlWhenGameResult() {
     canControll = false;
-    if (Animator* animator = _animator.Get()) animator->SetBool("run", false);
+    if (Animator* animator = _animator.Get()) animator->SetBool(AnimParams::run, false);
 }
 
 bool HeroMove::InState(const char* name) const {

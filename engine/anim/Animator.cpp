@@ -36,6 +36,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     clip_ = nullptr;
     controller_ = std::move(controller);
     values_.clear();
+    indexById_.clear();
     warned_.clear();
     state_ = -1;
     entryPending_ = false;
@@ -56,6 +57,16 @@ int Animator::Parameter(std::string_view name, AnimatorParameterType type) const
     return -1;
 }
 
+int Animator::LookUpParameter(const AnimatorParameterId& id, AnimatorParameterType type) const {
+    const auto number = static_cast<size_t>(id.number());
+    if (number >= indexById_.size()) indexById_.resize(number + 1, kUnknownIndex);
+    int& index = indexById_[number];
+    if (index == kUnknownIndex) index = controller_ ? controller_->FindParameter(id.name()) : -1;
+    if (index >= 0 && controller_->parameters[index].type == type) return index;
+    WarnParameter(id.name(), type, index);
+    return -1;
+}
+
 void Animator::WarnParameter(std::string_view name, AnimatorParameterType type, int index) const {
     if (std::find(warned_.begin(), warned_.end(), name) == warned_.end()) {
         warned_.emplace_back(name);
@@ -67,12 +78,6 @@ void Animator::WarnParameter(std::string_view name, AnimatorParameterType type, 
             Log::Warn("Animator on '" + owner + "': parameter '" + std::string(name) + "' in " + source +
                       " is a " + TypeName(controller_->parameters[index].type) + ", not a " + TypeName(type));
     }
-}
-
-void Animator::SetValue(int index, int value) {
-    if (index < 0 || values_[index] == value) return;
-    values_[index] = value;
-    candidatesKnown_ = false;
 }
 
 void Animator::SetBool(std::string_view name, bool value) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/AnimatorParameterId.h"
 #include "engine/core/Component.h"
 #include "engine/render/Sprite.h"
 
@@ -56,6 +57,21 @@ public:
     void ResetTrigger(std::string_view name);
     bool GetBool(std::string_view name) const;
     int GetInteger(std::string_view name) const;
+    /// The same by a numbered name: for the calls actors make every frame, which then find the
+    /// parameter without comparing names. Inline, as they are many.
+    void SetBool(const AnimatorParameterId& id, bool value) {
+        SetValue(Parameter(id, AnimatorParameterType::Bool), value ? 1 : 0);
+    }
+    void SetInteger(const AnimatorParameterId& id, int value) {
+        SetValue(Parameter(id, AnimatorParameterType::Int), value);
+    }
+    void SetTrigger(const AnimatorParameterId& id) {
+        SetValue(Parameter(id, AnimatorParameterType::Trigger), 1);
+    }
+    int GetInteger(const AnimatorParameterId& id) const {
+        const int i = Parameter(id, AnimatorParameterType::Int);
+        return i >= 0 ? values_[i] : 0;
+    }
 
     /// Enters `stateName` from its start now; its frame-0 events fire on the next step. An
     /// unknown name is logged and ignored.
@@ -91,7 +107,11 @@ private:
     /// Lists, in the order tested, the transitions out of the state playing whose conditions hold.
     void FindCandidates();
     /// A parameter took a new value: the conditions must be tested again.
-    void SetValue(int index, int value);
+    void SetValue(int index, int value) {
+        if (index < 0 || values_[index] == value) return;
+        values_[index] = value;
+        candidatesKnown_ = false;
+    }
     bool ConditionsHold(const AnimatorTransition& t) const;
     bool ExitTimeReached(const AnimatorTransition& t, double previousTime) const;
     /// Seconds of this step (at the animator's speed) that the state played past the exit time
@@ -101,11 +121,25 @@ private:
     const AnimationClip* clip() const { return clip_; }
     void ShowFrame();
     int Parameter(std::string_view name, AnimatorParameterType type) const;
+    int Parameter(const AnimatorParameterId& id, AnimatorParameterType type) const {
+        const auto number = static_cast<size_t>(id.number());
+        if (number < indexById_.size()) {
+            const int index = indexById_[number];
+            if (index >= 0 && controller_->parameters[index].type == type) return index;
+        }
+        return LookUpParameter(id, type);
+    }
+    /// The rest of Parameter: the first look-up of `id` with this controller, and any misuse.
+    [[gnu::noinline]] int LookUpParameter(const AnimatorParameterId& id, AnimatorParameterType type) const;
     /// Logs, once per name, that `name` is no parameter of `type` (`index`: one of another type).
     [[gnu::noinline]] void WarnParameter(std::string_view name, AnimatorParameterType type, int index) const;
 
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<int> values_;
+    // The controller's index of each numbered name asked for so far (-1: none), at its number;
+    // kUnknownIndex where not yet looked up. Emptied with each controller.
+    static constexpr int kUnknownIndex = -2;
+    mutable std::vector<int> indexById_;
     // The controller's transitions by where they start, each list in the controller's order: the
     // any-state ones, then those of each state. Steps test only the lists that can apply.
     std::vector<std::vector<int>> transitionsFrom_;

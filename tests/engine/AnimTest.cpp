@@ -507,6 +507,33 @@ TEST_F(AnimTest, ParameterMisuseLogsOncePerName) {
     EXPECT_TRUE(animator->GetBool("run"));
 }
 
+TEST_F(AnimTest, NumberedNamesFindTheirParameterInEachControllerAndLogAsNames) {
+    const AnimatorParameterId run("run");
+    const AnimatorParameterId atk("atk");
+    EXPECT_EQ(AnimatorParameterId("run").number(), run.number());
+    Use("<Parameter name=\"run\" type=\"bool\"/><Parameter name=\"atk\" type=\"int\"/>" + Clip("a", true) +
+        "<State name=\"A\" clip=\"a\"/>");
+    animator->SetBool(run, true);
+    animator->SetInteger(atk, 3);
+    EXPECT_TRUE(animator->GetBool("run"));
+    EXPECT_EQ(animator->GetInteger(atk), 3);
+    // Another controller, its parameters elsewhere and one missing: each number finds it anew.
+    Use("<Parameter name=\"atk\" type=\"int\"/><Parameter name=\"skill\" type=\"trigger\"/>" +
+        Clip("a", true) + "<State name=\"A\" clip=\"a\"/>");
+    EXPECT_EQ(animator->GetInteger(atk), 0);
+    animator->SetInteger(atk, 2);
+    EXPECT_EQ(animator->GetInteger("atk"), 2);
+    testing::internal::CaptureStderr();
+    animator->SetBool(run, true);
+    animator->SetBool(run, true);
+    animator->SetTrigger(atk);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2) << log;
+    EXPECT_NE(log.find("no parameter 'run' in test"), std::string::npos) << log;
+    EXPECT_NE(log.find("'atk' in test is a int, not a trigger"), std::string::npos) << log;
+    EXPECT_EQ(animator->GetInteger(atk), 2);
+}
+
 // --- Data files -------------------------------------------------------------------------------
 
 struct BadCase {
