@@ -162,6 +162,41 @@ TEST(Lifecycle, InstantiatedDuringPlayAwakensAtOnceAndStartsBeforeItsNextUpdate)
     EXPECT_EQ(j.lines, (Lines{"x.Awake", "x.OnEnable", "x.Start", "x.Update"}));
 }
 
+// Builds a template of its own as it awakens, as a pool's owner does when it preloads.
+class BuilderOnAwake : public Recorder {
+public:
+    BuilderOnAwake(Journal& j, const Template& inner) : Recorder(j, "a"), inner_(inner) {}
+    void Awake() override {
+        Recorder::Awake();
+        scene().Instantiate(inner_);
+    }
+
+private:
+    const Template& inner_;
+};
+
+TEST(Lifecycle, ABuildMadeWhileABuildAwakensLeavesTheRestOfThatBuildToAwaken) {
+    Journal j;  // outlives the engine, whose teardown still writes to it
+    Engine engine;
+    const Template inner{"c", [&j](Scene& s) {
+                             auto* o = s.CreateObject("c");
+                             o->AddComponent<Recorder>(j, "c");
+                             return o;
+                         }};
+    const Template outer{"ab", [&j, &inner](Scene& s) {
+                             auto* o = s.CreateObject("ab");
+                             o->AddComponent<BuilderOnAwake>(j, inner);
+                             o->AddComponent<Recorder>(j, "b");
+                             return o;
+                         }};
+    for (int round = 0; round < 2; ++round) {
+        j.lines.clear();
+        engine.scene().Instantiate(outer);
+        EXPECT_EQ(j.lines, (Lines{"a.Awake", "c.Awake", "c.OnEnable", "a.OnEnable", "b.Awake", "b.OnEnable"}))
+            << "round " << round;
+    }
+}
+
 class FieldHolder : public Component {
 public:
     int hp = 0;
