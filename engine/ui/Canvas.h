@@ -38,6 +38,8 @@ public:
     static Vector2 WorldToCanvasPoint(const Camera& camera, Vector2 world);
     /// The same point in this canvas' own local units (it may sit inside an outer canvas).
     Vector2 WorldToLocalPoint(const Camera& camera, Vector2 world) const;
+    /// A screen point in this canvas' own local units.
+    Vector2 ScreenToLocalPoint(Vector2 screen) const;
     /// A canvas point in design pixels (top left origin, y down), where the drawing backend puts it.
     static Vector2 CanvasToDesignPoint(Vector2 canvasPoint);
 
