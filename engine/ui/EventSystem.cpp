@@ -57,17 +57,30 @@ GameObject* HandlerOf(GameObject* object) {
     return nullptr;
 }
 
-void CollectHits(const Transform& t, const Transform& canvasSpace, const Canvas& canvas, Vector2 screen,
-                 Vector2 point, std::vector<RaycastResult>& out) {
-    if (!t.gameObject->activeSelf()) return;
-    // Nothing in a panel shrunk to nothing (waiting to pop in) can be hit: skip its whole tree.
-    if (t.localScale().x == 0 || t.localScale().y == 0) return;
+// One ray cast into one canvas: what every visited object is tested against, and the hits so far.
+struct HitQuery {
+    const Transform& canvasSpace;
+    Canvas* canvas;
+    Vector2 screen;
+    Vector2 point;
+    std::vector<RaycastResult>& out;
+};
+
+// Nothing in an inactive object, or in a panel shrunk to nothing (waiting to pop in), can be hit.
+bool MayHold(const Transform& t) {
+    return t.gameObject->activeSelf() && t.localScale().x != 0 && t.localScale().y != 0;
+}
+
+// The hits on `t` and below it, in drawing order. Asked only for a transform that MayHold hits,
+// so that the many hidden subtrees cost no call.
+void CollectHits(const Transform& t, const HitQuery& q) {
     for (const auto& c : t.gameObject->components()) {
         Graphic* g = Graphic::Cast(c.get());
-        if (g && g->enabled() && g->raycastTarget && g->Raycast(canvasSpace, point))
-            out.push_back({t.gameObject, g, const_cast<Canvas*>(&canvas), screen, point});
+        if (g && g->enabled() && g->raycastTarget && g->Raycast(q.canvasSpace, q.point))
+            q.out.push_back({t.gameObject, g, q.canvas, q.screen, q.point});
     }
-    for (const Transform* child : t.children()) CollectHits(*child, canvasSpace, canvas, screen, point, out);
+    for (const Transform* child : t.children())
+        if (MayHold(*child)) CollectHits(*child, q);
 }
 }  // namespace
 
@@ -87,7 +100,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen, const Canvas*
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         if (only && *it != only) continue;
         std::vector<RaycastResult> hits;
-        CollectHits(*(*it)->transform, *(*it)->transform, **it, screen, point, hits);
+        const Transform& root = *(*it)->transform;
+        if (MayHold(root)) CollectHits(root, {root, *it, screen, point, hits});
         out.insert(out.end(), hits.rbegin(), hits.rend());
     }
     return out;
