@@ -29,7 +29,10 @@ Vector2 Canvas::WorldToLocalPoint(const Camera& camera, Vector2 world) const {
 Vector2 Canvas::ScreenToLocalPoint(Vector2 screen) const {
     const Vector2 onRoot = ScreenToCanvasPoint(screen);
     // A canvas at the top of its tree is its own root: no walk up for it (the usual case).
-    if (!transform->parent()) return onRoot;
+    return transform->parent() ? FromRoot(onRoot) : onRoot;
+}
+
+Vector2 Canvas::FromRoot(Vector2 onRoot) const {
     const Canvas* root = RootOf(*transform);
     if (!root || root == this) return onRoot;
     return transform->InverseTransformPoint(root->transform->TransformPoint(onRoot));

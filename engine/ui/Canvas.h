@@ -52,5 +52,9 @@ public:
     void OnDisable() override;
 
 private:
+    // A point on the root canvas in this nested canvas' units. Never inline: the walk up it takes
+    // would make every conversion of a root canvas pay for saving its registers.
+    [[gnu::noinline]] Vector2 FromRoot(Vector2 onRoot) const;
+
     static inline std::vector<Weak<Canvas>> enabled_;
 };
