@@ -45,7 +45,7 @@ void BarFollow::Update() {
     const bool shown = rect->gameObject->activeSelf();
     // A hidden bar that stays hidden shows nothing: it is placed again before it is shown.
     if (!shown && !onScreen) return;
-    rect->transform->SetLocalPosition(cam->WorldToUIPoint2(*main, world));
+    rect->transform->SetLocalPosition(cam->ScreenToUIPoint2(s));
     if (shown != onScreen) rect->gameObject->SetActive(onScreen);
 }
 

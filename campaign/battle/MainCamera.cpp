@@ -202,8 +202,7 @@ Vector2 MainCamera::currentPosLeftPoint() const { return {currentPosLeftPointX()
 Vector2 MainCamera::currentPosRightPoint() const { return {currentPosRightPointX(), currentPos().y}; }
 
 namespace {
-constexpr const char* kNoUIPoint =
-    "MainCamera.WorldToUIPoint2: no main camera or no MainCanvas; gives (0, 0)";
+constexpr const char* kNoUIPoint = "MainCamera: no main camera or no MainCanvas; a UI point gives (0, 0)";
 }  // namespace
 
 Vector2 MainCamera::WorldToUIPoint2(Vector2 worldPos) const {
@@ -212,16 +211,16 @@ Vector2 MainCamera::WorldToUIPoint2(Vector2 worldPos) const {
         Log::Warn(kNoUIPoint);
         return {};
     }
-    return WorldToUIPoint2(*cam, worldPos);
+    return ScreenToUIPoint2(cam->WorldToScreenPoint(worldPos));
 }
 
-Vector2 MainCamera::WorldToUIPoint2(const Camera& main, Vector2 worldPos) const {
+Vector2 MainCamera::ScreenToUIPoint2(Vector2 screen) const {
     const Canvas* canvas = MainCanvas.Get();
     if (!canvas) {
         Log::Warn(kNoUIPoint);
         return {};
     }
-    return canvas->WorldToLocalPoint(main, worldPos);
+    return canvas->ScreenToLocalPoint(screen);
 }
 
 Vector2 MainCamera::ScreenToUIPoint(Vector2 pos) const {

@@ -80,8 +80,8 @@ public:
     Vector2 currentPosRightPoint() const;
     /// A world point as the main camera shows it, in the local units of MainCanvas (canvas units).
     Vector2 WorldToUIPoint2(Vector2 worldPos) const;
-    /// The same with the main camera (Camera::main()) already at hand.
-    Vector2 WorldToUIPoint2(const Camera& main, Vector2 worldPos) const;
+    /// The same for a screen point already at hand (Camera::WorldToScreenPoint of the main camera).
+    Vector2 ScreenToUIPoint2(Vector2 screen) const;
     /// A screen point (bottom left origin, y up) as a world point of the UI: where a UI object
     /// must stand (Transform::SetPosition) to sit under that point. Needs MainCanvas.
     Vector2 ScreenToUIPoint(Vector2 pos) const;

@@ -23,7 +23,16 @@ Vector2 Canvas::WorldToCanvasPoint(const Camera& camera, Vector2 world) {
 }
 
 Vector2 Canvas::WorldToLocalPoint(const Camera& camera, Vector2 world) const {
-    const Vector2 onRoot = WorldToCanvasPoint(camera, world);
+    return ScreenToLocalPoint(camera.WorldToScreenPoint(world));
+}
+
+Vector2 Canvas::ScreenToLocalPoint(Vector2 screen) const {
+    const Vector2 onRoot = ScreenToCanvasPoint(screen);
+    // A canvas at the top of its tree is its own root: no walk up for it (the usual case).
+    return transform->parent() ? FromRoot(onRoot) : onRoot;
+}
+
+Vector2 Canvas::FromRoot(Vector2 onRoot) const {
     const Canvas* root = RootOf(*transform);
     if (!root || root == this) return onRoot;
     return transform->InverseTransformPoint(root->transform->TransformPoint(onRoot));

@@ -38,6 +38,8 @@ public:
     static Vector2 WorldToCanvasPoint(const Camera& camera, Vector2 world);
     /// The same point in this canvas' own local units (it may sit inside an outer canvas).
     Vector2 WorldToLocalPoint(const Camera& camera, Vector2 world) const;
+    /// A screen point in this canvas' own local units.
+    Vector2 ScreenToLocalPoint(Vector2 screen) const;
     /// A canvas point in design pixels (top left origin, y down), where the drawing backend puts it.
     static Vector2 CanvasToDesignPoint(Vector2 canvasPoint);
 
@@ -50,5 +52,9 @@ public:
     void OnDisable() override;
 
 private:
+    // A point on the root canvas in this nested canvas' units. Never inline: the walk up it takes
+    // would make every conversion of a root canvas pay for saving its registers.
+    [[gnu::noinline]] Vector2 FromRoot(Vector2 onRoot) const;
+
     static inline std::vector<Weak<Canvas>> enabled_;
 };

@@ -1,6 +1,8 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <utility>
 
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
@@ -17,6 +19,19 @@
 #include "engine/ui/Selectable.h"
 
 namespace {
+// Whether components of `c`'s class are an H. The answer depends on the class alone, and a cast
+// that fails walks the whole class tree, so each class is asked once.
+template <class H>
+bool Implements(const Component& c) {
+    static std::vector<std::pair<const std::type_info*, bool>> known;
+    const std::type_info* type = &typeid(c);
+    for (const auto& [t, is] : known)
+        if (t == type) return is;
+    const bool is = dynamic_cast<const H*>(&c) != nullptr;
+    known.emplace_back(type, is);
+    return is;
+}
+
 // Calls `call` on every enabled handler of type H on `object`. Index loop: a handler may add
 // components. Returns whether any was found.
 template <class H, class Call>
@@ -26,10 +41,9 @@ bool Execute(GameObject* object, Call call) {
     const auto& components = object->components();
     for (size_t i = 0; i < components.size(); ++i) {
         Component* c = components[i].get();
-        auto* h = dynamic_cast<H*>(c);
-        if (!h || !c->isActiveAndEnabled()) continue;
+        if (!Implements<H>(*c) || !c->isActiveAndEnabled()) continue;
         handled = true;
-        call(*h);
+        call(*dynamic_cast<H*>(c));
     }
     return handled;
 }
@@ -39,21 +53,34 @@ template <class H>
 GameObject* HandlerOf(GameObject* object) {
     for (Transform* t = object ? &object->transform : nullptr; t; t = t->parent())
         for (const auto& c : t->gameObject->components())
-            if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled()) return t->gameObject;
+            if (Implements<H>(*c) && c->isActiveAndEnabled()) return t->gameObject;
     return nullptr;
 }
 
-void CollectHits(const Transform& t, const Transform& canvasSpace, const Canvas& canvas, Vector2 screen,
-                 Vector2 point, std::vector<RaycastResult>& out) {
-    if (!t.gameObject->activeSelf()) return;
-    // Nothing in a panel shrunk to nothing (waiting to pop in) can be hit: skip its whole tree.
-    if (t.localScale().x == 0 || t.localScale().y == 0) return;
+// One ray cast into one canvas: what every visited object is tested against, and the hits so far.
+struct HitQuery {
+    const Transform& canvasSpace;
+    Canvas* canvas;
+    Vector2 screen;
+    Vector2 point;
+    std::vector<RaycastResult>& out;
+};
+
+// Nothing in an inactive object, or in a panel shrunk to nothing (waiting to pop in), can be hit.
+bool MayHold(const Transform& t) {
+    return t.gameObject->activeSelf() && t.localScale().x != 0 && t.localScale().y != 0;
+}
+
+// The hits on `t` and below it, in drawing order. Asked only for a transform that MayHold hits,
+// so that the many hidden subtrees cost no call.
+void CollectHits(const Transform& t, const HitQuery& q) {
     for (const auto& c : t.gameObject->components()) {
         Graphic* g = Graphic::Cast(c.get());
-        if (g && g->enabled() && g->raycastTarget && g->Raycast(canvasSpace, point))
-            out.push_back({t.gameObject, g, const_cast<Canvas*>(&canvas), screen, point});
+        if (g && g->enabled() && g->raycastTarget && g->Raycast(q.canvasSpace, q.point))
+            q.out.push_back({t.gameObject, g, q.canvas, q.screen, q.point});
     }
-    for (const Transform* child : t.children()) CollectHits(*child, canvasSpace, canvas, screen, point, out);
+    for (const Transform* child : t.children())
+        if (MayHold(*child)) CollectHits(*child, q);
 }
 }  // namespace
 
@@ -73,7 +100,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen, const Canvas*
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         if (only && *it != only) continue;
         std::vector<RaycastResult> hits;
-        CollectHits(*(*it)->transform, *(*it)->transform, **it, screen, point, hits);
+        const Transform& root = *(*it)->transform;
+        if (MayHold(root)) CollectHits(root, {root, *it, screen, point, hits});
         out.insert(out.end(), hits.rbegin(), hits.rend());
     }
     return out;

@@ -248,6 +248,8 @@ TEST_F(UiConversionTest, WorldScreenAndCanvasAgreeAtEveryWindowSize) {
     camera->orthographicSize = 2.4f;
     cam->transform.SetPosition({3, 0});
     RectTransform* box = Element("box", nullptr, {100, 50}, {80, 40});
+    // A panel with a canvas of its own, inside the root canvas.
+    auto* inner = Element("inner", nullptr, {100, 50}, {80, 40})->gameObject->AddComponent<Canvas>();
 
     struct Case {
         int width, height;
@@ -259,6 +261,8 @@ TEST_F(UiConversionTest, WorldScreenAndCanvasAgreeAtEveryWindowSize) {
         // 720 canvas units show 4.8 world units: 150 canvas units per world unit.
         ExpectNear(Canvas::WorldToCanvasPoint(*camera, {4, 0.5f}), {150, 75});
         ExpectNear(Canvas::WorldToCanvasPoint(*camera, {3, 0}), {0, 0});
+        ExpectNear(canvas->WorldToLocalPoint(*camera, {4, 0.5f}), {150, 75});
+        ExpectNear(inner->WorldToLocalPoint(*camera, {4, 0.5f}), {50, 25});
         // The letterboxed area's corners in window pixels.
         ExpectNear(Canvas::ScreenToCanvasPoint(Canvas::WindowToScreenPoint({box2.offsetX, box2.offsetY})),
                    {-640, 360});
