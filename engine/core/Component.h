@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -158,3 +160,13 @@ private:
     uint64_t attachOrder_ = 0;
     const int* kindSteps_ = nullptr;  // the steps the scene found this kind of component lacks
 };
+
+/// Whether `c` is one of Ts. The answer depends on its class alone, and a cast that fails walks the
+/// whole class tree, so each class is asked once.
+template <class... Ts>
+bool IsKindOf(const Component& c) {
+    static std::unordered_map<const std::type_info*, bool> known;
+    const auto [kind, added] = known.try_emplace(&typeid(c), false);
+    if (added) kind->second = ((dynamic_cast<const Ts*>(&c) != nullptr) || ...);
+    return kind->second;
+}

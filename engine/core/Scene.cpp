@@ -105,7 +105,7 @@ void Scene::ComponentAttached(Component& c) {
     for (auto& [method, listeners] : listeners_)
         if (c.HasMethod(method)) listeners.emplace_back(&c);
     for (auto& [type, typed] : typed_)
-        if (typed.Holds(c)) typed.members.emplace_back(&c);
+        if (typed.is(c)) typed.members.emplace_back(&c);
     if (buildDepth_ > 0) {
         pendingAwake_.push_back(&c);
         return;
@@ -645,20 +645,14 @@ std::vector<Component*> Scene::components() const {
     return out;
 }
 
-Scene::Typed& Scene::TypedList(const std::type_info& type, bool (*is)(Component*)) {
+Scene::Typed& Scene::TypedList(const std::type_info& type, bool (*is)(const Component&)) {
     auto known = typed_.find(&type);
     if (known != typed_.end()) return known->second;
     Typed& typed = typed_[&type];
     typed.is = is;
     for (Component* c : live_)
-        if (c && typed.Holds(*c)) typed.members.emplace_back(c);
+        if (c && typed.is(*c)) typed.members.emplace_back(c);
     return typed;
-}
-
-bool Scene::Typed::Holds(Component& c) {
-    const auto [kind, added] = kinds.try_emplace(&typeid(c), false);
-    if (added) kind->second = is(&c);
-    return kind->second;
 }
 
 void Scene::Broadcast(std::string_view method, const MessageArg& arg) {

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Message.h"
@@ -71,8 +72,7 @@ public:
     /// asked for and adds components to it as they join, so a bot may ask every frame.
     template <class... Ts>
     std::vector<Component*> ComponentsOfType() {
-        Typed& typed = TypedList(typeid(TypeList<Ts...>),
-                                 [](Component* c) { return ((dynamic_cast<Ts*>(c) != nullptr) || ...); });
+        Typed& typed = TypedList(typeid(TypeList<Ts...>), &IsKindOf<Ts...>);
         std::erase_if(typed.members, [](const Weak<Component>& c) { return !c; });
         std::vector<Component*> out;
         out.reserve(typed.members.size());
@@ -112,14 +112,10 @@ private:
     template <class... Ts>
     struct TypeList {};
     struct Typed {
-        bool (*is)(Component*);
+        bool (*is)(const Component&);
         std::vector<Weak<Component>> members;  // in creation order; gone ones until the next ask
-        // Whether each kind of component met so far belongs, by the address of its typeid: a
-        // kind is tested once, not each of its components as it joins.
-        std::unordered_map<const std::type_info*, bool> kinds;
-        bool Holds(Component& component);
     };
-    Typed& TypedList(const std::type_info& type, bool (*is)(Component*));
+    Typed& TypedList(const std::type_info& type, bool (*is)(const Component&));
 
     struct Invocation {
         Weak<Component> owner;

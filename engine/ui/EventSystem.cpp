@@ -19,19 +19,6 @@
 #include "engine/ui/Selectable.h"
 
 namespace {
-// Whether components of `c`'s class are an H. The answer depends on the class alone, and a cast
-// that fails walks the whole class tree, so each class is asked once.
-template <class H>
-bool Implements(const Component& c) {
-    static std::vector<std::pair<const std::type_info*, bool>> known;
-    const std::type_info* type = &typeid(c);
-    for (const auto& [t, is] : known)
-        if (t == type) return is;
-    const bool is = dynamic_cast<const H*>(&c) != nullptr;
-    known.emplace_back(type, is);
-    return is;
-}
-
 // Calls `call` on every enabled handler of type H on `object`. Index loop: a handler may add
 // components. Returns whether any was found.
 template <class H, class Call>
@@ -41,7 +28,7 @@ bool Execute(GameObject* object, Call call) {
     const auto& components = object->components();
     for (size_t i = 0; i < components.size(); ++i) {
         Component* c = components[i].get();
-        if (!Implements<H>(*c) || !c->isActiveAndEnabled()) continue;
+        if (!IsKindOf<H>(*c) || !c->isActiveAndEnabled()) continue;
         handled = true;
         call(*dynamic_cast<H*>(c));
     }
@@ -53,7 +40,7 @@ template <class H>
 GameObject* HandlerOf(GameObject* object) {
     for (Transform* t = object ? &object->transform : nullptr; t; t = t->parent())
         for (const auto& c : t->gameObject->components())
-            if (Implements<H>(*c) && c->isActiveAndEnabled()) return t->gameObject;
+            if (IsKindOf<H>(*c) && c->isActiveAndEnabled()) return t->gameObject;
     return nullptr;
 }
 

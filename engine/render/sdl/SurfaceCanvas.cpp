@@ -170,19 +170,11 @@ void SurfaceCanvas::Settle(bool coveredWhole) {
     if (!clearPending_) return;
     clearPending_ = false;
     if (coveredWhole) return;
-    const int clip[4] = {clipX0_, clipY0_, clipX1_, clipY1_};
-    clipX0_ = clipY0_ = 0;
-    clipX1_ = target_->w;
-    clipY1_ = target_->h;
-    const SDL_FRect whole{0, 0, static_cast<float>(target_->w), static_cast<float>(target_->h)};
+    // The clear ignores the clip: it is the frame's, not a draw's.
     const Span xs = Cover(clearArea_.x, clearArea_.x + clearArea_.w, 0, target_->w);
     const Span ys = Cover(clearArea_.y, clearArea_.y + clearArea_.h, 0, target_->h);
-    if (xs.first > 0 || ys.first > 0 || xs.end < target_->w || ys.end < target_->h) Fill(whole, {0, 0, 0});
-    Fill(clearArea_, clearColor_);
-    clipX0_ = clip[0];
-    clipY0_ = clip[1];
-    clipX1_ = clip[2];
-    clipY1_ = clip[3];
+    if (!CoversWhole(xs, ys)) FillSpans({0, target_->w}, {0, target_->h}, {0, 0, 0});
+    FillSpans(xs, ys, clearColor_);
 }
 
 bool SurfaceCanvas::CoversWhole(Span xs, Span ys) const {
@@ -194,6 +186,10 @@ void SurfaceCanvas::Fill(const SDL_FRect& rect, Tint color) {
     const Span xs = Cover(rect.x, rect.x + rect.w, clipX0_, clipX1_);
     const Span ys = Cover(rect.y, rect.y + rect.h, clipY0_, clipY1_);
     Settle(color.a == 255 && CoversWhole(xs, ys));
+    FillSpans(xs, ys, color);
+}
+
+void SurfaceCanvas::FillSpans(Span xs, Span ys, Tint color) {
     const uint32_t s = kOpaque | (uint32_t(color.r) << 16) | (uint32_t(color.g) << 8) | color.b;
     for (int y = ys.first; y < ys.end; ++y) {
         uint32_t* row = Row(y);
@@ -294,7 +290,7 @@ void SurfaceCanvas::Triangle(const CanvasPicture* picture, const SDL_Vertex& a, 
                                plane(a.color.a, b.color.a, c.color.a)};
     const Tint flatTint{a.color.r, a.color.g, a.color.b, a.color.a};
     const uint32_t flatColor =
-        0xFF000000u | uint32_t(flatTint.r) << 16 | uint32_t(flatTint.g) << 8 | uint32_t(flatTint.b);
+        kOpaque | uint32_t(flatTint.r) << 16 | uint32_t(flatTint.g) << 8 | uint32_t(flatTint.b);
 
     for (int y = ys.first; y < ys.end; ++y) {
         const float cy = static_cast<float>(y) + 0.5f;

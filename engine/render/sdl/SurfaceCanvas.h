@@ -58,6 +58,7 @@ private:
     /// Does a waiting Clear, unless the draw about to be made covers the whole target with solid pixels.
     void Settle(bool coveredWhole);
     bool CoversWhole(Span xs, Span ys) const;
+    void FillSpans(Span xs, Span ys, Tint color);
     void Triangle(const CanvasPicture* picture, const SDL_Vertex& a, const SDL_Vertex& b,
                   const SDL_Vertex& c);
     uint32_t* Row(int y) const;
